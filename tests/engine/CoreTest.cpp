@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Format.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Utf8.h"
+#include "tests/support/Paths.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+struct Counter : TimerOwner {
+  void tick() { ++ticks; }
+  void add(int amount) { ticks += amount; }
+  int ticks = 0;
+};
+
+void runTimers(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    Scheduler::getInstance()->update(1.F / 60);
+    ReleasePool::drain();
+  }
+}
+
+TEST(Object, LivesToTheEndOfTheFrameUnlessKept) {
+  const Weak<Counter> dropped = make<Counter>();
+  Ref<Counter> kept = make<Counter>();
+  const Weak<Counter> link = kept;
+  EXPECT_TRUE(dropped);
+  ReleasePool::drain();
+  EXPECT_FALSE(dropped);
+  EXPECT_TRUE(link);
+  kept.reset();
+  EXPECT_FALSE(link);
+}
+
+TEST(Callback, GuardedCallsEndWithTheirOwner) {
+  Ref<Counter> counter = makeRef<Counter>();
+  int closureCalls = 0;
+  const std::vector<SenderCallback<int>> callbacks = {guarded(counter.get(), &Counter::tick),
+                                                      guarded(counter.get(), &Counter::add),
+                                                      guarded(counter.get(), [&] { ++closureCalls; }), Callback()};
+  for (const auto& callback : callbacks) callback(10);
+  EXPECT_EQ(counter->ticks, 11);
+  counter.reset();
+  for (const auto& callback : callbacks) callback(10);
+  EXPECT_EQ(closureCalls, 1);
+}
+
+TEST(Scheduler, FiresOnTheExpectedFrames) {
+  struct Case {
+    float interval;
+    int repeat;
+    float delay;
+    std::vector<int> frames;
+  };
+  const Case cases[] = {
+      {1, TimerOwner::kForever, 0, {60, 120}},
+      {0, 2, 0, {1, 2, 3}},
+      {0.02F, 2, 0, {2, 4, 6}},  // the remainder is dropped
+      {0.1F, 1, 0.5F, {30, 36}},
+  };
+  for (const Case& c : cases) {
+    const Ref<Counter> owner = makeRef<Counter>();
+    std::vector<int> fired;
+    int frame = 0;
+    owner->schedule(
+        "timer", c.interval, [&] { fired.push_back(frame); }, c.repeat, c.delay);
+    for (frame = 1; frame <= 130; ++frame) runTimers(1);
+    owner->unscheduleAll();
+    EXPECT_EQ(fired, c.frames);
+  }
+}
+
+TEST(Scheduler, SchedulingAgainOnlyChangesTheInterval) {
+  const Ref<Counter> counter = makeRef<Counter>();
+  counter->schedule(&Counter::tick, 1);
+  runTimers(20);
+  counter->schedule(&Counter::tick, 0.5F);
+  runTimers(10);
+  EXPECT_EQ(counter->ticks, 1);
+}
+
+TEST(Scheduler, KeepsAnOwnerAliveUntilItsLastTimerEnds) {
+  const Weak<Counter> counter = make<Counter>();
+  counter->scheduleOnce("first", 0, [&] { counter->scheduleOnce("first", 0, [&] { counter->tick(); }); });
+  runTimers(1);
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->ticks, 0);
+  runTimers(1);
+  EXPECT_FALSE(counter);
+}
+
+TEST(Assets, NamesCannotLeaveTheFolder) {
+  std::filesystem::create_directories(scratchDir() + "/assets/ui");
+  std::ofstream(scratchDir() + "/secret") << "secret";
+  std::ofstream(scratchDir() + "/assets/ui/a.txt") << "inside";
+  Assets::setRoot(scratchDir() + "/assets");
+  EXPECT_EQ(Assets::read("ui/a.txt"), "inside");
+  for (const std::string& name : {std::string("../secret"), std::string("ui/../../secret"), scratchDir() + "/secret"}) {
+    EXPECT_FALSE(Assets::exists(name)) << name;
+  }
+}
+
+TEST(Text, FormatsAndSurvivesDamage) {
+  EXPECT_EQ(strf("%s %02d %lld %.1f%%", std::string("油"), 7, 1LL << 40, 2.25F), "油 07 1099511627776 2.2%");
+  EXPECT_EQ(strf("%d and %d", 1), "%d and %d");
+  EXPECT_THAT(Utf8::decode("a桥\xE6\xA1"), ElementsAre(U'a', U'桥', Utf8::kReplacement, Utf8::kReplacement));
+  EXPECT_EQ(Utf8::truncate("桥头堡", 8), "桥头");
+  EXPECT_EQ(Utf8::encode(U'桥') + Utf8::encode(U'é') + Utf8::encode(U'😀'), "桥é😀");
+}
+
+}  // namespace
