@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Scheduler.h"
+#include "framework/bus/MyBaseTrigger.h"
+
+// The message bus. Every 0.1 s it offers one message to the triggers, newest first, until one consumes it.
+// Only `post` may be called off the main thread.
+class MyMessageManage : public TimerOwner {
+ public:
+  static MyMessageManage* getInstance();
+
+  MyMessageManage();
+
+  // Both call the trigger's hook at once and take effect at the next delivery, additions before removals.
+  void registerTrigger(MyBaseTrigger* trigger);
+  void unRegisterTrigger(MyBaseTrigger* trigger);
+
+  void post(Ref<MyBaseMessage> message);
+  // The delivery tick.
+  void excuteMsg();
+
+ private:
+  Ref<MyBaseMessage> takeOldest();
+  void applyPendingChanges();
+
+  std::mutex msgMutex_;
+  std::deque<Ref<MyBaseMessage>> queue_;
+  std::vector<Ref<MyBaseTrigger>> triggers_;
+  std::vector<Ref<MyBaseTrigger>> pendingAdditions_;
+  std::vector<Ref<MyBaseTrigger>> pendingRemovals_;
+};
+
+// Keeps one trigger registered for as long as its holder, usually a scene, lives.
+class TriggerRegistration {
+ public:
+  TriggerRegistration() = default;
+  TriggerRegistration(const TriggerRegistration&) = delete;
+  TriggerRegistration& operator=(const TriggerRegistration&) = delete;
+  ~TriggerRegistration() { reset(); }
+
+  // Unregisters the present trigger and registers the given one.
+  void reset(MyBaseTrigger* trigger = nullptr);
+  MyBaseTrigger* get() const { return trigger_; }
+
+ private:
+  Weak<MyMessageManage> bus_;
+  Ref<MyBaseTrigger> trigger_;
+};
