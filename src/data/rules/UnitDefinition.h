@@ -78,14 +78,14 @@ struct BulletDefinition {
   };
 
   Kind kind = Kind::Instant;
-  RateGrowth damage;             // "od", "bd", "udr"
-  float time = 0;                // "at": impact delay or flight time
-  std::string explosionSound;    // "sfxbs"
-  int soundWeight = 0;           // "sfxid"
-  std::string explosionPrefix;   // "spbs"
-  float splashRadius = 0;        // "sr"; 0: a single target
-  float scale = 1;               // "sl"
-  bool splashAtTarget = true;    // "iat"; otherwise at the aim point
+  RateGrowth damage;            // "od", "bd", "udr"
+  float time = 0;               // "at": impact delay or flight time
+  std::string explosionSound;   // "sfxbs"
+  int soundWeight = 0;          // "sfxid"
+  std::string explosionPrefix;  // "spbs"
+  float splashRadius = 0;       // "sr"; 0: a single target
+  float scale = 1;              // "sl"
+  bool splashAtTarget = true;   // "iat"; otherwise at the aim point
 
   // Animated bullets only.
   std::string frameName;     // "sf"
@@ -152,11 +152,11 @@ struct UnitDefinition {
   int armyGroup = 1;           // "ft": the army panel's tab
   bool listed = false;         // "cu": shown in the army panel
 
-  RateGrowth life = {0, 1, 0};        // "oh", "bh", "uhr"
-  RateGrowth oilCost;                 // "oc", "bc", "ucr": per deployment
-  StepGrowth costCool = {1, 0};       // "ct", "uctc": its share of the 100-point deploy gauge
+  RateGrowth life = {0, 1, 0};         // "oh", "bh", "uhr"
+  RateGrowth oilCost;                  // "oc", "bc", "ucr": per deployment
+  StepGrowth costCool = {1, 0};        // "ct", "uctc": its share of the 100-point deploy gauge
   StepGrowth attackInterval = {1, 0};  // "ai", "uai"; in seconds
-  int hitByMask = TargetKind::kAny;   // "bac": the defences that can hit it
+  int hitByMask = TargetKind::kAny;    // "bac": the defences that can hit it
 
   int campSpace = 0;          // "cc"
   int trainingSeconds = 1;    // "pt"

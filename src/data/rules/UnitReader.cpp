@@ -60,14 +60,9 @@ EffectsByDirection parseEffectsByDirection(JsonNode object, const std::string& k
 void readKindMembers(JsonNode object, BehaviourDefinition& behaviour) {
   switch (behaviour.kind) {
     case Behaviour::MoveToAttack:
-    case Behaviour::Attack:
-      break;
-    case Behaviour::RobotMoveToAttack:
-      object.read("ar", behaviour.hopTime);
-      break;
-    case Behaviour::FxListMoveToAttack:
-      behaviour.walkEffects = parseEffectsByDirection(object, "afx");
-      break;
+    case Behaviour::Attack: break;
+    case Behaviour::RobotMoveToAttack: object.read("ar", behaviour.hopTime); break;
+    case Behaviour::FxListMoveToAttack: behaviour.walkEffects = parseEffectsByDirection(object, "afx"); break;
     case Behaviour::MoveingAttack:
       if (auto walk = parseUnitStateCreator(object["ms"].at(0))) {
         behaviour.walk = std::make_shared<const BehaviourDefinition>(std::move(*walk));
@@ -79,9 +74,7 @@ void readKindMembers(JsonNode object, BehaviourDefinition& behaviour) {
       behaviour.jumpAnimation = parseAniamtePlayer(object["jp"]);
       behaviour.shadowScript = object["sd"].toJson();
       break;
-    case Behaviour::Dive:
-      readGrowth(object, "dc", "udc", behaviour.bombLoad);
-      break;
+    case Behaviour::Dive: readGrowth(object, "dc", "udc", behaviour.bombLoad); break;
     case Behaviour::Landing:
       readGrowth(object, "ber", "uer", behaviour.landingError);
       readGrowth(object, "bdt", "udt", behaviour.descentTime);

@@ -7,8 +7,8 @@ using namespace DataCompressionUtil;
 using namespace std::string_literals;
 
 TEST(Base64, MatchesTheStandardVectors) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\0\xff\xfe"s, "AP/+"}};
+  const std::pair<std::string, std::string> cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\0\xff\xfe"s, "AP/+"}};
   for (const auto& [bytes, text] : cases) {
     EXPECT_EQ(CryptologyUtil::encode64(bytes), text);
     EXPECT_EQ(CryptologyUtil::decode64(text), bytes);
@@ -24,7 +24,8 @@ TEST(Compression, LeavesTheStreamUnfinished) {
 
 TEST(Compression, RoundTripsAcrossChunks) {
   std::string noise;
-  for (unsigned state = 1; noise.size() < 100000;) noise += static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+  for (unsigned state = 1; noise.size() < 100000;)
+    noise += static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
   EXPECT_EQ(unpack(pack(noise)), noise);
   EXPECT_EQ(gzipUnCompress(gzipCompress(noise).value()), noise);
 }
