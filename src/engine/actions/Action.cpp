@@ -1,0 +1,22 @@
+#include "engine/actions/Action.h"
+
+#include "engine/scene/Node.h"
+
+void Action::start(Node* target) {
+  target_ = target;
+  elapsed_ = 0;
+  finished_ = false;
+  onStart();
+}
+
+void Action::step(float dt) {
+  // A sum of frame times falls a hair short of the round duration that it should reach.
+  constexpr float kRoundingSlack = 1e-4F;
+  elapsed_ += dt;
+  finished_ = elapsed_ + kRoundingSlack >= duration_;
+  update(finished_ ? 1 : elapsed_ / duration_);
+}
+
+void Action::stop() {
+  if (const Ref<Node> target = std::exchange(target_, nullptr)) onStop(*target);
+}

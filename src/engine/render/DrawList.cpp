@@ -1,0 +1,46 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Texture.h"
+
+void DrawList::reset(Size window) {
+  quads_.clear();
+  batches_.clear();
+  clips_.assign(1, Rect({}, window));
+}
+
+void DrawList::addPicture(Texture* texture, const Rect& source, const Rect& target, const Transform& transform,
+                          Tint tint) {
+  if (!transform.apply(target).intersects(clip())) return;
+
+  const Size whole = texture ? texture->getSize() : Size{1, 1};
+  const float left = source.minX() / whole.width;
+  const float right = source.maxX() / whole.width;
+  const float top = source.minY() / whole.height;
+  const float bottom = source.maxY() / whole.height;
+  addQuad(texture, {{{transform.apply(Point{target.minX(), target.minY()}), {left, bottom}, tint},
+                     {transform.apply(Point{target.maxX(), target.minY()}), {right, bottom}, tint},
+                     {transform.apply(Point{target.maxX(), target.maxY()}), {right, top}, tint},
+                     {transform.apply(Point{target.minX(), target.maxY()}), {left, top}, tint}}});
+}
+
+void DrawList::addRectangle(const Rect& target, const Transform& transform, Tint tint) {
+  addPicture(nullptr, {}, target, transform, tint);
+}
+
+void DrawList::addLine(Point from, Point to, float width, const Transform& transform, Tint tint) {
+  from = transform.apply(from);
+  to = transform.apply(to);
+  const Point along = (to - from).normalized() * (width / 2);
+  const Point across{-along.y, along.x};
+  addQuad(nullptr,
+          {{{from - across, {}, tint}, {to - across, {}, tint}, {to + across, {}, tint}, {from + across, {}, tint}}});
+}
+
+void DrawList::addQuad(Texture* texture, const Quad& quad) {
+  const auto continues = [&](const Batch& batch) {
+    return batch.texture == texture && batch.clip == clip() && batch.quadCount < kMaxQuadsPerBatch;
+  };
+  if (batches_.empty() || !continues(batches_.back())) batches_.push_back({texture, clip(), quads_.size(), 0});
+  ++batches_.back().quadCount;
+  quads_.push_back(quad);
+}

@@ -1,0 +1,113 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+#include "engine/render/Surface.h"
+
+namespace {
+
+constexpr int kLargestSide = 16384;
+constexpr size_t kWholeFile = std::numeric_limits<size_t>::max();
+
+// A ".pvr.ccz" file is a short header and then a zlib stream of a PVR header and the pixels.
+constexpr size_t kCczHeaderSize = 16;
+constexpr size_t kPvrHeaderSize = 52;
+
+std::vector<uint8_t> readStart(const std::string& path, size_t limit) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return {};
+  std::vector<uint8_t> bytes(std::min(static_cast<size_t>(file.tellg()), limit));
+  file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+bool startsWith(const std::vector<uint8_t>& bytes, std::string_view magic) {
+  return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
+}
+
+std::optional<PixelSize> plausibleSize(uint32_t width, uint32_t height) {
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+  return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+uint32_t wordAt(const uint8_t* bytes) {
+  uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+class PvrReader {
+ public:
+  explicit PvrReader(std::vector<uint8_t> file) : file_(std::move(file)) {
+    if (!startsWith(file_, "CCZ!") || file_.size() < kCczHeaderSize) return;
+    stream_.next_in = file_.data() + kCczHeaderSize;
+    stream_.avail_in = static_cast<uInt>(file_.size() - kCczHeaderSize);
+    inflateInit(&stream_);
+  }
+  PvrReader(const PvrReader&) = delete;
+  ~PvrReader() { inflateEnd(&stream_); }
+
+  std::optional<PixelSize> readHeader() {
+    std::vector<uint8_t> header(kPvrHeaderSize);
+    if (!read(header) || !startsWith(header, "PVR\3")) return std::nullopt;
+    return plausibleSize(SDL_SwapLE32(wordAt(&header[28])), SDL_SwapLE32(wordAt(&header[24])));
+  }
+
+  bool read(std::vector<uint8_t>& bytes) {
+    stream_.next_out = bytes.data();
+    stream_.avail_out = static_cast<uInt>(bytes.size());
+    inflate(&stream_, Z_SYNC_FLUSH);
+    return stream_.avail_out == 0;
+  }
+
+ private:
+  std::vector<uint8_t> file_;
+  z_stream stream_{};
+};
+
+std::optional<Image> loadPvr(const std::string& path) {
+  PvrReader reader(readStart(path, kWholeFile));
+  const auto size = reader.readHeader();
+  if (!size) return std::nullopt;
+  Image image(*size);
+  if (!reader.read(image.pixels)) return std::nullopt;
+  return image;
+}
+
+}  // namespace
+
+std::optional<Image> Image::load(const std::string& path) {
+  if (path.ends_with(".ccz")) return loadPvr(path);
+
+  const Surface file(IMG_Load(path.c_str()));
+  const Surface rgba(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!rgba) return std::nullopt;
+  Image image({rgba->w, rgba->h});
+  std::memcpy(image.pixels.data(), rgba->pixels, image.pixels.size());
+  for (uint8_t *pixel = image.pixels.data(), *end = pixel + image.pixels.size(); pixel != end; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+  return image;
+}
+
+std::optional<PixelSize> Image::measure(const std::string& path) {
+  const std::vector<uint8_t> start = readStart(path, 4096);
+  if (path.ends_with(".ccz")) return PvrReader(start).readHeader();
+  if (startsWith(start, "\x89PNG") && start.size() >= 24) {
+    return plausibleSize(SDL_SwapBE32(wordAt(&start[16])), SDL_SwapBE32(wordAt(&start[20])));
+  }
+  const Surface decoded(IMG_Load(path.c_str()));
+  return decoded ? plausibleSize(decoded->w, decoded->h) : std::nullopt;
+}
+
+bool Image::savePng(const std::string& path) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), size.width, size.height,
+                                                           32, size.width * 4, SDL_PIXELFORMAT_RGBA32));
+  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Pixels in memory: RGBA with premultiplied alpha, top row first.
+struct Image {
+  Image() = default;
+  explicit Image(PixelSize extent) : size(extent), pixels(size_t{4} * extent.width * extent.height) {}
+
+  // Reads a ".png", ".jpg" or ".pvr.ccz" file from disk.
+  static std::optional<Image> load(const std::string& path);
+  // The size of such a file's picture, without decoding more of it than needed.
+  static std::optional<PixelSize> measure(const std::string& path);
+  bool savePng(const std::string& path) const;
+
+  uint8_t* at(int x, int y) { return &pixels[size_t{4} * (y * size.width + x)]; }
+  const uint8_t* at(int x, int y) const { return &pixels[size_t{4} * (y * size.width + x)]; }
+
+  PixelSize size;
+  std::vector<uint8_t> pixels;
+};

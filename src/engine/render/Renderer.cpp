@@ -1,0 +1,193 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kTint };
+
+constexpr const char* kVertexShader = R"(
+  uniform vec2 window;
+  attribute vec2 position;
+  attribute vec2 uv;
+  attribute vec4 tint;
+  varying vec2 pixelUv;
+  varying vec4 pixelTint;
+  void main() {
+    gl_Position = vec4(position / window * 2.0 - 1.0, 0.0, 1.0);
+    pixelUv = uv;
+    pixelTint = tint;
+  })";
+
+// The bias keeps the full-size picture until it is shown at under half its size, which keeps text crisp.
+constexpr const char* kFragmentShader = R"(
+  #ifdef GL_FRAGMENT_PRECISION_HIGH
+  precision highp float;
+  #else
+  precision mediump float;
+  #endif
+  uniform sampler2D picture;
+  varying vec2 pixelUv;
+  varying vec4 pixelTint;
+  void main() { gl_FragColor = texture2D(picture, pixelUv, -0.6) * pixelTint; })";
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint linkProgram() {
+  const GLuint program = glCreateProgram();
+  attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  glBindAttribLocation(program, kPosition, "position");
+  glBindAttribLocation(program, kUv, "uv");
+  glBindAttribLocation(program, kTint, "tint");
+  glLinkProgram(program);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked == GL_FALSE) {
+    std::array<char, 512> reason{};
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+    throw std::runtime_error(std::string("OpenGL ES 2 refused the shaders: ") + reason.data());
+  }
+  return program;
+}
+
+GLuint createTexture(PixelSize size, const uint8_t* pixels, bool mipmaps) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return texture;
+}
+
+std::vector<GLushort> quadIndices() {
+  std::vector<GLushort> indices;
+  for (size_t quad = 0; quad < DrawList::kMaxQuadsPerBatch; ++quad) {
+    for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+  }
+  return indices;
+}
+
+void pointAttributesAt(size_t firstQuad) {
+  using Vertex = DrawList::Vertex;
+  const auto at = [firstQuad](size_t member) {
+    return reinterpret_cast<const void*>(firstQuad * sizeof(DrawList::Quad) + member);
+  };
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+  glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, tint)));
+}
+
+// Calls glViewport or glScissor with a rectangle rounded to pixels.
+void setPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
+  const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
+  const GLint left = round(rect.minX());
+  const GLint bottom = round(rect.minY());
+  set(left, bottom, round(rect.maxX()) - left, round(rect.maxY()) - bottom);
+}
+
+}  // namespace
+
+Renderer::Renderer() : program_(linkProgram()), windowUniform_(glGetUniformLocation(program_, "window")) {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  mipmapsAnySize_ = extensions && std::strstr(extensions, "GL_OES_texture_npot");
+
+  constexpr std::array<uint8_t, 4> kWhite = {255, 255, 255, 255};
+  whiteTexture_ = createTexture({1, 1}, kWhite.data(), false);
+
+  const std::vector<GLushort> indices = quadIndices();
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLushort)}, indices.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  for (const Attribute attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
+
+  glUseProgram(program_);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glClearColor(0, 0, 0, 1);
+}
+
+Renderer::~Renderer() {
+  glDeleteTextures(1, &whiteTexture_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteProgram(program_);
+}
+
+void Renderer::render(const DrawList& list, const Rect& viewport) {
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  setPixelRect(glViewport, viewport);
+
+  const Size window = list.window();
+  const Transform toPixels{viewport.size.width / window.width,
+                           0,
+                           0,
+                           viewport.size.height / window.height,
+                           viewport.origin.x,
+                           viewport.origin.y};
+  glUniform2f(windowUniform_, window.width, window.height);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads()) * GLsizeiptr{sizeof(DrawList::Quad)}, list.quads().data(),
+               GL_STREAM_DRAW);
+
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (batch.texture) upload(*batch.texture);
+    glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->handle_ : whiteTexture_);
+    setPixelRect(glScissor, toPixels.apply(batch.clip));
+    pointAttributesAt(batch.firstQuad);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+  }
+}
+
+Image Renderer::capture(const DrawList& list, PixelSize size) {
+  const GLuint target = createTexture(size, nullptr, false);
+  GLuint frameBuffer = 0;
+  glGenFramebuffers(1, &frameBuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  render(list, {0, 0, size.width, size.height});
+
+  Image image(size);
+  for (int row = 0; row < size.height; ++row) {
+    glReadPixels(0, row, size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.at(0, size.height - 1 - row));
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &frameBuffer);
+  glDeleteTextures(1, &target);
+  return image;
+}
+
+void Renderer::finish() { glFinish(); }
+
+void Renderer::upload(Texture& texture) {
+  if (texture.renderer_ == this) return;
+  const Image image = texture.makePixels_();
+  texture.handle_ = createTexture(image.size, image.pixels.data(), mipmapsAnySize_);
+  texture.renderer_ = this;
+}
+
+void Renderer::discard(Texture& texture) {
+  glDeleteTextures(1, &texture.handle_);
+  texture.renderer_.reset();
+}

@@ -1,0 +1,48 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/Renderer.h"
+
+Texture::Texture(std::string name, PixelSize size, std::function<Image()> makePixels)
+    : name_(std::move(name)),
+      size_(Size(size.width, size.height) * (1 / kPixelsPerPoint)),
+      makePixels_(std::move(makePixels)) {}
+
+Texture::~Texture() {
+  if (renderer_) renderer_->discard(*this);
+}
+
+TextureCache* TextureCache::getInstance() { return singleton<TextureCache>(); }
+
+Texture* TextureCache::load(std::string_view file) {
+  if (Texture* cached = find(file)) return cached;
+
+  const auto path = Assets::find(file);
+  const auto size = path ? Image::measure(*path) : std::nullopt;
+  if (!size) {
+    reportMissing("picture", file);
+    return nullptr;
+  }
+  const Ref<Texture> texture = makeRef<Texture>(std::string(file), *size, [path = *path] {
+    auto image = Image::load(path);
+    if (!image) reportMissing("picture", path);
+    return std::move(image).value_or(Image({1, 1}));
+  });
+  if (renderer_) renderer_->upload(*texture);
+  return textures_[std::string(file)] = texture;
+}
+
+Texture* TextureCache::find(std::string_view file) const {
+  const auto entry = textures_.find(file);
+  return entry == textures_.end() ? nullptr : entry->second.get();
+}
+
+void TextureCache::remove(std::string_view file) { textures_.erase(std::string(file)); }
+
+void TextureCache::removeUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::preloadInto(Renderer* renderer) { renderer_ = renderer; }

@@ -1,0 +1,242 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Scheduler.h"
+
+class Action;
+class DrawList;
+
+// What a node draws with: its map to the window, and its colour and opacity after the cascade.
+struct DrawState {
+  Transform transform;
+  Color color;
+  uint8_t opacity = 255;
+};
+
+// A member of the scene graph. Children are placed from its lower-left corner, with y up and rotation clockwise.
+// They draw by z and then by arrival; a negative z draws behind the node itself.
+//
+// A node's timers and actions wait until it enters the running scene, pause when it leaves and end at cleanup.
+class Node : public TimerOwner {
+ public:
+  static constexpr int kNoTag = -1;
+
+  static Node* create();
+  Node();
+  ~Node() override;
+
+  // Placement
+
+  virtual void setPosition(Point position);
+  void setPositionX(float x) { setPosition({x, position_.y}); }
+  void setPositionY(float y) { setPosition({position_.x, y}); }
+  Point getPosition() const { return position_; }
+  float getPositionX() const { return position_.x; }
+  float getPositionY() const { return position_.y; }
+
+  virtual void setScale(float scale);
+  void setScaleX(float scale);
+  void setScaleY(float scale);
+  // Scales each axis so that the content size shows as `size`.
+  void stretchTo(Size size);
+  float getScale() const { return scaleX_; }
+  float getScaleX() const { return scaleX_; }
+  float getScaleY() const { return scaleY_; }
+
+  void setRotation(float degrees);
+  float getRotation() const { return rotation_; }
+
+  void setAnchorPoint(Point anchor);
+  Point getAnchorPoint() const { return anchor_; }
+  // Places the node by its corner, though it still scales and turns about its anchor. Layers start so.
+  void setPlacedByCorner(bool byCorner);
+
+  virtual void setContentSize(Size size);
+  Size getContentSize() const { return contentSize_; }
+  float getWidth() const { return contentSize_.width; }
+  float getHeight() const { return contentSize_.height; }
+
+  // In the parent's space.
+  Rect getBoundingBox() const;
+  // In the window.
+  Rect getWorldBox() const;
+  const Transform& getTransformToParent() const;
+  Transform getTransformToWorld() const;
+  Point toWorld(Point local) const;
+  Point toLocal(Point world) const;
+  // Whether the window point lies within the content size.
+  bool containsWorldPoint(Point world) const;
+
+  // Looks
+
+  void setVisible(bool visible);
+  bool isVisible() const { return visible_; }
+  // Visible, and so is every ancestor.
+  bool isShown() const;
+
+  virtual void setColor(Color color) { color_ = color; }
+  virtual Color getColor() const { return color_; }
+  virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+  virtual uint8_t getOpacity() const { return opacity_; }
+  // Whether the children are multiplied by this node's displayed value. Off at first.
+  virtual void setCascadeOpacity(bool cascade) { cascadesOpacity_ = cascade; }
+  virtual void setCascadeColor(bool cascade) { cascadesColor_ = cascade; }
+  uint8_t getDisplayedOpacity() const;
+
+  // The window rectangle to which this node cuts itself and its children, if it does.
+  virtual std::optional<Rect> getClipRect() const { return std::nullopt; }
+  // Whether the clip of this node or of an ancestor hides the window point.
+  bool isClippedAt(Point world) const;
+
+  // What a player would call this node: the text that it shows, or its picture's name. The headless player reads them.
+  virtual std::string_view getShownText() const { return {}; }
+  virtual std::string_view getPictureName() const { return {}; }
+
+  // The tree. A null child is ignored, and a child of another node moves here.
+
+  // Keeps the child's own z and tag.
+  virtual void addChild(Node* child);
+  virtual void addChild(Node* child, int z);
+  // Sets the tag, then goes through addChild(child, z).
+  void addChild(Node* child, int z, int tag);
+
+  // Places a child, adds it and hands it back:  auto* title = panel->add(Label::create("商店", 30), {0, 120});
+  template <class T>
+  T* add(T* child, Point position) {
+    child->setPosition(position);
+    addChild(child);
+    return child;
+  }
+  template <class T>
+  T* add(T* child, Point position, int z) {
+    child->setPosition(position);
+    addChild(child, z);
+    return child;
+  }
+  template <class T>
+  T* add(T* child, Point position, int z, int tag) {
+    child->setTag(tag);
+    return add(child, position, z);
+  }
+  // The same, with the child's anchor:  panel->addAnchored(name, Anchor::Left, {20, 40});
+  template <class T>
+  T* addAnchored(T* child, Point anchor, Point position) {
+    child->setAnchorPoint(anchor);
+    return add(child, position);
+  }
+
+  // Every removal of one child passes through here. Cleanup ends the timers and actions of its whole tree.
+  virtual void removeChild(Node* child, bool cleanup = true);
+  void removeChildByTag(int tag, bool cleanup = true);
+  void removeAllChildren(bool cleanup = true);
+  void removeFromParent(bool cleanup = true);
+
+  Node* getParent() const { return parent_; }
+  // In drawing order. Loop over copyChildren when the loop may add, remove or reorder.
+  const std::vector<Ref<Node>>& getChildren() const;
+  std::vector<Ref<Node>> copyChildren() const { return getChildren(); }
+  int getChildCount() const { return static_cast<int>(children_.size()); }
+  // The first child with the tag, or null.
+  Node* getChildByTag(int tag) const;
+  template <class T>
+  T* getChildByTag(int tag) const {
+    return dynamic_cast<T*>(getChildByTag(tag));
+  }
+  // The nearest ancestor that is a T, or null.
+  template <class T>
+  T* findAncestor() const {
+    Node* ancestor = parent_;
+    while (ancestor && !dynamic_cast<T*>(ancestor)) ancestor = ancestor->parent_;
+    return dynamic_cast<T*>(ancestor);
+  }
+
+  // Also puts the node in front of the siblings of the same z.
+  void setZOrder(int z);
+  int getZOrder() const { return z_; }
+
+  void setTag(int tag) { tag_ = tag; }
+  int getTag() const { return tag_; }
+  void setUserData(int64_t data) { userData_ = data; }
+  int64_t getUserData() const { return userData_; }
+  void setUserObject(Object* object) { userObject_ = object; }
+  Object* getUserObject() const { return userObject_; }
+
+  // Life in the running scene. An override calls the base.
+
+  virtual void onEnter();
+  // After the fade that brought the scene in; at once for a node added to a scene that is running.
+  virtual void onEnterTransitionFinished();
+  virtual void onExit();
+  virtual void cleanup();
+  bool isRunning() const { return running_; }
+
+  // Actions (see engine/actions/Actions.h). A null action is ignored.
+
+  Action* runAction(Action* action);
+  Action* runAction(Action* action, int tag);
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  void stopAllActions();
+  Action* getActionByTag(int tag) const;
+  int getActionCount() const;
+
+  // Of this node alone, not of its children.
+  virtual void pauseSchedulerAndActions();
+  virtual void resumeSchedulerAndActions();
+
+  // Steps the actions of every running node. The director calls it once a frame.
+  static void advanceAllActions(float dt);
+
+  // Draws this node and its children. `inherited` is the parent's transform and what it cascades.
+  virtual void visit(DrawList& list, const DrawState& inherited);
+
+ protected:
+  virtual void draw(DrawList& /*list*/, const DrawState& /*state*/) {}
+  // This node or an ancestor was shown or hidden.
+  virtual void onVisibilityChanged() {}
+
+ private:
+  void attach(Node* child, int z);
+  void detach(Node* child, bool cleanup);
+  void announceVisibility();
+  void advanceActions(float dt);
+
+  // What every frame reads comes first.
+  mutable Transform toParent_;
+  mutable std::vector<Ref<Node>> children_;
+  int z_ = 0;
+  Color color_;
+  uint8_t opacity_ = 255;
+  bool visible_ = true;
+  bool cascadesOpacity_ = false;
+  bool cascadesColor_ = false;
+  mutable bool transformStale_ = false;
+  mutable bool childrenUnsorted_ = false;
+  bool placedByCorner_ = false;
+  bool running_ = false;
+  bool actionsPaused_ = true;
+  uint64_t arrival_ = 0;
+
+  Point position_;
+  Point anchor_;
+  Size contentSize_;
+  float scaleX_ = 1;
+  float scaleY_ = 1;
+  float rotation_ = 0;
+
+  int tag_ = kNoTag;
+  Node* parent_ = nullptr;
+  uint64_t nextArrival_ = 0;
+  int64_t userData_ = 0;
+  Ref<Object> userObject_;
+
+  // An action that has stopped leaves a null here until the end of the node's next step.
+  std::vector<Ref<Action>> actions_;
+  TickList<Node>::Slot actionSlot_{this};
+};

@@ -1,0 +1,83 @@
+// The part of Node that runs its actions.
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/core/Singleton.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+TickList<Node>& animatedNodes() { return *singleton<TickList<Node>>(); }
+
+}  // namespace
+
+Action* Node::runAction(Action* action) {
+  if (!action) return nullptr;
+  if (std::find(actions_.begin(), actions_.end(), action) == actions_.end()) actions_.emplace_back(action);
+  if (!actionsPaused_) actionSlot_.join(animatedNodes());
+  action->start(this);
+  return action;
+}
+
+Action* Node::runAction(Action* action, int tag) {
+  if (action) action->setTag(tag);
+  return runAction(action);
+}
+
+void Node::stopAction(Action* action) {
+  const auto place = std::find(actions_.begin(), actions_.end(), action);
+  if (!action || place == actions_.end()) return;
+  const Ref<Node> alive = this;
+  std::exchange(*place, nullptr)->stop();
+}
+
+void Node::stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
+
+void Node::stopAllActions() {
+  if (actions_.empty()) return;
+  const Ref<Node> alive = this;
+  // What a stop hook starts is not stopped with the rest.
+  for (size_t i = 0, count = actions_.size(); i < count; ++i) {
+    if (const Ref<Action> action = std::exchange(actions_[i], nullptr)) action->stop();
+  }
+}
+
+Action* Node::getActionByTag(int tag) const {
+  for (Action* action : actions_) {
+    if (action && action->getTag() == tag) return action;
+  }
+  return nullptr;
+}
+
+int Node::getActionCount() const {
+  return static_cast<int>(std::count_if(actions_.begin(), actions_.end(), [](Action* action) { return action; }));
+}
+
+void Node::pauseSchedulerAndActions() {
+  pauseTimers();
+  actionsPaused_ = true;
+  actionSlot_.leave();
+}
+
+void Node::resumeSchedulerAndActions() {
+  resumeTimers();
+  actionsPaused_ = false;
+  if (!actions_.empty()) actionSlot_.join(animatedNodes());
+}
+
+void Node::advanceAllActions(float dt) {
+  animatedNodes().forEach([dt](Node& node) { node.advanceActions(dt); });
+}
+
+void Node::advanceActions(float dt) {
+  const Ref<Node> alive = this;
+  for (size_t i = 0, count = actions_.size(); i < count && !actionsPaused_; ++i) {
+    const Ref<Action> action = actions_[i];
+    if (!action) continue;
+    action->step(dt);
+    if (actions_[i] == action && action->isDone()) stopAction(action);
+  }
+  std::erase_if(actions_, [](Action* action) { return !action; });
+  if (actions_.empty()) actionSlot_.leave();
+}
