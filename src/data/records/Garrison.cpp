@@ -10,7 +10,7 @@ bool isSlot(int index) { return index >= 0 && index < kGarrisonSlots; }
 
 }  // namespace
 
-void StationArmyBean::initArmyBean(CreatorInfoBean& card) {
+void StationArmyBean::initArmyBean(const CreatorInfoBean& card) {
   const UnitBean* unit = card.getCreator();
   if (!unit) return;
   cardId = unit->cardId;
@@ -23,7 +23,7 @@ void StationArmyBean::initArmyBean(CreatorInfoBean& card) {
 }
 
 void StationArmyBean::initWithStationBean(const StationArmyBean& other) {
-  CreatorInfoBean* card = MyUtil::getCreatorInfoBeanByCardId(other.cardId);
+  const CreatorInfoBean* card = MyUtil::getCreatorInfoBeanByCardId(other.cardId);
   if (!card) return;
   StationArmyBean slot;
   slot.initArmyBean(*card);

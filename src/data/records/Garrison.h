@@ -18,7 +18,7 @@ struct StationArmyBean {
   bool station = false;  // the slot is occupied
 
   // The slot now holds one troop of the card.
-  void initArmyBean(CreatorInfoBean& card);
+  void initArmyBean(const CreatorInfoBean& card);
   // Takes `other`'s troops with the strength of the player's own card of that type. Without one, nothing changes.
   void initWithStationBean(const StationArmyBean& other);
   void resetArmyData() { count = -count; }
