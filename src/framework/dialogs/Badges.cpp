@@ -1,0 +1,26 @@
+#include "framework/dialogs/Badges.h"
+
+#include "data/PlayerRules.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace MyUtil {
+
+Sprite* getRankSprite(float power) { return Sprite::create(getPowerIconFrameName(power)); }
+
+Sprite* getBpByUnitCardId(int cardId) {
+  const std::string portrait = getBpByUnitCardIdFileName(cardId);
+  return portrait.empty() ? Sprite::create() : Sprite::create(portrait);
+}
+
+Label* getVipColorLabel(std::string_view text, float fontSize, int vipPoints) {
+  Label* label = Label::create(text, fontSize);
+  refershVipColorLabel(label, vipPoints);
+  return label;
+}
+
+void refershVipColorLabel(Node* label, int vipPoints) {
+  if (label && getVipLevel(vipPoints) > 0) label->setColor({255, 255, 122});
+}
+
+}  // namespace MyUtil
