@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/Host.h"
+#include "net/connection/MyHttpConnection.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebAddress.h"
 #include "shell/bridge/HostClasses.h"
@@ -29,7 +30,7 @@ const std::string& askOnce(std::string& kept, const HostObject& host, std::strin
 }
 
 void logOutAndCall(std::string_view method) {
-  unbuilt("MyHttpConnection::sendDisconnect");
+  MyHttpConnection::getInstance()->sendDisconnect();
   util().call(method);
 }
 

@@ -1,0 +1,149 @@
+#include "net/chat/TQChatHandler.h"
+
+#include "data/MyGameInfo.h"
+#include "data/rules/Ranks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "shell/bridge/LumetNative.h"
+#include "net/wire/JsonWriter.h"
+
+namespace {
+
+namespace ChatRoute = wire::ChatRoute;
+using wire::PackageType;
+using Kind = TQChatInfoBean::Kind;
+
+constexpr float kStepInterval = 1;
+constexpr std::string_view kHandshake = R"({"sys":{"version":"0.0.1","type":"c"}})";
+
+}  // namespace
+
+TQChatHandler* TQChatHandler::getInstance() { return singleton<TQChatHandler>(); }
+
+bool TQChatHandler::isConn() { return getInstance()->channel_.isOpen(); }
+
+void TQChatHandler::startChat(std::string_view address) {
+  const auto gate = wire::Address::parse(address);
+  if (!gate) return;
+  if (channel_.isOpen()) {
+    logDebug("这很危险");
+  } else {
+    state_ = State::Gate;
+    if (!initConnectChat(*gate)) return;
+  }
+  cacheChatServerUrl_ = std::string(address);
+  sendHandShake();
+}
+
+bool TQChatHandler::initConnectChat(const wire::Address& address) {
+  entered_ = false;
+  {
+    // What the previous connection left unread must not steer this one.
+    const std::lock_guard lock(receiveMutex_);
+    received_.clear();
+  }
+  const auto onBytes = [this, reader = wire::PackageReader()](std::string_view bytes) mutable {
+    reader.feed(bytes);
+    while (const auto package = reader.next()) {
+      if (auto record = MyJsonUtil::parseChatInfoBean(*package)) receive(std::move(*record));
+    }
+    return true;
+  };
+  if (!channel_.socketConnect(address, {onBytes, [this] { receive({Kind::ConnectionLost}); }})) return false;
+  schedule(&TQChatHandler::excuteMsg, kStepInterval);
+  return true;
+}
+
+void TQChatHandler::receive(TQChatInfoBean record) {
+  const std::lock_guard lock(receiveMutex_);
+  received_.push_back(std::move(record));
+}
+
+void TQChatHandler::excuteMsg() {
+  std::vector<TQChatInfoBean> records;
+  {
+    const std::lock_guard lock(receiveMutex_);
+    records.swap(received_);
+  }
+  for (const TQChatInfoBean& record : records) handle(record);
+}
+
+void TQChatHandler::handle(const TQChatInfoBean& record) {
+  switch (record.kind) {
+    case Kind::Handshake:
+      if (record.heartbeatInterval) schedule(&TQChatHandler::sendHeartbeat, static_cast<float>(*record.heartbeatInterval));
+      sendCmd(PackageType::HandshakeAck);
+      sendGetRoute(state_ == State::Connector ? ChatRoute::kEnter : ChatRoute::kQueryEntry);
+      break;
+    case Kind::ConnectorAddress:
+      state_ = State::GateAnswered;
+      connector_ = record.connector;
+      sendGetRoute(ChatRoute::kCutOffGate);
+      break;
+    case Kind::Entered:
+      entered_ = true;
+      if (const std::string& name = MyGameInfo::getInstance()->unionBean.name; !name.empty()) sendAddUnion(name);
+      break;
+    case Kind::Line:
+      if (lineListener_) lineListener_(record.line);
+      break;
+    case Kind::ConnectionLost:
+      onConnectionLost();
+      break;
+  }
+}
+
+void TQChatHandler::onConnectionLost() {
+  if (state_ == State::GateAnswered && initConnectChat(connector_)) {
+    state_ = State::Connector;
+    sendHandShake();
+  } else {
+    state_ = State::Gate;
+    logDebug("断过来了");
+  }
+}
+
+void TQChatHandler::sendDisconnect() {
+  if (!channel_.isOpen()) return logDebug("聊天已经断开");
+  sendRequest(ChatRoute::kExit, JsonObject());
+}
+
+void TQChatHandler::sendAddUnion(std::string_view name) {
+  if (!isEntered()) return;
+  sendRequest(ChatRoute::kJoinUnion,
+              {{"unionId", name}, {"msg", strf("联盟成员[%s]上线了", MyGameInfo::getInstance()->nickname)}});
+}
+
+void TQChatHandler::sendExitUnion(std::string_view name) {
+  if (isEntered()) sendRequest(ChatRoute::kLeaveUnion, {{"unionId", name}});
+}
+
+void TQChatHandler::sendWorldChat(std::string_view text) { sendLine("世界", wire::kWorldChannel, text); }
+
+void TQChatHandler::sendUnionChat(std::string_view text) {
+  sendLine("联盟", MyGameInfo::getInstance()->unionBean.name, text);
+}
+
+void TQChatHandler::sendLine(std::string_view channelLabel, std::string_view channelName, std::string_view text) {
+  const MyGameInfo& player = *MyGameInfo::getInstance();
+  const std::string from = strf("[%s] %s[%s]", channelLabel, player.nickname, MyUtil::getRankString(player.getPower()));
+  sendRequest(ChatRoute::kSend, {{"from", from}, {"unionId", channelName}, {"content", text}});
+}
+
+void TQChatHandler::sendHandShake() { sendCmd(PackageType::Handshake, kHandshake); }
+
+void TQChatHandler::sendHeartbeat() { sendCmd(PackageType::Heartbeat); }
+
+void TQChatHandler::sendGetRoute(std::string_view route) {
+  sendRequest(route, {{"uid", std::to_string(LumetNative::userId())},
+                      {"rid", std::to_string(LumetNative::serverId())},
+                      {"nickname", MyGameInfo::getInstance()->nickname}});
+}
+
+void TQChatHandler::sendRequest(std::string_view route, const JsonObject& body) {
+  sendCmd(PackageType::Data, wire::encodeMessage({.id = 1, .route = std::string(route), .body = body.text()}));
+}
+
+void TQChatHandler::sendCmd(PackageType type, std::string_view body) {
+  if (const auto package = wire::encodePackage(type, body)) channel_.socketWrite(*package);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// One chat line.
+struct TQChatMsg {
+  static constexpr int kUnionChannel = 1;
+
+  std::string from;  // as shown: channel, nickname and rank
+  std::string msg;
+  int channel = 0;  // 0 and 2 are the world
+  int uid = -1;
+};
+
+namespace MyJsonUtil {
+TQChatMsg parseChat(std::string_view text);
+}

@@ -1,0 +1,126 @@
+#include "net/connection/MyHttpConnection.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "shell/bridge/LumetNative.h"
+#include "framework/bus/MyCallbackUtil.h"
+#include "framework/bus/MyMessageManage.h"
+#include "net/connection/ReplyRouting.h"
+#include "net/wire/GameFraming.h"
+#include "net/wire/JsonNode.h"
+#include "net/wire/JsonWriter.h"
+
+namespace {
+
+constexpr float kScanInterval = 0.5f;
+constexpr std::string_view kDisconnectCmd = R"({"cmd":"system.disconnect"})";
+
+SocketChannel::Listener postingToBus() {
+  const Ref<MyMessageManage> bus = MyMessageManage::getInstance();
+  return {
+      .onBytes =
+          [bus, reader = wire::ReplyReader()](std::string_view bytes) mutable {
+            reader.feed(bytes);
+            while (const auto reply = reader.next()) bus->post(getMessageByCommander(*reply));
+            return !reader.broken();
+          },
+      .onLost = [bus] { bus->post(getMessageByCommander(kDisconnectCmd)); },
+  };
+}
+
+}  // namespace
+
+MyHttpConnection* MyHttpConnection::getInstance() { return singleton<MyHttpConnection>(); }
+
+bool MyHttpConnection::isConn() { return getInstance()->channel_.isOpen(); }
+
+bool MyHttpConnection::initSocket(std::string_view address, int serverId) {
+  if (channel_.isOpen()) {
+    logDebug("这很危险");
+    return true;
+  }
+  const auto server = wire::Address::parse(address);
+  if (!server || !channel_.socketConnect(*server, postingToBus())) return false;
+  cacheHostUrl_ = std::string(address);
+  LumetNative::setServerId(serverId);
+  sendDue_ = false;
+  schedule(&MyHttpConnection::scan, kScanInterval);
+  return true;
+}
+
+void MyHttpConnection::enqueue(std::string_view text) {
+  if (!channel_.isOpen()) {
+    // By its name only: it may be a login.
+    logDebug("isConn is false,老子不了你，就是添加:%s到发送对象...", JsonDocument(text)["cmd"].asString());
+    return;
+  }
+  sendQueue_ += wire::frameCommand(text);
+  sendDue_ = true;
+}
+
+void MyHttpConnection::scan() {
+  if (channel_.isOpen() && std::exchange(sendDue_, false)) channel_.socketWrite(std::exchange(sendQueue_, {}));
+}
+
+void MyHttpConnection::sendbyPipline() {
+  sendDue_ = true;
+  scan();
+  channel_.waitUntilWritten();
+}
+
+void MyHttpConnection::sendCmd(const JsonObject& command) { enqueue(command.text()); }
+
+void MyHttpConnection::sendCmdText(std::string_view json) {
+  if (JsonDocument(json).isObject()) enqueue(json);
+}
+
+void MyHttpConnection::sendCmdisOrderId(std::string_view members, bool ordered) {
+  const JsonDocument parsed(strf("{%s}", members));
+  if (!parsed.isObject()) return;
+  JsonObject command;
+  for (const JsonNode member : parsed) command.add(member.name(), JsonValue::raw(member.toJson()));
+  if (ordered) {
+    sendOrdered(command);
+  } else {
+    sendCmd(command);
+  }
+}
+
+void MyHttpConnection::sendCached(const JsonObject& command) {
+  cacheCmd_ = command.text();
+  sendCacheCmd();
+}
+
+void MyHttpConnection::sendCacheCmd() {
+  if (!cacheCmd_.empty()) enqueue(cacheCmd_);
+}
+
+void MyHttpConnection::sendOrdered(JsonObject command) { sendOrdered(std::move(command), JsonObject()); }
+
+void MyHttpConnection::sendOrdered(JsonObject command, const JsonObject& afterOrderId) {
+  const int orderId = nextOrderId_++;
+  resendOrderArray_.push_back({orderId, command.add("orderId", orderId).merge(afterOrderId).text()});
+  enqueue(resendOrderArray_.back().text);
+}
+
+void MyHttpConnection::sendResendGameDataListArray(int expectedOrderId) {
+  bool allDelivered = true;
+  for (const auto& [orderId, text] : resendOrderArray_) {
+    if (orderId < expectedOrderId) continue;
+    allDelivered = false;
+    enqueue(text);
+  }
+  if (allDelivered) resendOrderArray_.clear();
+}
+
+void MyHttpConnection::resetOrders() {
+  resendOrderArray_.clear();
+  nextOrderId_ = 0;
+}
+
+int MyHttpConnection::ownUserId() { return LumetNative::userId(); }
+
+JsonObject MyHttpConnection::withCallback(JsonObject command, std::string_view name, ReplyCallback callback) {
+  if (callback) command.add("funcTag", MyCallbackUtil::getInstance()->addCallback(name, std::move(callback)));
+  return command;
+}

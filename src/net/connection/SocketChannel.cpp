@@ -1,0 +1,190 @@
+#include "net/connection/SocketChannel.h"
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr size_t kChunkSize = 1000;
+// A peer that takes nothing for this long, on connecting or later, counts as gone.
+constexpr timeval kSendTimeout{.tv_sec = 10, .tv_usec = 0};
+
+int openSocket(const wire::Address& address) {
+  const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+  addrinfo* found = nullptr;
+  if (getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &wanted, &found) != 0) return -1;
+  const std::unique_ptr<addrinfo, void (*)(addrinfo*)> lookup(found, freeaddrinfo);
+
+  const int socketFd = socket(lookup->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socketFd < 0) {
+    logDebug("failed to create socket");
+    return -1;
+  }
+  const int yes = 1;
+  setsockopt(socketFd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  setsockopt(socketFd, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
+  if (connect(socketFd, lookup->ai_addr, lookup->ai_addrlen) != 0) {
+    logDebug("failed to connect socket");
+    close(socketFd);
+    return -1;
+  }
+  return socketFd;
+}
+
+uint16_t localPortOf(int socketFd) {
+  sockaddr name{};
+  socklen_t size = sizeof name;
+  getsockname(socketFd, &name, &size);
+  sockaddr_in address{};
+  std::memcpy(&address, &name, sizeof address);
+  return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+// The descriptor is closed only after both threads have ended, so neither can meet a reused one.
+class SocketChannel::Connection {
+ public:
+  Connection(int socketFd, uint16_t serverPort, Listener listener)
+      : socketFd_(socketFd),
+        listener_(std::move(listener)),
+        traffic_(wire::Traffic{localPortOf(socketFd), serverPort}),
+        reader_(&Connection::acceptResponse, this),
+        writer_(&Connection::toSend, this) {}
+
+  ~Connection() {
+    cut();
+    reader_.join();
+    writer_.join();
+    close(socketFd_);
+  }
+
+  void cut() const { shutdown(socketFd_, SHUT_RDWR); }
+
+  bool isOpen() const {
+    const std::lock_guard lock(sendMutex_);
+    return open_;
+  }
+
+  std::optional<wire::Traffic> traffic() const {
+    const std::lock_guard lock(sendMutex_);
+    return traffic_;
+  }
+
+  void write(std::string_view bytes) {
+    change([&] {
+      if (!open_) return;
+      sendBuffer_ += bytes;
+      traffic_->bytesToServer += bytes.size();
+    });
+  }
+
+  void waitUntilWritten() {
+    std::unique_lock lock(sendMutex_);
+    changed_.wait(lock, [this] { return !open_ || (sendBuffer_.empty() && !writing_); });
+  }
+
+ private:
+  void change(const auto& edit) {
+    const std::lock_guard lock(sendMutex_);
+    edit();
+    changed_.notify_all();
+  }
+
+  void acceptResponse() {
+    std::array<char, kChunkSize> chunk{};
+    for (;;) {
+      const ssize_t count = recv(socketFd_, chunk.data(), chunk.size(), 0);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0 || !listener_.onBytes({chunk.data(), static_cast<size_t>(count)})) break;
+      const std::lock_guard lock(sendMutex_);
+      traffic_->bytesToClient += static_cast<size_t>(count);
+    }
+    cut();
+    change([this] { open_ = false; });
+    listener_.onLost();
+    change([this] { traffic_.reset(); });
+  }
+
+  void toSend() {
+    std::unique_lock lock(sendMutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return !open_ || !sendBuffer_.empty(); });
+      if (!open_) return;
+      const std::string bytes = std::exchange(sendBuffer_, {});
+      writing_ = true;
+      lock.unlock();
+      sendAll(bytes);
+      lock.lock();
+      writing_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  void sendAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = send(socketFd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) {
+        logDebug("发送失败,代码:%d", errno);
+        return cut();  // half a frame has gone out, so nothing more may follow
+      }
+      bytes.remove_prefix(static_cast<size_t>(count));
+    }
+  }
+
+  const int socketFd_;
+  const Listener listener_;
+
+  mutable std::mutex sendMutex_;  // guards the next four
+  std::string sendBuffer_;
+  bool open_ = true;
+  bool writing_ = false;
+  std::optional<wire::Traffic> traffic_;
+  std::condition_variable changed_;
+
+  std::thread reader_;
+  std::thread writer_;
+};
+
+SocketChannel::SocketChannel() = default;
+SocketChannel::~SocketChannel() = default;
+
+bool SocketChannel::socketConnect(const wire::Address& address, Listener listener) {
+  connection_.reset();
+  const int socketFd = openSocket(address);
+  if (socketFd < 0) return false;
+  connection_ = std::make_unique<Connection>(socketFd, address.port, std::move(listener));
+  return true;
+}
+
+bool SocketChannel::isOpen() const { return connection_ && connection_->isOpen(); }
+
+void SocketChannel::socketWrite(std::string_view bytes) {
+  if (connection_) connection_->write(bytes);
+}
+
+void SocketChannel::waitUntilWritten() {
+  if (connection_) connection_->waitUntilWritten();
+}
+
+void SocketChannel::cut() {
+  if (connection_) connection_->cut();
+}
+
+std::optional<wire::Traffic> SocketChannel::traffic() const {
+  return connection_ ? connection_->traffic() : std::nullopt;
+}

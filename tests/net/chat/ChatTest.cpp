@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "data/MyGameInfo.h"
+#include "net/chat/TQChatHandler.h"
+#include "shell/bridge/LumetNative.h"
+#include "tests/net/LoopbackPeer.h"
+
+namespace {
+
+using namespace std::string_literals;
+using wire::ChatMessage;
+using wire::PackageType;
+
+std::string data(const ChatMessage& message) {
+  return *wire::encodePackage(PackageType::Data, wire::encodeMessage(message));
+}
+
+std::string response(std::string body) {
+  return data({.type = ChatMessage::Type::Response, .id = 1, .body = std::move(body)});
+}
+
+TEST(ChatFraming, CodesMessagesAndDropsMalformedOnes) {
+  EXPECT_EQ(data({.id = 1, .route = "connector.entryHandler.exit", .body = "{}"}),
+            "\x04\x00\x00\x20\x00\x01\x1B"s + "connector.entryHandler.exit{}");
+  EXPECT_EQ(wire::encodeMessage({.type = ChatMessage::Type::Response, .id = 300}), "\x04\xAC\x02");
+  EXPECT_EQ(wire::decodeMessage("\x04\xFF\xFF\xFF\xFF\xFF\xFF\x7F")->id, UINT32_MAX);
+  EXPECT_EQ(wire::decodeMessage("\x07\x01\x02{}")->routeCode, 0x102);
+  for (const auto& bytes : {""s, "\x08"s, "\x04\x80"s, "\x06\x05on"s, "\x07\x01"s}) {
+    EXPECT_FALSE(wire::decodeMessage(bytes)) << testing::PrintToString(bytes);
+  }
+}
+
+class ChatSocket : public testing::Test {
+ protected:
+  ChatSocket() {
+    LumetNative::setUserId(7);
+    LumetNative::setServerId(2);
+    MyGameInfo::getInstance()->nickname = "老\"李";
+    MyGameInfo::getInstance()->unionBean.name = "铁军";
+  }
+
+  // Sends the bytes and runs the client's step once they have arrived.
+  void answer(const LoopbackPeer& peer, const std::string& bytes) {
+    const auto before = chat.channel().traffic()->bytesToClient;
+    peer.write(bytes);
+    waitUntil([&] { return chat.channel().traffic()->bytesToClient == before + bytes.size(); });
+    chat.excuteMsg();
+  }
+
+  void hangUp(LoopbackPeer& peer) {
+    peer.hangUp();
+    waitUntil([this] { return !chat.channel().traffic(); });
+    chat.excuteMsg();
+  }
+
+  static std::string request(LoopbackPeer& peer) {
+    const auto message = wire::decodeMessage(peer.readPackage().body).value();
+    return message.route + ' ' + message.body;
+  }
+
+  // Returns the client's first request.
+  std::string shakeHands(LoopbackPeer& peer, int heartbeat) {
+    peer.accept();
+    EXPECT_EQ(peer.readPackage().body, R"({"sys":{"version":"0.0.1","type":"c"}})");
+    answer(peer, *wire::encodePackage(PackageType::Handshake,
+                                      R"({"code":200,"sys":{"heartbeat":)" + std::to_string(heartbeat) + "}}"));
+    EXPECT_EQ(peer.readPackage().body, "");
+    return request(peer);
+  }
+
+  void passGate(uint16_t connectorPort) {
+    chat.startChat(gate.address());
+    EXPECT_EQ(shakeHands(gate, 30), "gate.gateHandler.queryEntry " + who);
+    answer(gate, response(R"({"host":"127.0.0.1","port":)" + std::to_string(connectorPort) + "}"));
+    EXPECT_EQ(request(gate), "gate.gateHandler.cutoffGater " + who);
+    hangUp(gate);
+  }
+
+  const std::string who = R"({"uid":"7","rid":"2","nickname":"老\"李"})";
+  LoopbackPeer gate;
+  LoopbackPeer connector;
+  TQChatHandler& chat = *TQChatHandler::getInstance();
+};
+
+TEST_F(ChatSocket, PassesTheGateEntersAndCarriesLines) {
+  std::vector<TQChatMsg> lines;
+  chat.setLineListener([&](const TQChatMsg& line) { lines.push_back(line); });
+  passGate(connector.port());
+  EXPECT_EQ(shakeHands(connector, 30), "connector.entryHandler.enter " + who);
+
+  chat.sendExitUnion("too early");
+  answer(connector, response(R"({"users":[]})"));
+  EXPECT_EQ(request(connector), R"(area.unionHandler.initUnion {"unionId":"铁军","msg":"联盟成员[老\"李]上线了"})");
+  chat.sendWorldChat("%s\\");
+  EXPECT_EQ(request(connector), R"(chat.chatHandler.send {"from":"[世界] 老\"李[列兵]","unionId":"-1","content":"%s\\"})");
+
+  const auto push = [](const char* body) { return data({ChatMessage::Type::Push, 0, "onChat", body}); };
+  answer(connector, *wire::encodePackage(PackageType::Data, "\x09junk") +
+                        push(R"({"from":"a","msg":"b","uid":"9","target":"*"})") + push(R"({"target":"1"})"));
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(std::tie(lines[0].from, lines[0].msg, lines[0].uid, lines[0].channel), std::tuple("a", "b", 9, 0));
+  EXPECT_EQ(lines[1].channel, TQChatMsg::kUnionChannel);
+}
+
+TEST_F(ChatSocket, BeatsAtMostOnceASecondByTheLatestHandshake) {
+  passGate(connector.port());
+  shakeHands(connector, 5);
+  const auto before = chat.channel().traffic()->bytesToServer;
+  for (int frame = 0; frame < 10; ++frame) Scheduler::getInstance()->update(0.26f);
+  EXPECT_EQ(chat.channel().traffic()->bytesToServer - before, 2 * 4);
+}
+
+TEST_F(ChatSocket, StartsAfreshAtTheGateAfterAFailedSwitch) {
+  chat.startChat("127.0.0.1");
+  EXPECT_FALSE(TQChatHandler::isConn());
+  passGate(1);
+  EXPECT_FALSE(TQChatHandler::isConn());
+  passGate(connector.port());
+  EXPECT_TRUE(TQChatHandler::isConn());
+}
+
+}  // namespace

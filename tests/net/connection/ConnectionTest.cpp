@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Log.h"
+#include "framework/bus/MyMessageManage.h"
+#include "net/connection/MyHttpConnection.h"
+#include "net/connection/ReplyRouting.h"
+#include "shell/bridge/LumetNative.h"
+#include "tests/net/LoopbackPeer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Inbox : MyBaseTrigger {
+  bool excuteMsg(MyBaseMessage* message) override {
+    const auto* reply = as<TQMessage>(message);
+    heard.push_back(reply->cmd + ':' + reply->msg);
+    return true;
+  }
+
+  std::vector<std::string> heard;
+};
+
+std::string reply(const std::string& name, const std::string& msg = "") {
+  return *wire::frameReply(R"({"cmd":"user.)" + name + R"(","msg":")" + msg + R"("})");
+}
+
+class GameSocket : public testing::Test {
+ protected:
+  GameSocket() {
+    MyMessageManage::getInstance()->registerTrigger(inbox);
+    connect();
+  }
+
+  void connect() {
+    EXPECT_TRUE(connection.initSocket(server.address(), 3));
+    server.accept();
+    written = 0;
+  }
+
+  // Returns once the reader thread has dealt with the bytes, so that the next write is a separate piece.
+  void feed(std::string_view bytes) {
+    server.write(bytes);
+    written += bytes.size();
+    waitUntil([this] { return connection.channel().traffic()->bytesToClient == written; });
+  }
+
+  void waitForLoss() {
+    waitUntil([this] { return !connection.channel().traffic(); });
+  }
+
+  std::vector<std::string> delivered() {
+    for (int tick = 0; tick < 10; ++tick) MyMessageManage::getInstance()->excuteMsg();
+    return std::exchange(inbox->heard, {});
+  }
+
+  static void pass(float seconds) { Scheduler::getInstance()->update(seconds); }
+
+  LoopbackPeer server;
+  MyHttpConnection& connection = *MyHttpConnection::getInstance();
+  Ref<Inbox> inbox = makeRef<Inbox>();
+  size_t written = 0;
+};
+
+TEST_F(GameSocket, RepliesArriveWholeHoweverTheyAreSplitOrJoined) {
+  const std::string slow = reply("slow");
+  for (const char byte : slow.substr(0, slow.size() - 1)) feed({&byte, 1});
+  EXPECT_THAT(delivered(), ElementsAre());
+
+  const std::string big(2500, 'x');
+  feed("}" + reply("big", big) + "000000" + "hello!" + reply("last"));
+  EXPECT_THAT(delivered(), ElementsAre("slow:", "big:" + big, ":", ":", "last:"));
+}
+
+TEST_F(GameSocket, ACutOrANegativeLengthGivesExactlyOneDisconnect) {
+  feed(reply("whole") + reply("cut").substr(0, 15));
+  server.hangUp();
+  waitForLoss();
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  EXPECT_THAT(delivered(), ElementsAre("whole:", "disconnect:"));
+
+  connect();
+  feed(reply("fresh"));
+  server.write("-00005" + reply("unseen"));
+  waitForLoss();
+  EXPECT_THAT(delivered(), ElementsAre("fresh:", "disconnect:"));
+}
+
+TEST_F(GameSocket, CommandsWaitForTheCheckAndOutliveALostConnection) {
+  connection.sendGetLottery();
+  pass(0.4f);
+  EXPECT_EQ(connection.channel().traffic()->bytesToServer, 0);
+  pass(0.11f);
+  EXPECT_THAT(server.readCommand(), HasSubstr("beginLottery"));
+
+  connection.sendGetRankTabs();
+  server.hangUp();
+  waitForLoss();
+  connection.sendGetRobInfo();  // dropped
+  pass(0.51f);
+  connect();
+  pass(0.51f);
+  EXPECT_EQ(connection.channel().traffic()->bytesToServer, 0);
+  connection.sendGetUserInfo();
+  pass(0.51f);
+  EXPECT_THAT(server.readCommand(), HasSubstr("getRankTabs"));
+  EXPECT_THAT(server.readCommand(), HasSubstr("getUserInfo"));
+}
+
+TEST_F(GameSocket, OrderedCommandsAreKeptUntilAllAreDelivered) {
+  server.hangUp();
+  waitForLoss();
+  for (int id = 0; id < 3; ++id) connection.sendCollectResource(id);
+  connection.sendCmdisOrderId("not JSON", true);
+  connect();
+
+  for (const int expected : {1, 0, 3, 0}) connection.sendResendGameDataListArray(expected);
+  connection.sendBoostCamp();
+  connection.sendbyPipline();
+  for (const int orderId : {1, 2, 0, 1, 2, 3}) {
+    EXPECT_THAT(server.readCommand(), HasSubstr(strf(R"("orderId":%d})", orderId)));
+  }
+}
+
+TEST_F(GameSocket, AStalledPeerBlocksNeitherTheGameNorTheEndOfTheConnection) {
+  const std::string moreThanBuffersHold(16 << 20, 'x');
+  connection.channel().socketWrite(moreThanBuffersHold);
+  feed(reply("alive"));
+  server.hangUp();
+  connection.channel().waitUntilWritten();
+  waitForLoss();
+  connection.channel().socketWrite("late");
+  EXPECT_THAT(delivered(), ElementsAre("alive:", "disconnect:"));
+}
+
+TEST_F(GameSocket, OnlyASuccessfulNewConnectChangesTheAddress) {
+  EXPECT_TRUE(connection.initSocket("elsewhere:1", 9));
+  connection.channel().cut();
+  waitForLoss();
+  for (const char* address : {"", "127.0.0.1", "127.0.0.1:", ":80", "127.0.0.1:70000", "127.0.0.1:1"}) {
+    EXPECT_FALSE(connection.initSocket(address, 9)) << address;
+  }
+  EXPECT_EQ(connection.getCacheHostUrl(), server.address());
+  EXPECT_EQ(LumetNative::serverId(), 3);
+}
+
+TEST(DroppedCommand, IsLoggedByItsNameAlone) {
+  std::string log;
+  Log::setLevel(LogLevel::Debug);
+  Log::setSink([&](LogLevel, std::string_view line) { log += line; });
+  MyHttpConnection::getInstance()->commonThirdRegisterOrLogin("my-account", false);
+  Log::setSink({});
+  Log::setLevel(LogLevel::Info);
+  EXPECT_THAT(log, HasSubstr("添加:user.commonThirdRegisterOrLogin到"));
+  EXPECT_THAT(log, Not(HasSubstr("my-account")));
+}
+
+TEST(ReplyRouting, TypesAndNamesMessagesByTheirRoute) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"gameData.getMyself", 9, "getMyself"},
+      {"gift.buy", 11, "buy"},
+      {"uf.rms", 37, "rms"},
+      {"system", 10, "system"},
+      {"achievement.request", -1, "request"},
+      {"push.orderId", 15, "orderId"},
+      {"push.reinforceArmy", 33, "reinforceArmy"},
+      {"push.sync", 9, "sync"},
+      {"push.union.a.b", 7, "a.b"},
+      {"push.other.sync", -1, "sync"},
+      {"", -1, ""},
+  };
+  for (const auto& [route, type, name] : cases) {
+    const auto message = getMessageByCommander(strf(R"({"cmd":"%s"})", route));
+    EXPECT_TRUE(message->is(MessageType{type}, name)) << route;
+  }
+
+  const auto odd = getMessageByCommander(R"({"cmd":7,"succ":"true","msg":1,"details":"text","funcTag":"tag"})");
+  EXPECT_EQ(std::tie(odd->cmd, odd->succ, odd->msg, odd->detail, odd->funcTag),
+            std::tuple("", false, "", R"("text")", "tag"));
+}
+
+}  // namespace
