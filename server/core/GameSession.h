@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "net/wire/GameFraming.h"
+#include "server/core/Envelope.h"
+#include "server/core/Link.h"
+
+namespace server {
+
+class Game;
+class Player;
+
+// The envelope as it goes on the wire. Throws when it is too long for the header.
+std::string frameOf(const Envelope& envelope);
+
+// One connection to a world's game port: the login, the numbering of ordered commands, and the way to the routes.
+class GameSession : public Session {
+ public:
+  // Sees the exact text of every command that arrives.
+  using Observer = std::function<void(const std::string& command)>;
+
+  GameSession(Game& game, int worldId, Link& link, Observer observer = {});
+  ~GameSession() override;
+
+  void receive(std::string_view bytes) override;
+  void send(std::string_view frame) { link_.send(frame); }
+
+  int worldId() const { return worldId_; }
+
+ private:
+  void handle(const Json& command);
+  void logIn(const Json& command);
+  void run(const Json& command);
+  bool admit(Player& player, const Json& command) const;
+  void refuse(const Json& command, std::string reason);
+  void hangUp();
+  void leave();
+
+  Game& game_;
+  int worldId_;
+  Link& link_;
+  Observer observer_;
+  wire::CommandReader reader_;
+  int player_ = 0;
+  bool loginRefused_ = false;
+  bool justReconnected_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace server

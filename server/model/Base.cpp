@@ -1,0 +1,65 @@
+#include "server/model/Base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/rules/Growth.h"
+#include "server/model/Catalogue.h"
+
+namespace server {
+namespace {
+
+constexpr int kProducerType = 1;
+
+void produce(Base& base, const BuildingCatalogue& catalogue, Millis now) {
+  const Millis seconds = std::max<Millis>(0, now - base.producedUntil) / kSecond;
+  base.producedUntil += seconds * kSecond;
+  for (Building& building : base.buildings) {
+    const ServerBuilding* kind = catalogue.find(building.tag);
+    if (!kind || kind->buildingType != kProducerType || building.sid != BuildingStateId::kWorking) continue;
+    const float output = MyUtil::updateLevelByRate(0, kind->baseAttackSpeed, building.level, kind->updateAttackSpeedRate);
+    const float capacity = MyUtil::updateLevelByRate(0, kind->baseDamage, building.level, kind->updateDamageRate);
+    building.arg0 = std::min(capacity, building.arg0 + output * static_cast<float>(seconds));
+  }
+}
+
+// Along one axis.
+bool onMap(float centre, int length) { return 2 * std::abs(centre - (Base::kSide - 1) / 2.f) <= Base::kSide - length; }
+bool overlap(float a, int lengthA, float b, int lengthB) { return 2 * std::abs(a - b) < lengthA + lengthB; }
+
+}  // namespace
+
+Building* Base::find(int id) {
+  const auto found = std::ranges::find(buildings, id, &Building::id);
+  return found == buildings.end() ? nullptr : &*found;
+}
+
+bool Base::hasRoomFor(const Building& building, const BuildingCatalogue& catalogue) const {
+  const ServerBuilding* kind = catalogue.find(building.tag);
+  if (!kind || !onMap(building.x, kind->width) || !onMap(building.y, kind->height)) return false;
+  return std::ranges::none_of(buildings, [&](const Building& other) {
+    const ServerBuilding* otherKind = catalogue.find(other.tag);
+    return other.id != building.id && otherKind && overlap(building.x, kind->width, other.x, otherKind->width) &&
+           overlap(building.y, kind->height, other.y, otherKind->height);
+  });
+}
+
+Base& currentBase(Player& player) {
+  World& world = player.world();
+  Base& base = player.saved<Base>();
+  produce(base, catalogueOf(world), world.now());
+  world.announce(CatchUp{player});
+  return base;
+}
+
+std::string buildingStyleOf(Player& player) {
+  Json records = Json::array();
+  for (const Building& building : currentBase(player).buildings) {
+    Json record = toJson(building);
+    player.world().announce(BuildingShown{player, building, record});
+    records.add(std::move(record));
+  }
+  return records.packed();
+}
+
+}  // namespace server

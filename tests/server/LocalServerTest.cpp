@@ -1,0 +1,167 @@
+#include "server/LocalServer.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "data/MyGameInfo.h"
+#include "framework/bus/MyMessageManage.h"
+#include "framework/bus/TQMessage.h"
+#include "net/chat/TQChatHandler.h"
+#include "net/connection/MyHttpConnection.h"
+#include "shell/bridge/LumetNative.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/server/ServerTest.h"
+#include "tests/support/Paths.h"
+
+namespace server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+std::string contentsOf(const std::string& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
+struct Replies : MyBaseTrigger {
+  bool excuteMsg(MyBaseMessage* message) override {
+    auto* reply = as<TQMessage>(message);
+    byName[reply->cmd] = reply;
+    return true;
+  }
+
+  std::map<std::string, Ref<TQMessage>> byName;
+};
+
+// The real client against the real server.
+class ServerSocket : public testing::Test {
+ protected:
+  ServerSocket() { MyMessageManage::getInstance()->registerTrigger(replies); }
+
+  static Json firstWorld(const std::string& serverList) { return Json::parse(serverList).value().items().back(); }
+
+  Ref<TQMessage> await(const std::string& name) {
+    connection.sendbyPipline();
+    waitUntil([&] {
+      MyMessageManage::getInstance()->excuteMsg();
+      return replies->byName.contains(name);
+    });
+    return replies->byName.extract(name).mapped();
+  }
+
+  void logIn(const Json& world) {
+    ASSERT_TRUE(connection.initSocket(world["hostUrl"].asString(), world["serverId"].asInt()));
+    connection.commonThirdRegisterOrLogin("my-secret-account", false);
+    const auto reply = await("commonThirdRegisterOrLogin");
+    ASSERT_TRUE(reply->succ);
+    MyGameInfo::getInstance()->nickname = reply->msg;
+    LumetNative::setUserId(Json::parse(reply->detail).value()["userId"].asInt());
+  }
+
+  int diamonds() {
+    connection.sendGetGameData(true);
+    return Json::parse(await("getMyself")->detail).value()["diamond"].asInt();
+  }
+
+  const std::string database = scratchDir() + "/game.db";
+  MyHttpConnection& connection = *MyHttpConnection::getInstance();
+  Ref<Replies> replies = makeRef<Replies>();
+};
+
+TEST_F(ServerSocket, AClientLogsInChatsThroughTheGateAndLogsOut) {
+  LocalServer localServer({});
+  localServer.start();
+  const Json world = firstWorld(localServer.serverList());
+  logIn(world);
+
+  TQChatHandler& chat = *TQChatHandler::getInstance();
+  std::string heard;
+  chat.setLineListener([&](const TQChatMsg& line) { heard = line.msg; });
+  chat.startChat(world["chatServerUrl"].asString());
+  const auto gatePort = wire::Address::parse(world["chatServerUrl"].asString()).value().port;
+  waitUntil([&] {
+    chat.excuteMsg();
+    const auto traffic = chat.channel().traffic();
+    if (traffic && traffic->serverPort != gatePort) chat.sendWorldChat("有人吗");
+    return heard == "有人吗";
+  });
+
+  connection.sendDisconnect();
+  await("disconnect");
+}
+
+TEST_F(ServerSocket, WhatWasSentBeforeTheServerStopsIsKept) {
+  std::optional<LocalServer> localServer(std::in_place, GameOptions{database});
+  localServer->start();
+  logIn(firstWorld(localServer->serverList()));
+  const int before = diamonds();
+  connection.sendPlayerSpeaker("再见", false);
+  connection.sendbyPipline();
+  localServer.reset();
+  await("disconnect");
+
+  localServer.emplace(GameOptions{database}).start();
+  logIn(firstWorld(localServer->serverList()));
+  EXPECT_LT(diamonds(), before);
+}
+
+TEST_F(ServerSocket, AKilledServerComesBackWithEveryCommandItAnswered) {
+  std::array<int, 2> output{};
+  ASSERT_EQ(pipe(output.data()), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  std::string words[] = {binaryDir() + "/bridgehead-server", "--port=0", "--database=" + database};
+  char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, arguments[0], &actions, nullptr, arguments, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+
+  int before = 0;
+  {
+    const std::shared_ptr<void> killer(nullptr, [child](void*) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+    });
+    std::string list;
+    for (char byte = 0; read(output[0], &byte, 1) == 1 && byte != '\n';) list += byte;
+    close(output[0]);
+    logIn(firstWorld(list));
+    before = diamonds();
+    connection.sendPlayerSpeaker("你好", false);
+    ASSERT_TRUE(await("playerSpeaker"));
+  }
+  await("disconnect");
+  EXPECT_THAT(contentsOf(database) + contentsOf(database + "-wal"), Not(HasSubstr("my-secret-account")));
+
+  LocalServer revived({database});
+  revived.start();
+  logIn(firstWorld(revived.serverList()));
+  EXPECT_LT(diamonds(), before);
+}
+
+TEST_F(ServerSocket, APortInUseOrADamagedFileIsAClearErrorThatTouchesNothing) {
+  const LoopbackPeer squatter;
+  EXPECT_THAT([&] { LocalServer({database}, squatter.port()); }, ThrowsMessage<std::runtime_error>(HasSubstr(squatter.address())));
+  EXPECT_FALSE(std::filesystem::exists(database));
+
+  { const Game sound({database}); }
+  std::string torn = contentsOf(database);
+  std::fill(torn.begin() + 4096, torn.end(), 'x');
+  for (const std::string& damaged : {torn, std::string("a shopping list")}) {
+    std::ofstream(database) << damaged;
+    EXPECT_THAT([&] { LocalServer({database}); }, ThrowsMessage<std::runtime_error>(HasSubstr(database)));
+    EXPECT_TRUE(contentsOf(database) == damaged);
+  }
+}
+
+}  // namespace
+}  // namespace server
