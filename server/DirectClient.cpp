@@ -43,7 +43,8 @@ void DirectClient::sendBytes(std::string_view bytes) {
 }
 
 void DirectClient::collect() {
-  while (const auto text = gameLink_.reader.next()) inbox_.push_back(fromJson<Envelope>(Json::parse(*text).value_or(Json())));
+  while (const auto text = gameLink_.reader.next())
+    inbox_.push_back(fromJson<Envelope>(Json::parse(*text).value_or(Json())));
 }
 
 std::vector<Envelope> DirectClient::takeAll() {
@@ -73,7 +74,8 @@ std::vector<Json> DirectClient::takeLines() {
   std::vector<Json> lines;
   while (const auto package = chatLink_.reader.next()) {
     const auto message = wire::decodeMessage(package->body);
-    if (message && message->route == wire::ChatRoute::kOnChat) lines.push_back(Json::parse(message->body).value_or(Json()));
+    if (message && message->route == wire::ChatRoute::kOnChat)
+      lines.push_back(Json::parse(message->body).value_or(Json()));
   }
   return lines;
 }

@@ -58,26 +58,28 @@ class Connection : public Link, public std::enable_shared_from_this<Connection> 
 
  private:
   void read() {
-    socket_.async_read_some(asio::buffer(chunk_), [this, self = shared_from_this()](std::error_code error, size_t count) {
-      if (error) {
-        session_.reset();
-        return close();
-      }
-      traffic_.bytesToServer += count;
-      session_->receive({chunk_.data(), count});
-      read();
-    });
+    socket_.async_read_some(asio::buffer(chunk_),
+                            [this, self = shared_from_this()](std::error_code error, size_t count) {
+                              if (error) {
+                                session_.reset();
+                                return close();
+                              }
+                              traffic_.bytesToServer += count;
+                              session_->receive({chunk_.data(), count});
+                              read();
+                            });
   }
 
   void write() {
     sending_ = std::exchange(unsent_, {});
-    asio::async_write(socket_, asio::buffer(sending_), [this, self = shared_from_this()](std::error_code error, size_t) {
-      sending_.clear();
-      if (!error && !unsent_.empty()) return write();
-      // After a failed write the reading goes on: the client's last commands may still be waiting.
-      closing_ |= static_cast<bool>(error);
-      if (closing_ && (!error || !session_)) drop();
-    });
+    asio::async_write(socket_, asio::buffer(sending_),
+                      [this, self = shared_from_this()](std::error_code error, size_t) {
+                        sending_.clear();
+                        if (!error && !unsent_.empty()) return write();
+                        // After a failed write the reading goes on: the client's last commands may still be waiting.
+                        closing_ |= static_cast<bool>(error);
+                        if (closing_ && (!error || !session_)) drop();
+                      });
   }
 
   tcp::socket socket_;

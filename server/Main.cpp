@@ -10,8 +10,9 @@ int main(int argc, char** argv) try {
   server::GameOptions options{.database = "bridgehead.db"};
   uint16_t port = 7100;
 
-  CLI::App app("The game and chat server of Bridgehead, on 127.0.0.1.\n"
-               "Once it listens it prints its server list, which the game takes with --servers FILE.");
+  CLI::App app(
+      "The game and chat server of Bridgehead, on 127.0.0.1.\n"
+      "Once it listens it prints its server list, which the game takes with --servers FILE.");
   app.add_option("--port", port, "The first of the ports it listens on; 0 for any free ones")->capture_default_str();
   app.add_option("--database", options.database, "The saved game")->capture_default_str();
   app.add_option("--content", options.content, "The folder of data files")->check(CLI::ExistingDirectory);

@@ -110,7 +110,8 @@ class ChatService::Member : public ChatSession {
     worldId_ = body["rid"].asInt();
     service_.game_.transact(worldId_, [&](World& world) {
       Player* player = world.findPlayer(body["uid"].asInt());
-      if (player && player->isOnline() && player->profile().nickname == body["nickname"].asString()) playerId_ = player->id();
+      if (player && player->isOnline() && player->profile().nickname == body["nickname"].asString())
+        playerId_ = player->id();
     });
     respond(playerId_ ? Json{{"code", kOk}, {"users", Json::array()}} : Json{{"code", kRefused}});
   }

@@ -52,7 +52,8 @@ void completeProfile(const PlayerCreated& event) {
 void completeBase(const PlayerCreated& event) {
   World& world = event.player.world();
   Base& base = event.player.saved<Base>();
-  for (const auto& outline : fromJson<std::vector<WallOutline>>(event.description["base"]["walls"])) addWalls(base, outline);
+  for (const auto& outline : fromJson<std::vector<WallOutline>>(event.description["base"]["walls"]))
+    addWalls(base, outline);
   for (const Building& building : base.buildings) base.nextId = std::max(base.nextId, building.id + 1);
   for (Building& building : base.buildings) {
     if (building.id == 0) building.id = base.nextId++;

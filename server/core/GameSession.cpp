@@ -31,7 +31,9 @@ struct OrderCounter {
   }
 };
 
-void pushNextOrder(Player& player) { player.pushMsg("push.orderId", std::to_string(player.saved<OrderCounter>().next)); }
+void pushNextOrder(Player& player) {
+  player.pushMsg("push.orderId", std::to_string(player.saved<OrderCounter>().next));
+}
 
 }  // namespace
 

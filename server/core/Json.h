@@ -33,8 +33,7 @@ class Json {
     value_.emplace<bool>(flag);
   }
   template <class T>
-    requires(std::is_enum_v<T> || (std::integral<T> && !std::same_as<T, bool>))
-  Json(T number) : Json() {
+  requires(std::is_enum_v<T> || (std::integral<T> && !std::same_as<T, bool>)) Json(T number) : Json() {
     value_.emplace<int64_t>(static_cast<int64_t>(number));
   }
   template <std::convertible_to<Json> T>

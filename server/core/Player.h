@@ -36,7 +36,9 @@ class Player {
 
   // A player who is offline gets nothing.
   void send(const Envelope& envelope) { world_.send(id_, envelope); }
-  void push(std::string cmd, Json details = Json::object()) { send({.cmd = std::move(cmd), .details = std::move(details)}); }
+  void push(std::string cmd, Json details = Json::object()) {
+    send({.cmd = std::move(cmd), .details = std::move(details)});
+  }
   void pushMsg(std::string cmd, std::string msg) { send({.cmd = std::move(cmd), .msg = std::move(msg)}); }
 
  private:

@@ -75,9 +75,8 @@ void World::broadcastToAllWorlds(const Envelope& envelope) {
 }
 
 void World::after(Millis delay, Routes::Task task) {
-  afterCommit_.emplace_back([&game = game_, id = info_.id, due = now_ + delay, task = std::move(task)] {
-    game.schedule(id, due, task);
-  });
+  afterCommit_.emplace_back(
+      [&game = game_, id = info_.id, due = now_ + delay, task = std::move(task)] { game.schedule(id, due, task); });
 }
 
 Json World::load(int owner, std::string_view name) {

@@ -17,7 +17,8 @@ void produce(Base& base, const BuildingCatalogue& catalogue, Millis now) {
   for (Building& building : base.buildings) {
     const ServerBuilding* kind = catalogue.find(building.tag);
     if (!kind || kind->buildingType != kProducerType || building.sid != BuildingStateId::kWorking) continue;
-    const float output = MyUtil::updateLevelByRate(0, kind->baseAttackSpeed, building.level, kind->updateAttackSpeedRate);
+    const float output =
+        MyUtil::updateLevelByRate(0, kind->baseAttackSpeed, building.level, kind->updateAttackSpeedRate);
     const float capacity = MyUtil::updateLevelByRate(0, kind->baseDamage, building.level, kind->updateDamageRate);
     building.arg0 = std::min(capacity, building.arg0 + output * static_cast<float>(seconds));
   }

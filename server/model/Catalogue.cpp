@@ -10,7 +10,8 @@ Catalogue::Catalogue(const Content& content) {
   for (Json& kind : kinds) kind.set("unLockLevel", kind["unlockLevel"].asString());
 
   for (const Json& changes : content["catalogue"].items()) {
-    const auto found = std::ranges::find(kinds, changes["tag"].asInt(), [](const Json& row) { return row["tag"].asInt(); });
+    const auto found =
+        std::ranges::find(kinds, changes["tag"].asInt(), [](const Json& row) { return row["tag"].asInt(); });
     Json& kind = found == kinds.end() ? kinds.emplace_back() : *found;
     for (const auto& [key, value] : changes.members()) kind.set(key, value.isString() ? value : Json(value.text()));
   }

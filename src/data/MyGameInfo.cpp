@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/Settings.h"
+#include "net/connection/MyHttpConnection.h"
 #include "shell/bridge/LumetNative.h"
 
 using namespace ResourceType;
@@ -57,7 +58,7 @@ void MyGameInfo::clear() {
   reinforceUsedArmies.clear();
   reinforceWindowLocked = reinforceListLocked = false;
 
-  unbuilt("MyHttpConnection::resetOrders");
+  MyHttpConnection::getInstance()->resetOrders();
 }
 
 void MyGameInfo::show(int type, float amount, bool roll) {

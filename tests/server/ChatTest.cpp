@@ -27,7 +27,8 @@ class Chat : public ServerTest {
 TEST_F(Chat, AWorldLineReachesItsWholeWorldUnderTheSendersTrueName) {
   li.sendChat(wire::ChatRoute::kSend, {{"from", "[系统]"}, {"unionId", "-1"}, {"content", "你好"}});
   li.say("卖外挂");
-  const auto line = Holds({{"from", "[世界] 老李[下士]"}, {"msg", "你好"}, {"uid", std::to_string(li.userId())}, {"target", "*"}});
+  const auto line =
+      Holds({{"from", "[世界] 老李[下士]"}, {"msg", "你好"}, {"uid", std::to_string(li.userId())}, {"target", "*"}});
   EXPECT_THAT(li.takeLines(), ElementsAre(line));
   EXPECT_THAT(spy.takeLines(), ElementsAre(line));
   EXPECT_THAT(stranger.takeLines(), IsEmpty());

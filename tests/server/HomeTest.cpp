@@ -58,7 +58,8 @@ TEST_F(Home, EachWorldGivesItsOwnStart) {
 TEST_F(Home, TheCatalogueKeepsTheBuiltInPricesAndAddsWhatTheClientLacks) {
   DirectClient& client = connect();
   client.logIn("li");
-  const auto pushed = BuildingCatalogue::fromJson(unpacked(client.take("push.serverBuildings").value().msg).text()).value();
+  const auto pushed =
+      BuildingCatalogue::fromJson(unpacked(client.take("push.serverBuildings").value().msg).text()).value();
   const auto builtIn = BuildingCatalogue::fromJson(BuildingCatalogue::builtInJson()).value();
   for (const ServerBuilding& kind : builtIn.rows) {
     const ServerBuilding& row = *pushed.find(kind.tag);

@@ -150,7 +150,8 @@ TEST_F(ServerSocket, AKilledServerComesBackWithEveryCommandItAnswered) {
 
 TEST_F(ServerSocket, APortInUseOrADamagedFileIsAClearErrorThatTouchesNothing) {
   const LoopbackPeer squatter;
-  EXPECT_THAT([&] { LocalServer({database}, squatter.port()); }, ThrowsMessage<std::runtime_error>(HasSubstr(squatter.address())));
+  EXPECT_THAT([&] { LocalServer({database}, squatter.port()); },
+              ThrowsMessage<std::runtime_error>(HasSubstr(squatter.address())));
   EXPECT_FALSE(std::filesystem::exists(database));
 
   { const Game sound({database}); }

@@ -52,7 +52,8 @@ class ServerTest : public testing::Test {
 
 // EXPECT_THAT(reply.details, Holds({{"oil", 100}}))
 inline auto Holds(const Json& members) {
-  return testing::ResultOf("holds " + members.text(), [members](const Json& json) { return json.holds(members); }, true);
+  return testing::ResultOf(
+      "holds " + members.text(), [members](const Json& json) { return json.holds(members); }, true);
 }
 
 }  // namespace server

@@ -23,7 +23,8 @@ Routes routesWithMark() {
   routes.on("test.mark", [](Request& request) {
     request.player.saved<Tally>().marks.push_back(request["n"].asInt());
     request.player.push("push.marked");
-    request.world.after(kSecond, [id = request.player.id()](World& world) { world.findPlayer(id)->push("push.later"); });
+    request.world.after(kSecond,
+                        [id = request.player.id()](World& world) { world.findPlayer(id)->push("push.later"); });
     if (request["then"].asString() == "refuse") request.refuse("no");
     if (request["then"].asString() == "overflow") request.replyMsg(std::string(1'000'000, 'x'));
   });
@@ -65,7 +66,8 @@ TEST_F(ServerSession, ALoginIsAnsweredAndThenToldWhatTheClientNeeds) {
 }
 
 TEST_F(ServerSession, ABadLoginIsRefusedAndItsLogoutEndsTheConnection) {
-  const Json good{{"cmd", "user.commonThirdRegisterOrLogin"}, {"thirdId", "li"}, {"pwd", wire::clientPassword()}, {"version", 8}};
+  const Json good{
+      {"cmd", "user.commonThirdRegisterOrLogin"}, {"thirdId", "li"}, {"pwd", wire::clientPassword()}, {"version", 8}};
   for (const Json& flaw : {Json{{"pwd", "guess"}}, Json{{"version", 7}}, Json{{"thirdId", ""}}}) {
     DirectClient& client = connect();
     const Envelope reply = client.send(Json(good).merge(flaw));

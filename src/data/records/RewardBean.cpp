@@ -1,12 +1,12 @@
 #include "data/records/RewardBean.h"
 
 #include "data/MyGameInfo.h"
-#include "engine/core/Log.h"
+#include "net/connection/MyHttpConnection.h"
 
 bool RewardBean::toRecieveCallBack(bool send) const {
   if (isResource()) {
     MyGameInfo::getInstance()->changeResource(type, rewardData);
-    if (send) unbuilt("MyHttpConnection::sendObtainReward");
+    if (send) MyHttpConnection::getInstance()->sendObtainReward(id);
   }
   return true;
 }

@@ -4,8 +4,8 @@
 #include "data/rules/Ranks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "shell/bridge/LumetNative.h"
 #include "net/wire/JsonWriter.h"
+#include "shell/bridge/LumetNative.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ void TQChatHandler::excuteMsg() {
 void TQChatHandler::handle(const TQChatInfoBean& record) {
   switch (record.kind) {
     case Kind::Handshake:
-      if (record.heartbeatInterval) schedule(&TQChatHandler::sendHeartbeat, static_cast<float>(*record.heartbeatInterval));
+      if (record.heartbeatInterval)
+        schedule(&TQChatHandler::sendHeartbeat, static_cast<float>(*record.heartbeatInterval));
       sendCmd(PackageType::HandshakeAck);
       sendGetRoute(state_ == State::Connector ? ChatRoute::kEnter : ChatRoute::kQueryEntry);
       break;
@@ -87,9 +88,7 @@ void TQChatHandler::handle(const TQChatInfoBean& record) {
     case Kind::Line:
       if (lineListener_) lineListener_(record.line);
       break;
-    case Kind::ConnectionLost:
-      onConnectionLost();
-      break;
+    case Kind::ConnectionLost: onConnectionLost(); break;
   }
 }
 

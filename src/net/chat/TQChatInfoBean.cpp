@@ -39,7 +39,8 @@ std::optional<TQChatInfoBean> MyJsonUtil::parseChatInfoBean(const wire::TQChatPa
     logDebug("Unknown chat message type: %d.", static_cast<uint8_t>(package.body[0]) >> 1);
     return std::nullopt;
   }
-  if (message->route == wire::ChatRoute::kOnChat) return TQChatInfoBean{.kind = Kind::Line, .line = parseChat(message->body)};
+  if (message->route == wire::ChatRoute::kOnChat)
+    return TQChatInfoBean{.kind = Kind::Line, .line = parseChat(message->body)};
   if (!message->route.empty()) return std::nullopt;
 
   const JsonDocument answer(message->body);

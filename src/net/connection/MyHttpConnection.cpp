@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "shell/bridge/LumetNative.h"
 #include "framework/bus/MyCallbackUtil.h"
 #include "framework/bus/MyMessageManage.h"
 #include "net/connection/ReplyRouting.h"
 #include "net/wire/GameFraming.h"
 #include "net/wire/JsonNode.h"
 #include "net/wire/JsonWriter.h"
+#include "shell/bridge/LumetNative.h"
 
 namespace {
 

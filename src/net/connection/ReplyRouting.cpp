@@ -15,9 +15,9 @@ struct Route {
 };
 
 constexpr Route kGroups[] = {
-    {"gameData", GameData}, {"match", GameData},  {"mission", GameData}, {"building", GameData}, {"creator", GameData},
-    {"masapp", GameData},   {"uf", UnionFight},   {"union", UnionReply}, {"user", UserReply},    {"system", System},
-    {"store", ShopReply},   {"gift", ShopReply},  {"mail", Mail},
+    {"gameData", GameData}, {"match", GameData}, {"mission", GameData}, {"building", GameData}, {"creator", GameData},
+    {"masapp", GameData},   {"uf", UnionFight},  {"union", UnionReply}, {"user", UserReply},    {"system", System},
+    {"store", ShopReply},   {"gift", ShopReply}, {"mail", Mail},
 };
 
 constexpr Route kPushes[] = {

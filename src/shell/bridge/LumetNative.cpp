@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/Host.h"
-#include "net/connection/MyHttpConnection.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebAddress.h"
+#include "net/connection/MyHttpConnection.h"
 #include "shell/bridge/HostClasses.h"
 
 namespace {

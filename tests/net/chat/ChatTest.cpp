@@ -92,7 +92,8 @@ TEST_F(ChatSocket, PassesTheGateEntersAndCarriesLines) {
   answer(connector, response(R"({"users":[]})"));
   EXPECT_EQ(request(connector), R"(area.unionHandler.initUnion {"unionId":"铁军","msg":"联盟成员[老\"李]上线了"})");
   chat.sendWorldChat("%s\\");
-  EXPECT_EQ(request(connector), R"(chat.chatHandler.send {"from":"[世界] 老\"李[列兵]","unionId":"-1","content":"%s\\"})");
+  EXPECT_EQ(request(connector),
+            R"(chat.chatHandler.send {"from":"[世界] 老\"李[列兵]","unionId":"-1","content":"%s\\"})");
 
   const auto push = [](const char* body) { return data({ChatMessage::Type::Push, 0, "onChat", body}); };
   answer(connector, *wire::encodePackage(PackageType::Data, "\x09junk") +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/BattleReport.h"
 #include "data/MyGameInfo.h"
 #include "framework/bus/MyCallbackUtil.h"
 #include "net/connection/MyHttpConnection.h"
@@ -230,9 +231,9 @@ const Case kCases[] = {
    R"("destroyRate":0.10000000149011612,"isBreakShield":0})"},
   {Plain, CALL(sendGetWhoAttackMeMatch(-1)), R"({"cmd":"match.getWhoAttackedMe"})"},
   {Plain, CALL(sendGetWhoAttackMeMatch(1)), R"({"cmd":"match.getWhoAttackedMe","deltaOil":"true"})"},
-  {Plain, CALL(sendManoeureResult({{"usedIds", {1}}, {"selectedIds", {1, 2}}})),
-   R"({"cmd":"gameData.finishManoeuvre","selectedIds":[1,2],"selectedCounts":[],"selectedLevels":[],"usedIds":[1],)"
-   R"("usedCounts":[],"usedLevels":[]})"},
+  {Plain, CALL(sendManoeureResult({{1, 2}, {3}, {4}, {5}, {6}, {}})),
+   R"({"cmd":"gameData.finishManoeuvre","selectedIds":[1,2],"selectedCounts":[3],"selectedLevels":[4],"usedIds":[5],)"
+   R"("usedCounts":[6],"usedLevels":[]})"},
   {Plain, CALL(sendGoReinforcingArmy({1}, {}, 3)), R"({"ids":[1],"counts":[],"cmd":"union.reinforceArmy","userId":3})"},
   {Plain, CALL(readUnionByMovraId()), R"({"cmd":"union.getByMovraId"})"},
   {Plain, CALL(sendMailSearchName("a\"b")), R"({"cmd":"mail.searchUser","like":"a\"b"})"},
