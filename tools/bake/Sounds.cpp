@@ -57,8 +57,9 @@ void render(const Sound& sound, const Sources& sources, const Workbench& bench, 
   }
   run(mix + Words{"mix.wav"} + sound.master, bench.folder());
 
-  // The level is that of the loudest twentieth of a second, which compares a click fairly with a rumble.
-  const std::string report = run({"sox", "mix.wav", "-n", "stats", "-w", "0.05"}, bench.folder());
+  // The level is that of the loudest twentieth of a second, which compares a click fairly with a rumble. The
+  // padding is there because `stats` ignores its first few windows.
+  const std::string report = run({"sox", "mix.wav", "-n", "pad", "0.3", "stats", "-w", "0.05"}, bench.folder());
   const double peak = statistic(report, "Pk lev dB"), loudest = statistic(report, "RMS Pk dB");
   if (peak < -90) throw Error("the sound is silent");
   const double gain = std::min(toNumber(sound.option("level", "-16")) - loudest, kHighestPeak - peak);
