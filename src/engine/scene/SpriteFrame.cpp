@@ -66,6 +66,10 @@ void SpriteFrameCache::pinSheet(std::string_view sheet) {
   for (auto& [name, entry] : frames_) entry.pinned = entry.pinned || entry.sheet == sheet;
 }
 
+void SpriteFrameCache::pinAll() {
+  for (auto& [name, entry] : frames_) entry.pinned = true;
+}
+
 void SpriteFrameCache::removeUnused() {
   std::erase_if(frames_, [this](const auto& named) {
     const Entry& entry = named.second;

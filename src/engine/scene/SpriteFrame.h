@@ -45,6 +45,7 @@ class SpriteFrameCache {
   // Keeps frames through removeUnused.
   void pin(std::string_view name);
   void pinSheet(std::string_view sheet);
+  void pinAll();
   // Drops the frames that are neither pinned nor held by anything else.
   void removeUnused();
 

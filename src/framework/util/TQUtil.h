@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+class Action;
+struct Animation;
+
 // Helpers for texts, numbered animations and sprite sheets.
 namespace TQUtil {
 
@@ -43,5 +46,31 @@ std::string WStrToUTF8(std::u32string_view text);
 void replace_all(std::string& text, std::string_view from, std::string_view to);
 // One pass from left to right.
 void replace_distinct(std::string& text, std::string_view from, std::string_view to);
+
+// Animations (engine/actions/Animate.h)
+
+// The loaded frames "name (0).png" onward; with `backAndForth`, all of them again in reverse.
+Animation initAction(std::string_view name, float frameDelay, bool backAndForth = false);
+// Turns a unit card over.
+Action* flipFX(bool toBackSide);
+
+// Sprite sheets
+
+// Loads a sheet at once. False, and logged, when it cannot be loaded.
+bool loadResourceUtilSucc(std::string_view directory, std::string_view sheet, std::string_view texture);
+// The same by whole paths; always true.
+bool loadResourceUtilSucc(std::string_view sheet, std::string_view texture);
+void loadBuildingsResource();
+
+// Keep frames through releaseAllUnusedResource: those of one sheet, or all that are loaded.
+void retainSpriteFramesFromFile(std::string_view directory, std::string_view sheet);
+void retainCacheResource();
+// Stops every action, forgets the cached layouts, and drops the frames and textures that nothing shows.
+void releaseAllUnusedResource();
+
+// Queue sheets with ResourceUtil, to be released at the next scene change: effects, troop portraits, troops.
+void addSfxResource();
+void addSoldierBPResource();
+void addSoldierResource();
 
 }  // namespace TQUtil

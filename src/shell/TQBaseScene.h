@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+// The base of the game's main scenes, which hear when the game goes to the background and comes back.
+class TQBaseScene : public Scene {
+ public:
+  virtual void doPause() {}
+  virtual void loadResource() {}
+  virtual void releaseResource() {}
+  virtual void doResume() {}
+
+  // Until its entry transition has finished, a scene is neither paused nor resumed.
+  bool hasEntered() const { return entered_; }
+
+  void onEnterTransitionFinished() override {
+    Scene::onEnterTransitionFinished();
+    entered_ = true;
+  }
+
+ private:
+  bool entered_ = false;
+};
