@@ -28,6 +28,7 @@ void collectIncludes(const std::string& name, const Sources& sources, std::set<s
 }
 
 double shadowOf(const Picture& picture) { return toNumber(picture.option("shadow", "0")); }
+double outlineOf(const Picture& picture) { return toNumber(picture.option("outline", "0")); }
 std::string flagsOf(const Picture& picture) { return picture.option("flags", "+A0.1 +AM2 +R2 -J"); }
 bool isLight(const Picture& picture) { return isTrue(picture.option("light", "0")); }
 
@@ -38,7 +39,7 @@ std::string withDoubleQuotes(std::string text) {
 }
 
 std::string sceneOf(const Picture& picture, bool shadowPass) {
-  static const std::set<std::string_view> kOptions = {"draw", "shadow", "light", "flags"};
+  static const std::set<std::string_view> kOptions = {"draw", "model", "shadow", "outline", "light", "flags"};
   for (const auto& [name, value] : picture.parameters) {
     if (!std::isupper(name[0]) && !kOptions.contains(name)) throw Error("a model has no option '{}'", name);
   }
@@ -48,7 +49,29 @@ std::string sceneOf(const Picture& picture, bool shadowPass) {
   for (const auto& [name, value] : values) {
     if (std::isupper(name[0])) scene += fmt::format("#declare {} = {};\n", name, withDoubleQuotes(value));
   }
-  return scene + fmt::format("#include \"{}\"\n{}\n", picture.source, withDoubleQuotes(picture.option("draw", "")));
+  scene += fmt::format("#include \"{}\"\n{}\n", picture.source, withDoubleQuotes(picture.option("draw", "")));
+  const std::string model = withDoubleQuotes(picture.option("model", ""));
+  return model.empty() ? scene : scene + fmt::format("Stage(union {{ {} }})\n", model);
+}
+
+void layBlackUnder(Image::Pixel& pixel, double opacity) {
+  const double own = pixel[3] / 255.0, both = own + std::min(1.0, opacity) * (1 - own);
+  if (both == 0) return;
+  for (int channel = 0; channel < 3; ++channel) pixel[channel] = uint8_t(std::lround(pixel[channel] * own / both));
+  pixel[3] = uint8_t(std::lround(both * 255));
+}
+
+// A dark line one pixel wide around what is solid sets a sprite off from the grass; smoke and flame get next to none.
+void addOutline(Image& image, double strength) {
+  const Image plain = image;
+  for (int y = 1; y + 1 < image.height; ++y) {
+    for (int x = 1; x + 1 < image.width; ++x) {
+      double cover = 0;
+      for (int near = 0; near < 9; ++near)
+        cover += std::pow(plain.at(x + near % 3 - 1, y + near / 3 - 1)[3] / 255.0, 4);
+      layBlackUnder(image.at(x, y), std::min(1.0, cover / 2) * strength);
+    }
+  }
 }
 
 // Lays black under the picture wherever the ground is darker than at its brightest.
@@ -56,12 +79,8 @@ void addShadow(Image& image, const Image& ground, double strength) {
   const double lit = std::max<int>(1, std::ranges::max(ground.pixels, {}, [](auto& pixel) { return pixel[1]; })[1]);
   constexpr double kNoise = 0.02;
   for (size_t i = 0; i < image.pixels.size(); ++i) {
-    Image::Pixel& pixel = image.pixels[i];
     const double darkness = std::max(0.0, 1 - ground.pixels[i][1] / lit - kNoise) * ground.pixels[i][3] / 255;
-    const double own = pixel[3] / 255.0, both = own + std::min(1.0, darkness * strength) * (1 - own);
-    if (both == 0) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = uint8_t(std::lround(pixel[channel] * own / both));
-    pixel[3] = uint8_t(std::lround(both * 255));
+    layBlackUnder(image.pixels[i], darkness * strength);
   }
 }
 
@@ -102,6 +121,7 @@ void renderBatch(const Batch& batch, const Sources& sources, const Cache& cache)
   for (const Picture* picture : batch) {
     Image image = Image::readPng(*next++);
     if (isLight(*picture)) takeAlphaFromLight(image);
+    if (outlineOf(*picture) > 0) addOutline(image, outlineOf(*picture));
     if (shadowOf(*picture) > 0) addShadow(image, Image::readPng(*next++), shadowOf(*picture));
     image.write(bench / "done.png");
     cache.adopt(bench / "done.png", picture->entry);
@@ -120,10 +140,10 @@ void planModels(const std::vector<Picture*>& models, const Sources& sources) {
         collectIncludes(picture->source, sources, names);
         for (const std::string& name : names) hash = hashOf(hash + sources.text(name));
       }
-      picture->entry =
-          Cache::entryFor(fmt::format("{} {}x{} {} {} {} {}", hash, picture->width, picture->height, shadowOf(*picture),
-                                      isLight(*picture), flagsOf(*picture), sceneOf(*picture, false)),
-                          ".png");
+      picture->entry = Cache::entryFor(
+          fmt::format("{} {}x{} {} {} {} {} {}", hash, picture->width, picture->height, shadowOf(*picture),
+                      outlineOf(*picture), isLight(*picture), flagsOf(*picture), sceneOf(*picture, false)),
+          ".png");
     });
   }
 }

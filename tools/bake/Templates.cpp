@@ -15,7 +15,9 @@ constexpr int kDeepestNesting = 40;
 
 void collectIds(pugi::xml_node node, std::set<std::string>& ids) {
   for (pugi::xml_node child : node.children()) {
-    if (child.attribute("id")) ids.insert(child.attribute("id").value());
+    // An id that is worked out is data (a tile's number, say) and stays as it is.
+    const std::string_view id = child.attribute("id").value();
+    if (!id.empty() && !id.starts_with('{')) ids.emplace(id);
     collectIds(child, ids);
   }
 }
