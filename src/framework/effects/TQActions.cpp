@@ -1,0 +1,73 @@
+#include "framework/effects/TQActions.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Audio.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+// In [-limit, limit), in steps of a thousandth.
+float randomOffset(float limit) {
+  const int steps = static_cast<int>(std::clamp(limit * 2000, 0.F, 1e9F));
+  return steps > 0 ? static_cast<float>(Random::below(steps)) / 1000 - limit : 0;
+}
+
+}  // namespace
+
+Action* TQFadeTo::create(float seconds, uint8_t target, uint8_t origin) {
+  return act::tween(seconds, [=](Node& node) {
+    node.setOpacity(origin);
+    return [=, &node](float t) {
+      node.setOpacity(static_cast<uint8_t>(std::clamp(origin + static_cast<float>(target - origin) * t, 0.F, 255.F)));
+    };
+  });
+}
+
+Action* TQFadeIn::create(float seconds) {
+  return act::whenStopped(act::fadeIn(seconds), [](Node& node) { node.setVisible(true); });
+}
+
+Action* TQFadeOut::create(float seconds) {
+  return act::whenStopped(act::fadeOut(seconds), [](Node& node) {
+    node.stopAllActions();
+    node.setVisible(false);
+  });
+}
+
+Action* TQFadeOutAndRemoveWhenStop::create(float seconds) {
+  return act::whenStopped(act::fadeOut(seconds), [](Node& node) { node.removeFromParent(); });
+}
+
+Action* TQScaleTo::create(float seconds, float scale) {
+  return act::tween(seconds, [scale](Node& node) {
+    return [&node, scale, from = node.getScaleX()](float t) { node.setScale(std::lerp(from, scale, t)); };
+  });
+}
+
+Action* TQRemoveFromParentsAction::create() {
+  return act::whenStopped(act::delay(0), [](Node& node) {
+    node.stopAllActions();
+    node.removeFromParent();
+  });
+}
+
+Action* TQShakeAction::create(float seconds, float maxDx, float maxDy, Point base) {
+  Action* shake = act::tween(seconds, [=](Node& node) {
+    node.setAnchorPoint(base);
+    return [&node, base, offset = Point{randomOffset(maxDx), randomOffset(maxDy)}](float t) {
+      node.setAnchorPoint(base + offset * (1 - std::abs(2 * t - 1)));
+    };
+  });
+  return act::whenStopped(shake, [base](Node& node) { node.setAnchorPoint(base); });
+}
+
+Action* TQPlayAudioEffectAction::create(const std::string& name) {
+  return act::whenStopped(act::delay(0), [file = "sounds/" + name](Node& /*node*/) { Audio::playEffect(file); });
+}
+
+void fadeInAfter(Node* node, float delay, float seconds) {
+  node->setOpacity(0);
+  node->runAction(act::sequence({act::delay(delay), act::fadeIn(seconds)}));
+}
