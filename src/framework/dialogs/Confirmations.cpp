@@ -79,13 +79,17 @@ AdjutantDialog* getRecycleDialog(MenuCallback onConfirm) {
                         std::move(onConfirm));
 }
 
-AdjutantDialog* getnotremoveDialog() { return createRefusal("副官:\n　　联络中心是创建或加入联盟  \n重要设施，不能拆除\n"); }
+AdjutantDialog* getnotremoveDialog() {
+  return createRefusal("副官:\n　　联络中心是创建或加入联盟  \n重要设施，不能拆除\n");
+}
 
-AdjutantDialog* getNoVipDialog() { return createRefusal("副官:\n　　指挥官:Vip等级不足\n需要 Vip1 解锁,打造完美\n军队！"); }
+AdjutantDialog* getNoVipDialog() {
+  return createRefusal("副官:\n　　指挥官:Vip等级不足\n需要 Vip1 解锁,打造完美\n军队！");
+}
 
 AdjutantDialog* getNoGloryDialog() {
-  AdjutantDialog* dialog =
-      createNotice(TouchPriority::Confirm, "副官:\n　　指挥官：您的功勋不足，去征战获得更多功勋", {120, 30}, {300, 200});
+  AdjutantDialog* dialog = createNotice(TouchPriority::Confirm, "副官:\n　　指挥官：您的功勋不足，去征战获得更多功勋",
+                                        {120, 30}, {300, 200});
   dialog->addCloseButton(kConfirmLook);
   return dialog->growIn();
 }
@@ -94,10 +98,10 @@ AdjutantDialog* getNoResourceDialog(Node* scene, int type) {
   if (scene) scene->removeChildByTag(DialogTag::kTip);
 
   const bool diamonds = type == ResourceType::kDiamond;
-  AdjutantDialog* dialog =
-      diamonds
-          ? createNotice(TouchPriority::MissingResource, "副官:\n　　指挥官:钻石余额不足,\n去商城购买钻石", {120, 40})
-          : createNotice(TouchPriority::MissingResource, "副官:\n　　指挥官:资源余额不足,\n去征战获得更多资源！", {120, 30});
+  AdjutantDialog* dialog = diamonds ? createNotice(TouchPriority::MissingResource,
+                                                   "副官:\n　　指挥官:钻石余额不足,\n去商城购买钻石", {120, 40})
+                                    : createNotice(TouchPriority::MissingResource,
+                                                   "副官:\n　　指挥官:资源余额不足,\n去征战获得更多资源！", {120, 30});
   if (!diamonds && MyGameInfo::getInstance()->getLevel() >= kShopSuggestionLevel) {
     dialog->addButton(createCaptionButton("去征战", leadingTo(&HomeShortcuts::toBattleScene)), {180, -88});
     dialog->addButton(createCaptionButton("去商城", leadingTo(&HomeShortcuts::toShopCallBack)), {60, -88});

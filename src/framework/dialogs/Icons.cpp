@@ -11,7 +11,8 @@
 namespace MyUtil {
 
 Sprite* getResourceIcon(int code) {
-  return code == ResourceType::kPower ? getRankSprite(MyGameInfo::getInstance()->getPower()) : getHideResourceIcon(code);
+  return code == ResourceType::kPower ? getRankSprite(MyGameInfo::getInstance()->getPower())
+                                      : getHideResourceIcon(code);
 }
 
 Sprite* getHideResourceIcon(int code) {

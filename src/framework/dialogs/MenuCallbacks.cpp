@@ -52,7 +52,7 @@ void toSettingCallBack() {
 void removeFromParentCallBack(MenuItem* button) { button->removeFromParent(); }
 
 void sendTcpOrderCallBack(MenuItem* button, const std::string& members, bool ordered) {
-  MyHttpConnection::sendCmdisOrderId(members, ordered);
+  MyHttpConnection::getInstance()->sendCmdisOrderId(members, ordered);
   button->setEnabled(false);
   dismiss(button->getParent());
 }
@@ -60,7 +60,7 @@ void sendTcpOrderCallBack(MenuItem* button, const std::string& members, bool ord
 void openBrowserCallBack(const std::string& address) { LumetNative::openBrowser(address); }
 
 void sendTQCommandMsg(const std::string& envelope) {
-  if (const Ref<TQMessage> message = MyGameFactory::getMessageByCommander(envelope)) message->sendMsg();
+  if (const Ref<TQMessage> message = getMessageByCommander(envelope)) message->sendMsg();
 }
 
 MenuItem* createScriptButton(const TQSpriteButtonCreator& creator) {

@@ -100,7 +100,8 @@ void addPlayerLoudSpeakerLayer(Node* parent, std::string_view content, std::stri
 
   Node* entry = createContainer({40, 31});
   const bool avatarKnown = SpriteFrameCache::getInstance()->find(avatar);
-  const float avatarWidth = entry->add(Sprite::create(avatarKnown ? avatar : MyGameInfo::kDefaultAvatar), {})->getWidth();
+  const float avatarWidth =
+      entry->add(Sprite::create(avatarKnown ? avatar : MyGameInfo::kDefaultAvatar), {})->getWidth();
   entry->addAnchored(NinePatch::create("MailChatPop.png", {600, 80}), Anchor::Left, {avatarWidth - 50, 0});
 
   float headingX = avatarWidth - 30;

@@ -26,13 +26,19 @@ Sprite* PanelFrame::build() const {
 
   if (fill) panel->add(createBlock(fill->color, fill->size, fill->opacity), fill->center.value_or(size.center()));
   for (const Edge& edge : edges) {
-    Sprite* strip = place({style.edge, edge.at.value_or(onPanel(kSideMiddles[edge.side])), Anchor::Top,
-                           {edge.scale, style.weight}, 90 * static_cast<float>(edge.side)});
+    Sprite* strip = place({style.edge,
+                           edge.at.value_or(onPanel(kSideMiddles[edge.side])),
+                           Anchor::Top,
+                           {edge.scale, style.weight},
+                           90 * static_cast<float>(edge.side)});
     if (edge.length > 0 && strip->getWidth() > 0) strip->setScaleX(edge.length / strip->getWidth());
   }
   for (const CornerPiece& piece : corners) {
-    place({style.corner, piece.at.value_or(onPanel(kCorners[piece.corner])), style.cornerAnchor,
-           {style.weight, style.weight}, 90 * static_cast<float>(piece.corner) + style.cornerTurn});
+    place({style.corner,
+           piece.at.value_or(onPanel(kCorners[piece.corner])),
+           style.cornerAnchor,
+           {style.weight, style.weight},
+           90 * static_cast<float>(piece.corner) + style.cornerTurn});
   }
   for (const Ornament& ornament : ornaments) place(ornament);
   return panel;

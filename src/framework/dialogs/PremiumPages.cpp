@@ -134,7 +134,8 @@ void toMianFeiJinBi() { logDebug("到免费金币页面..."); }
 }  // namespace
 
 Layer* getVipDesc(int level, MenuCallback onCharge) {
-  return getVipDescLayer(level, level == 1 ? "首次充值，送VIP1" : strf("距离VIP%d，需充值%d元", level, yuanUntil(level)),
+  return getVipDescLayer(level,
+                         level == 1 ? "首次充值，送VIP1" : strf("距离VIP%d，需充值%d元", level, yuanUntil(level)),
                          {createMetalButton("shopChargeLabel.png", std::move(onCharge))});
 }
 
@@ -142,7 +143,8 @@ Layer* getVipDescSupportGlodIconWallLayer(int level) {
   const int yuan = yuanUntil(level);
   return getVipDescLayer(
       level,
-      level == 1 ? "VIP1 需购买5元或500金币的钻石" : strf("距离VIP%d，需%d元或%d金币", level, yuan, yuan * kCoinsPerYuan),
+      level == 1 ? "VIP1 需购买5元或500金币的钻石"
+                 : strf("距离VIP%d，需%d元或%d金币", level, yuan, yuan * kCoinsPerYuan),
       {createMetalButton("buy_diamon.png", toCongzhiYeMian), createMetalButton("freeChargeLabel.png", toMianFeiJinBi)});
 }
 
@@ -156,7 +158,8 @@ Layer* getGarbageCollectionTotal(int64_t resources, int tombstones, float rate, 
   page.add(Sprite::create("ghost.png"), {count->getWidth() / 2, 152})->setScale(0.7F);
 
   const float left = -count->getWidth() / 2 - 25;
-  const Label* gain = page.add(Label::create(strf("一共可以获得%lld功勋", glory), 30, kGold), {left, 110}, Anchor::Left);
+  const Label* gain =
+      page.add(Label::create(strf("一共可以获得%lld功勋", glory), 30, kGold), {left, 110}, Anchor::Left);
   page.add(getResourceIcon(ResourceType::kGlory), {left + gain->getWidth(), 110}, Anchor::Left)->setScale(0.8F);
   page.add(createBlock(kGold, {520, 3}), {0, 80});
 

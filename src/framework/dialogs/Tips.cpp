@@ -73,8 +73,8 @@ AdjutantDialog* getUionCommonTipDialog(std::string_view text, MenuCallback onAcc
 AdjutantDialog* getTipDialogModel(std::string_view text, std::string_view firstCaption, std::string_view secondCaption,
                                   int z, MenuCallback onFirst, MenuCallback onSecond) {
   auto* dialog = AdjutantDialog::create(TouchPriority::Tip);
-  dialog->addButtonRow(
-      {createLabelledButton(firstCaption, std::move(onFirst)), createLabelledButton(secondCaption, std::move(onSecond))});
+  dialog->addButtonRow({createLabelledButton(firstCaption, std::move(onFirst)),
+                        createLabelledButton(secondCaption, std::move(onSecond))});
   dialog->say(text);
   dialog->setZOrder(z);
   return dialog->makeModal()->popIn();
@@ -118,7 +118,8 @@ AdjutantDialog* getBuildingUnlockLayer(std::string_view building, int level) {
 std::string getBuildingCountLimitByVipLevleWarn(int tag, int vipLevel) {
   const ServerBuilding* row = getServerBuilding(tag);
   if (tag != BuildingTag::kGoldBunker || vipLevel > kMaxVipLevel || !row) return "已经达到建筑的建造上限，无法建造。";
-  return strf("提高至vip%d可建造%d个。", vipLevel + 1, getBuildingCountLimitByVipLevle(tag, vipLevel + 1, row->limitCount));
+  return strf("提高至vip%d可建造%d个。", vipLevel + 1,
+              getBuildingCountLimitByVipLevle(tag, vipLevel + 1, row->limitCount));
 }
 
 AdjutantDialog* getHideWarDialog(std::string_view text, const HideWarInfo& entries,
@@ -136,8 +137,9 @@ AdjutantDialog* getHideWarDialog(std::string_view text, const HideWarInfo& entri
   if (entries.freeCount > 0) {
     dialog->addButtonRow({entry("进入", 0)});
   } else {
-    dialog->addButtonRow({withPrice(entry("功勋", ResourceType::kGlory), ResourceType::kGlory, entries.glory, 20),
-                          withPrice(entry("钻石", ResourceType::kDiamond), ResourceType::kDiamond, entries.diamond, 22)});
+    dialog->addButtonRow(
+        {withPrice(entry("功勋", ResourceType::kGlory), ResourceType::kGlory, entries.glory, 20),
+         withPrice(entry("钻石", ResourceType::kDiamond), ResourceType::kDiamond, entries.diamond, 22)});
   }
   dialog->addCloseCross();
   dialog->address(text);

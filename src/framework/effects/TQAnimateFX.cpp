@@ -83,10 +83,10 @@ TQAnimateFX* TQAnimateFXCreator::getTQAnimateFX(const EffectDefinition& definiti
   if (definition.startFrame < 0) {
     return dressed(TQAnimateFX::createWithSpriteFrameName(definition.framePrefix), definition);
   }
-  return dressed(TQAnimateFX::createWithAnitmateFrameName(definition.framePrefix, definition.goneWhenDone,
-                                                          definition.loops, definition.startFrame, kNoEnd,
-                                                          definition.frameDelay),
-                 definition);
+  return dressed(
+      TQAnimateFX::createWithAnitmateFrameName(definition.framePrefix, definition.goneWhenDone, definition.loops,
+                                               definition.startFrame, kNoEnd, definition.frameDelay),
+      definition);
 }
 
 TQAnimate* TQAnimate::create(Animation animation) { return make<TQAnimate>(std::move(animation)); }

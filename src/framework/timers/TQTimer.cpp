@@ -55,7 +55,9 @@ void CountdownLabel<LabelType>::tick() {
 template class CountdownLabel<AtlasLabel>;
 template class CountdownLabel<Label>;
 
-TQTimer* TQTimer::create(int seconds, bool showHours) { return make<TQTimer>(seconds, showHours ? inHours : inMinutes); }
+TQTimer* TQTimer::create(int seconds, bool showHours) {
+  return make<TQTimer>(seconds, showHours ? inHours : inMinutes);
+}
 
 TQTimer* TQTimer::create(int seconds, const std::string& afterMinutes, const std::string& afterSeconds) {
   return make<TQTimer>(seconds, withSeparators(afterMinutes, afterSeconds));

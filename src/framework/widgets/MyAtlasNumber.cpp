@@ -39,7 +39,8 @@ void MyAtlasNumber::roll() {
   const double step = std::abs(target_) > 100000 ? 10 : 1;
   const double gap = bounded(target_) - static_cast<double>(shown_);
   if (std::abs(gap) <= step) return setNumberNoFx(target_);
-  setNowNumber(static_cast<int64_t>(static_cast<double>(shown_) + std::copysign(std::max(std::abs(gap) / 5, step), gap)));
+  setNowNumber(
+      static_cast<int64_t>(static_cast<double>(shown_) + std::copysign(std::max(std::abs(gap) / 5, step), gap)));
 }
 
 void MyAtlasNumber::cleanup() {

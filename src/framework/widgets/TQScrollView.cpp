@@ -66,7 +66,8 @@ MenuItem* TQScrollView::itemForTouch(const Touch& touch) {
 
 Point TQScrollView::clamped(Point position) const {
   const Point spare{mapSize_.width - viewSize_.width, mapSize_.height - viewSize_.height};
-  return {std::clamp(position.x, origin_.x - spare.x, origin_.x), std::clamp(position.y, origin_.y - spare.y, origin_.y)};
+  return {std::clamp(position.x, origin_.x - spare.x, origin_.x),
+          std::clamp(position.y, origin_.y - spare.y, origin_.y)};
 }
 
 bool TQScrollView::onTouchBegan(const Touch& touch) {
