@@ -153,6 +153,10 @@ std::optional<BattleBase> parseViewPlayerNativeInfo(std::string_view text) { ret
 
 std::optional<BattleBase> parseBattleHideNativeInfo(std::string_view text) { return parseEnemyBase(text); }
 
+std::optional<BattleBase> parseRescureCaptiveBattleNativeInfo(std::string_view text) { return parseEnemyBase(text); }
+
+std::optional<BattleBase> parseFight4CaptiveBattleNativeInfo(std::string_view text) { return parseEnemyBase(text); }
+
 std::optional<BattleBase> parseManoeuvreNativeInfo(std::string_view text) {
   const JsonDocument reply(text);
   if (!reply.isObject()) return std::nullopt;

@@ -19,6 +19,9 @@ std::optional<HomeBase> parseNativeInfo(std::string_view text);
 std::optional<BattleBase> parseBattleNativeInfo(std::string_view text);
 std::optional<BattleBase> parseViewPlayerNativeInfo(std::string_view text);
 std::optional<BattleBase> parseBattleHideNativeInfo(std::string_view text);
+// The same for the battles over captives.
+std::optional<BattleBase> parseRescureCaptiveBattleNativeInfo(std::string_view text);
+std::optional<BattleBase> parseFight4CaptiveBattleNativeInfo(std::string_view text);
 // The own base for practice: its buildings, type and shield only.
 std::optional<BattleBase> parseManoeuvreNativeInfo(std::string_view text);
 std::optional<DefendSetup> parseDefendNativeInfo(std::string_view text);
@@ -34,5 +37,7 @@ std::optional<PrizeBoxes> parseHidePrizeInfo(std::string_view text);
 HideWarInfo parseHideWarCount(std::string_view text);
 // Loads the attacker's battle sheets too.
 AttackerInfoBean parseAttackInfoBean(std::string_view text);
+// An alliance's attacker has no format yet, so it is always the default one.
+inline AttackerInfoBean parseUnionAttBean(std::string_view /*text*/) { return {}; }
 
 }  // namespace MyJsonUtil

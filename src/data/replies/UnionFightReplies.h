@@ -8,7 +8,7 @@
 #include "data/records/UnionFightRecords.h"
 
 // The alliance war and the captives. Bad JSON gives an empty list or nothing; an element without its main key is
-// skipped. The battles over captives read their base with parseBattleNativeInfo.
+// skipped.
 namespace MyJsonUtil {
 
 std::vector<RoomBean> parseUnionFightRoomList(std::string_view text);

@@ -3,6 +3,7 @@
 #include "data/PlayerRules.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "framework/timers/TQTimer.h"
 
 namespace MyUtil {
 
@@ -21,6 +22,10 @@ Label* getVipColorLabel(std::string_view text, float fontSize, int vipPoints) {
 
 void refershVipColorLabel(Node* label, int vipPoints) {
   if (label && getVipLevel(vipPoints) > 0) label->setColor({255, 255, 122});
+}
+
+void setColorByTime(int secondsLeft, int freeSeconds, Node* label) {
+  if (as<TQTimerTTF>(label)) label->setColor(freeSeconds < secondsLeft ? Color::White : Color{0, 255, 255});
 }
 
 }  // namespace MyUtil

@@ -17,4 +17,7 @@ Sprite* getBpByUnitCardId(int cardId);
 Label* getVipColorLabel(std::string_view text, float fontSize, int vipPoints);
 void refershVipColorLabel(Node* label, int vipPoints);
 
+// Turns an upgrade's countdown cyan once the rest of it can be skipped for free. Other nodes are left alone.
+void setColorByTime(int secondsLeft, int freeSeconds, Node* label);
+
 }  // namespace MyUtil
