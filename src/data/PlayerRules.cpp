@@ -6,6 +6,7 @@
 #include "data/MyGameInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "framework/bus/LocalMessages.h"
 #include "net/wire/Decimal.h"
 #include "net/wire/JsonWriter.h"
 #include "shell/i18n/I18nSetting.h"
@@ -96,6 +97,15 @@ std::string getBpByUnitCardIdFileName(int cardId) {
   if (!unit) return {};
   unit->loadPortrait();
   return unit->getPortraitFrameName();
+}
+
+bool unlockUnitCard(int cardId) {
+  CreatorInfoBean* card = getCreatorInfoBeanByCardId(cardId);
+  if (!card && player().findUnitBean(cardId)) card = player().creatorInfoBeans.emplace_back(CreatorInfoBean::create(cardId));
+  if (!card || card->getExperience() != 0) return false;
+  card->setExperience(1);
+  UpdateArmyMessage::create(cardId, 0, 1)->sendMsg();
+  return true;
 }
 
 int getUnitStrenthanExp(const CreatorInfoBean& card) {

@@ -56,6 +56,8 @@ CreatorInfoBean* getCreatorInfoBeanByCardId(int cardId);
 UnitBean* getUnitBeanByCardId(int cardId);
 // The portrait's frame name, with its sheet loaded; "" for an unknown id.
 std::string getBpByUnitCardIdFileName(int cardId);
+// Gives the player the card at level 1 and tells the quests. False when it is unlocked already or the id is unknown.
+bool unlockUnitCard(int cardId);
 int getUnitStrenthanExp(const CreatorInfoBean& card);
 // One troop leaves a garrison for the army, or the other way.
 void addArmyCountByBeanId(int cardId);

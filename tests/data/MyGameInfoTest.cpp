@@ -129,3 +129,15 @@ TEST(PlayerRules, PricesWhatIsMissingInDiamonds) {
   player().setDiamond(30);
   EXPECT_EQ(MyUtil::calculateDiamondByResourceTag(50, kDiamond), 20);
 }
+
+TEST(PlayerRules, UnlockingReusesAHeldCardAndHappensOnce) {
+  defineTroops();
+  giveCards(R"([{"unitCardId":11,"level":3,"count":2}])");
+  EXPECT_TRUE(MyUtil::unlockUnitCard(11));
+  EXPECT_FALSE(MyUtil::unlockUnitCard(11));
+  EXPECT_TRUE(MyUtil::unlockUnitCard(12));
+  EXPECT_FALSE(MyUtil::unlockUnitCard(99));
+  ASSERT_EQ(player().creatorInfoBeans.size(), 2U);
+  EXPECT_EQ(player().creatorInfoBeans[0]->availableCount, 2);
+  EXPECT_EQ(player().creatorInfoBeans[0]->getLevel(), 1);
+}
