@@ -6,4 +6,6 @@ void UnitBean::loadBattleTexture() const {
   for (const std::string& sheet : textures) MyUtil::addTexture(sheet);
 }
 
-void UnitBean::loadPortrait() const { MyUtil::addTexture(spriteFileName + "bp"); }
+void UnitBean::loadPortrait() const {
+  if (!spriteFileName.empty()) MyUtil::addTexture(spriteFileName + "bp");
+}
