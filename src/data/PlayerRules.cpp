@@ -101,7 +101,8 @@ std::string getBpByUnitCardIdFileName(int cardId) {
 
 bool unlockUnitCard(int cardId) {
   CreatorInfoBean* card = getCreatorInfoBeanByCardId(cardId);
-  if (!card && player().findUnitBean(cardId)) card = player().creatorInfoBeans.emplace_back(CreatorInfoBean::create(cardId));
+  if (!card && player().findUnitBean(cardId))
+    card = player().creatorInfoBeans.emplace_back(CreatorInfoBean::create(cardId));
   if (!card || card->getExperience() != 0) return false;
   card->setExperience(1);
   UpdateArmyMessage::create(cardId, 0, 1)->sendMsg();

@@ -9,6 +9,8 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "framework/bus/LocalMessages.h"
+#include "framework/dialogs/Icons.h"
+#include "framework/effects/TQActions.h"
 #include "framework/widgets/Bars.h"
 #include "framework/widgets/Digits.h"
 #include "framework/widgets/MyAtlasNumber.h"
@@ -27,7 +29,8 @@ Node* createLevelUpBanner(int level) {
   for (Node* part : banner->getChildren()) part->runAction(act::sequence({act::delay(3), act::fadeOut(1)}));
 
   banner->setPosition({0, -rays->getHeight()});
-  banner->runAction(act::sequence({act::easeElasticOut(act::moveTo(1, {0, 0}), 1), act::delay(3), REMOVE}));
+  banner->runAction(act::sequence(
+      {act::easeElasticOut(act::moveTo(1, {0, 0}), 1), act::delay(3), TQRemoveFromParentsAction::create()}));
   return banner;
 }
 
@@ -95,6 +98,6 @@ Node* changeResourceAndFloatText(int type, int amount, Point point) {
 
   const float iconAllowance = icon->getHeight() > 0 ? 160 / icon->getHeight() : 0;
   layer->setPosition({point.x - (figure->getWidth() + iconAllowance + 8) / 2, point.y});
-  layer->runAction(act::sequence({act::moveBy(2, {0, 80}), REMOVE}));
+  layer->runAction(act::sequence({act::moveBy(2, {0, 80}), TQRemoveFromParentsAction::create()}));
   return layer;
 }
