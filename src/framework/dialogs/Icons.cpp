@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/MyGameInfo.h"
-#include "data/rules/Ranks.h"
 #include "engine/actions/Actions.h"
+#include "framework/dialogs/Badges.h"
 #include "framework/widgets/Bars.h"
 #include "framework/widgets/Shapes.h"
 
@@ -21,8 +21,6 @@ Sprite* getHideResourceIcon(int code) {
                                            "powerIcon.png", "lotteryCoin.png", "lotteryCoin.png"};
   return code >= 1 && code <= std::ssize(kIcons) ? Sprite::create(kIcons[code - 1]) : nullptr;
 }
-
-Sprite* getRankSprite(float power) { return Sprite::create(getPowerIconFrameName(power)); }
 
 TQProgressBar* getUpdateBar(float nextFraction, float currentFraction, std::string_view picture) {
   constexpr Size kSize{316, 14};

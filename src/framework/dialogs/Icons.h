@@ -11,7 +11,6 @@ namespace MyUtil {
 Sprite* getResourceIcon(int code);
 // The same, with a plain icon for power.
 Sprite* getHideResourceIcon(int code);
-Sprite* getRankSprite(float power);
 
 // A bar of 316 × 14 from a picture under "ui/": the current value in grey over the pulsing next one.
 TQProgressBar* getUpdateBar(float nextFraction, float currentFraction, std::string_view picture);
