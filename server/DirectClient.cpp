@@ -1,6 +1,7 @@
 #include "server/DirectClient.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "net/wire/BuildSettings.h"
 #include "server/chat/ChatService.h"

@@ -7,6 +7,8 @@
 #include <asio/write.hpp>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "server/core/GameSession.h"
 
@@ -25,7 +27,7 @@ class Connection : public Link, public std::enable_shared_from_this<Connection> 
  public:
   explicit Connection(tcp::socket socket) : socket_(std::move(socket)) {
     std::error_code ignored;
-    socket_.set_option(tcp::no_delay(true), ignored);
+    std::ignore = socket_.set_option(tcp::no_delay(true), ignored);
     traffic_ = {socket_.remote_endpoint(ignored).port(), socket_.local_endpoint(ignored).port()};
   }
 
@@ -50,7 +52,7 @@ class Connection : public Link, public std::enable_shared_from_this<Connection> 
   // The pending read then fails, and that ends the session.
   void drop() {
     std::error_code ignored;
-    socket_.close(ignored);
+    std::ignore = socket_.close(ignored);
   }
 
   bool isOpen() const { return socket_.is_open(); }

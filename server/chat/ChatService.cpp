@@ -1,5 +1,7 @@
 #include "server/chat/ChatService.h"
 
+#include <utility>
+
 #include "data/rules/Ranks.h"
 #include "net/wire/ChatFraming.h"
 #include "server/core/Game.h"

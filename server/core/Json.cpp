@@ -77,6 +77,8 @@ Json::Json(std::string_view text) : Json(std::string(text)) {}
 Json::Json(const char* text) : Json(std::string(text)) {}
 Json::Json(Array items) : value_(std::move(items)) {}
 Json::Json(double number) : value_(number) {}
+Json::Json(std::in_place_t, bool flag) : value_(flag) {}
+Json::Json(std::in_place_t, int64_t number) : value_(number) {}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(const Json&) = default;

@@ -8,10 +8,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace server {
+
+template <class T>
+concept WholeNumber = std::is_enum_v<T> || (std::integral<T> && !std::same_as<T, bool>);
 
 // A JSON value, written as a literal: Json{{"id", 7}, {"names", names}, {"prize", {{"oil", 100}}}}.
 // Reading never fails: what is absent or of another kind reads as zero or empty.
@@ -29,13 +33,9 @@ class Json {
   Json(Array items);
   Json(double number);
   template <std::same_as<bool> T>
-  Json(T flag) : Json() {
-    value_.emplace<bool>(flag);
-  }
-  template <class T>
-  requires(std::is_enum_v<T> || (std::integral<T> && !std::same_as<T, bool>)) Json(T number) : Json() {
-    value_.emplace<int64_t>(static_cast<int64_t>(number));
-  }
+  Json(T flag) : Json(std::in_place, flag) {}
+  template <WholeNumber T>
+  Json(T number) : Json(std::in_place, static_cast<int64_t>(number)) {}
   template <std::convertible_to<Json> T>
   Json(const std::vector<T>& items) : Json(Array(items.begin(), items.end())) {}
 
@@ -84,6 +84,10 @@ class Json {
 
  private:
   friend struct JsonCodec;
+
+  Json(std::in_place_t, bool flag);
+  Json(std::in_place_t, int64_t number);
+
   std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> value_;
 };
 

@@ -1,6 +1,7 @@
 #include "net/connection/ReplyRouting.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "net/wire/RapidJsonHelper.h"
