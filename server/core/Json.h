@@ -15,7 +15,7 @@
 namespace server {
 
 template <class T>
-concept WholeNumber = std::is_enum_v<T> || (std::integral<T> && !std::same_as<T, bool>);
+concept WholeNumber = std::is_enum_v<T> ||(std::integral<T> && !std::same_as<T, bool>);
 
 // A JSON value, written as a literal: Json{{"id", 7}, {"names", names}, {"prize", {{"oil", 100}}}}.
 // Reading never fails: what is absent or of another kind reads as zero or empty.
