@@ -7,7 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/scene/SpriteFrame.h"
-#include "support/Paths.h"
+#include "tests/support/Paths.h"
 
 namespace {
 
@@ -28,7 +28,9 @@ class Bake : public testing::Test {
     std::ofstream(root_ / name) << text;
   }
 
-  std::string read(const std::string& name) { return (std::ostringstream() << std::ifstream(root_ / name).rdbuf()).str(); }
+  std::string read(const std::string& name) {
+    return (std::ostringstream() << std::ifstream(root_ / name).rdbuf()).str();
+  }
 
   bool run(const std::string& command) {
     const int status = std::system(("cd '" + root_.string() + "' && " + command + " >output 2>&1").c_str());
@@ -51,7 +53,8 @@ TEST_F(Bake, FeedsOneSheetFromSeveralManifestsInTheFormThatTheEngineLoads) {
   Assets::setRoot(root_ / "baked");
   SpriteFrameCache* frames = SpriteFrameCache::getInstance();
   ASSERT_TRUE(frames->addSheet("ui/s.plist"));
-  for (const auto& [name, width, height] : {std::tuple("step (0).png", 10, 8), {"step (1).png", 15, 8}, {"other.png", 3, 40}}) {
+  for (const auto& [name, width, height] :
+       {std::tuple("step (0).png", 10, 8), {"step (1).png", 15, 8}, {"other.png", 3, 40}}) {
     const SpriteFrame* frame = frames->find(name);
     ASSERT_NE(frame, nullptr) << name;
     EXPECT_EQ(frame->getRect().size, Size(width, height)) << name;

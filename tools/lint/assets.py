@@ -21,7 +21,7 @@ BEFORE_TEXT_KEY = re.compile(r"\b(localText|getLanguageString|I18nLabel::create)
 WAIVER = "// not an asset"
 STRING_TABLE = "i18n/string_CN.plist"
 
-# Members of the data whose value is only the stem of what the game loads.
+# Members of the data whose value is only the stem of what the game loads. "parent/member" goes before "member".
 TROOP_SHEET = ["soldiers/{}.plist", "soldiers/{}.pvr.ccz"]
 STEMS = {
     "texture": TROOP_SHEET,
@@ -29,7 +29,8 @@ STEMS = {
     "textureArray": TROOP_SHEET,
     "pvrName": ["ui/{}.plist", "ui/{}.png"],
     "spbs": ["{} (1).png"],
-    "sfn": ["{}%s (0).png"],
+    "sfn": ["soldiers/{}bp.plist", "soldiers/{}bp.pvr.ccz"],
+    "sp/sfn": ["{}%s (0).png"],
     "as": ["{}%s (%d).png"],
 }
 
@@ -68,18 +69,18 @@ class Baked:
         return any(map(pattern.fullmatch, self.names))
 
 
-def names_in_data(value, member=None):
+def names_in_data(value, member=None, parent=None):
     """The asset names in a JSON value, and in any JSON that its texts hold."""
     if isinstance(value, tuple):
-        yield from names_in_data(value[1], value[0])
+        yield from names_in_data(value[1], value[0], member)
     elif isinstance(value, list):
         for element in value:
-            yield from names_in_data(element, member)
+            yield from names_in_data(element, member, parent)
     elif isinstance(value, str) and value:
         if ASSET_NAME.fullmatch(value):
             yield value
-        elif member in STEMS:
-            yield from (form.format(value) for form in STEMS[member])
+        elif forms := STEMS.get(f"{parent}/{member}", STEMS.get(member)):
+            yield from (form.format(value) for form in forms)
         elif value[0] in "[{":
             try:
                 yield from names_in_data(parse(value))
