@@ -19,6 +19,6 @@ struct RewardBean {
 
   bool isResource() const { return type >= 0 && type < RewardType::kFirstItem; }
 
-  // Credits a resource and, with `send`, tells the server. Items are left alone: using them takes a screen.
+  // Credits a resource and, with `send`, tells the server. Items are left alone: see home/RewardUse.h.
   bool toRecieveCallBack(bool send) const;
 };
