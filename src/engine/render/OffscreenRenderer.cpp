@@ -24,12 +24,13 @@ OffscreenRenderer::OffscreenRenderer(PixelSize size) : size_(size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     window_ = SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   }
+  // Once more than the window will undo: unloading the driver would turn all that it still holds into reported leaks.
+  if (window_) SDL_GL_LoadLibrary(nullptr);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) throw std::runtime_error(std::string("no off-screen OpenGL ES 2: ") + SDL_GetError());
   renderer_ = makeRef<Renderer>();
 }
 
-// The video subsystem stays up: unloading the driver would turn all that it still holds into reported leaks.
 OffscreenRenderer::~OffscreenRenderer() {
   renderer_.reset();
   SDL_GL_DeleteContext(context_);

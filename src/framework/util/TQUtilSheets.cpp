@@ -1,10 +1,10 @@
-#include "engine/actions/Animate.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Layouts.h"
+#include "framework/effects/TQAnimateFX.h"
 #include "framework/util/TQUtil.h"
 #include "shell/resources/ResourceUtil.h"
 
@@ -57,7 +57,7 @@ Action* TQUtil::flipFX(bool toBackSide) {
     append(strf("armycardflop (%d).png", toBackSide ? step : kTurningFrames - 1 - step));
   }
   append(toBackSide ? "armycardbeimian.png" : "armycardback.png");
-  return Animate::create(std::move(animation));
+  return TQAnimate::create(std::move(animation));
 }
 
 bool TQUtil::loadResourceUtilSucc(std::string_view directory, std::string_view sheet, std::string_view texture) {

@@ -1,0 +1,110 @@
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/text/Label.h"
+#include "tests/support/StageTest.h"
+
+namespace {
+
+struct Clip : Node {
+  explicit Clip(const Rect& area) : rect(area) {}
+  std::optional<Rect> getClipRect() const override { return rect; }
+  Rect rect;
+};
+
+// 40 points square: red over green on the left, blue over white on the right.
+Sprite* createQuarters() {
+  Texture* texture = make<Texture>("quarters", PixelSize{80, 80}, [] {
+    constexpr Color kQuarters[2][2] = {{Color::Red, Color::Blue}, {Color::Green, Color::White}};
+    Image image({80, 80});
+    for (int i = 0; i < 80 * 80; ++i) {
+      const Color color = kQuarters[i / 80 / 40][i % 80 / 40];
+      std::ranges::copy(std::array<uint8_t, 4>{color.r, color.g, color.b, 255}, image.at(i % 80, i / 80));
+    }
+    return image;
+  });
+  return Sprite::create(SpriteFrame::create(texture, {0, 0, 40, 40}));
+}
+
+using DrawingTest = StageTest;
+
+TEST_F(DrawingTest, PixelsLandWhereTheSceneSays) {
+  scene->add(createQuarters(), {50, 50});
+  scene->add(createQuarters(), {150, 50})->setFlipX(true);
+  scene->add(createQuarters(), {250, 50})->setRotation(90);
+
+  Node* faded = scene->add(Node::create(), {350, 50});
+  faded->setCascadeOpacity(true);
+  faded->setOpacity(128);
+  faded->add(createQuarters(), {});
+
+  scene->add(ColorLayer::create(Color::Green, 255, {40, 40}), {430, 30});
+  scene->add(createQuarters(), {450, 50})->setBlend(Blend::Additive);
+
+  Node* inner = scene->add(make<Clip>(Rect{0, 200, 100, 100}), {})->add(make<Clip>(Rect{50, 200, 100, 100}), {});
+  inner->addChild(ColorLayer::create(Color::Yellow));
+
+  scene->add(ProgressTimer::create(createQuarters()), {550, 50})->setPercentage(25);
+  scene->add(Label::create("一", 100, Color::Red), {700, 300});
+  scene->add(ColorLayer::create(Color::Blue, 255, {100, 100}), {650, 250}, -1);
+
+  const std::tuple<Point, Color, const char*> probes[] = {
+      {{40, 60}, Color::Red, "top left"},
+      {{60, 40}, Color::White, "bottom right"},
+      {{140, 60}, Color::Blue, "flipped"},
+      {{260, 60}, Color::Red, "turned clockwise"},
+      {{340, 60}, {128, 0, 0}, "cascaded opacity"},
+      {{440, 60}, Color::Yellow, "additive"},
+      {{75, 250}, Color::Yellow, "inside both clips"},
+      {{25, 250}, Color::Black, "outside the inner clip"},
+      {{125, 250}, Color::Black, "outside the outer clip"},
+      {{560, 60}, Color::Blue, "swept quarter"},
+      {{560, 40}, Color::Black, "unswept quarter"},
+      {{700, 301}, Color::Red, "ink"},
+      {{700, 330}, Color::Blue, "negative z behind the text"},
+  };
+  const Image image = OffscreenRenderer({960, 640}).screenshot();
+  for (const auto& [place, color, what] : probes) {
+    const uint8_t* pixel = image.at(static_cast<int>(place.x), 639 - static_cast<int>(place.y));
+    EXPECT_THAT(std::vector(pixel, pixel + 3), testing::ElementsAre(color.r, color.g, color.b)) << what;
+  }
+}
+
+TEST_F(DrawingTest, SpritesOfOneTextureShareABatchAndOffScreenOnesAreDropped) {
+  SpriteFrame* frame = createQuarters()->getFrame();
+  for (int i = 0; i < 20; ++i) {
+    scene->add(Sprite::create(frame), {i * 100, 50})->setBlend(i % 2 == 0 ? Blend::Normal : Blend::Additive);
+  }
+  const DrawList& list = Director::getInstance()->draw();
+  EXPECT_EQ(list.quads().size(), 10);
+  EXPECT_EQ(list.batches().size(), 1);
+}
+
+TEST_F(DrawingTest, EvictionSparesPinnedFramesAndLiveSprites) {
+  SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+  loadCommonSheets();
+  cache->pin("warn.png");
+  const Sprite* spinner = scene->add(Sprite::create("wait.png"), winCenter());
+  cache->removeUnused();
+  EXPECT_FALSE(cache->isSheetLoaded("ui/dialog.plist"));
+  EXPECT_FALSE(cache->find("girl.png"));
+  EXPECT_TRUE(cache->find("warn.png"));
+
+  TextureCache::getInstance()->remove(spinner->getTexture()->getName());
+  EXPECT_EQ(Director::getInstance()->draw().quads().size(), 1);
+}
+
+TEST_F(DrawingTest, ParticlesAreEmittedAndTheirSystemRemovesItself) {
+  const Weak<ParticleSystem> system = scene->add(ParticleSystem::create("sfx/buildParticle.plist"), winCenter());
+  system->setDuration(0.5F);
+  system->setRemovedWhenFinished(true);
+  seconds(0.3F);
+  EXPECT_GT(Director::getInstance()->draw().quads().size(), 0);
+  seconds(5);
+  EXPECT_FALSE(system);
+}
+
+}  // namespace

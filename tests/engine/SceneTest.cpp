@@ -1,0 +1,205 @@
+#include "engine/actions/Actions.h"
+#include "engine/scene/Menu.h"
+#include "engine/text/Label.h"
+#include "tests/support/StageTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+struct TracedScene : Scene {
+  TracedScene(Trace& log, std::string id) : trace(log), name(std::move(id)) {}
+  ~TracedScene() override { trace.push_back(name + " gone"); }
+
+  void onEnter() override {
+    Scene::onEnter();
+    trace.push_back(name + " enter");
+  }
+  void onEnterTransitionFinished() override { trace.push_back(name + " shown"); }
+
+  Trace& trace;
+  std::string name;
+};
+
+struct SceneTest : StageTest {
+  ~SceneTest() override { Director::getInstance()->end(); }
+
+  Action* note(const std::string& what) {
+    return act::call([this, what] { trace.push_back(what); });
+  }
+
+  // A window-sized item in a menu of its own.
+  Menu* addMenu(const std::string& name, int priority) {
+    MenuItem* item = MenuItem::create([this, name] { trace.push_back(name); });
+    item->setContentSize(winSize());
+    return scene->add(make<Menu>(std::vector{item}, priority), winCenter());
+  }
+
+  Trace trace;
+};
+
+TEST_F(SceneTest, ChildrenArePlacedFromTheCornerAndTurnClockwise) {
+  Node* parent = scene->addAnchored(Node::create(), Anchor::Center, {100, 100});
+  parent->setContentSize({40, 20});
+  parent->setScale(2);
+  parent->setRotation(90);
+  const Point corner = parent->add(Node::create(), {40, 20})->toWorld({});
+  EXPECT_NEAR(corner.x, 120, 1e-3);
+  EXPECT_NEAR(corner.y, 60, 1e-3);
+  EXPECT_TRUE(parent->containsWorldPoint({115, 65}));
+  parent->setScale(0);
+  EXPECT_FALSE(parent->containsWorldPoint({100, 100}));
+}
+
+TEST_F(SceneTest, ChildrenSortByZThenArrival) {
+  for (const auto& [z, tag] : {std::pair{5, 0}, {-1, 1}, {5, 2}, {0, 3}}) scene->addChild(Node::create(), z, tag);
+  scene->getChildByTag(0)->setZOrder(5);
+  std::vector<int> tags;
+  for (const Node* child : scene->getChildren()) tags.push_back(child->getTag());
+  EXPECT_THAT(tags, ElementsAre(1, 3, 2, 0));
+}
+
+TEST_F(SceneTest, TimersAndActionsRunOnlyInTheScene) {
+  const Ref<Node> node = Node::create();
+  int ticks = 0;
+  node->schedule("tick", 0, [&] { ++ticks; });
+  node->runAction(act::moveBy(1, {60, 0}));
+  frames(5);
+  scene->addChild(node);
+  frames(10);
+  node->removeFromParent(false);
+  frames(5);
+  scene->addChild(node);
+  frames(10);
+  node->removeFromParent();
+  scene->addChild(node);
+  frames(10);
+  EXPECT_EQ(ticks, 20);
+  EXPECT_NEAR(node->getPositionX(), 20, 1e-3);
+}
+
+TEST_F(SceneTest, AFadeRunsBothScenesAndALaterRequestWins) {
+  Director* director = Director::getInstance();
+  director->replaceScene(make<TracedScene>(trace, "a"));
+  frames(1);
+  director->replaceScene(make<TracedScene>(trace, "b"), 0.2F);
+  frames(2);
+  EXPECT_FALSE(as<TracedScene>(runningScene()));
+  director->replaceScene(make<TracedScene>(trace, "c"), 0.2F);
+  seconds(0.3F);
+  EXPECT_THAT(trace, ElementsAre("a enter", "a shown", "b enter", "a gone", "c enter", "b gone", "c shown"));
+}
+
+TEST_F(SceneTest, MovesAddUpAndEasesEndOnTarget) {
+  Node* node = scene->add(Node::create(), {});
+  node->runAction(act::repeat(act::moveBy(0.1F, {10, 0}), 3));
+  node->runAction(act::easeElasticOut(act::moveBy(0.5F, {0, 40}), 1));
+  node->runAction(act::easeIn(act::scaleTo(0.33F, 3), 0.5F));
+  seconds(0.5F);
+  EXPECT_NEAR(node->getPosition().distanceTo({30, 40}), 0, 1e-3);
+  EXPECT_EQ(node->getScale(), 3);
+  EXPECT_EQ(node->getActionCount(), 0);
+}
+
+TEST_F(SceneTest, ALongFrameSkipsNoStep) {
+  scene->runAction(act::sequence({note("a"), act::delay(0.1F), act::spawn({note("b"), act::delay(0.1F)}),
+                                  act::repeat(act::sequence({note("c")}), 2)}));
+  Node::advanceAllActions(5);
+  EXPECT_THAT(trace, ElementsAre("a", "b", "c", "c"));
+}
+
+TEST_F(SceneTest, AStopHookRunsOnceHoweverItsActionEnds) {
+  struct Case {
+    const char* name;
+    std::function<Action*(Action*)> wrap;
+    int framesBeforeRemoval;
+    int stops;
+  };
+  const Case cases[] = {
+      {"at its end", [](Action* a) { return a; }, 60, 1},
+      {"from outside", [](Action* a) { return act::easeOut(act::sequence({a}), 2); }, 2, 1},
+      {"never started",
+       [](Action* a) {
+         return act::sequence({act::delay(1), a});
+       },
+       2, 0},
+      {"in a copy",
+       [](Action* a) {
+         return act::spawn({a, act::delay(2)})->clone();
+       },
+       60, 1},
+      {"under a plain repeat", [](Action* a) { return act::repeatForever(a); }, 50, 0},
+      {"under a stopping repeat", [](Action* a) { return act::repeatForever(a, true); }, 50, 1},
+  };
+  for (const Case& c : cases) {
+    int stops = 0;
+    const Weak<Node> node = scene->add(Node::create(), {});
+    node->runAction(c.wrap(act::whenStopped(act::delay(0.5F), [&](Node& target) {
+      ++stops;
+      target.stopAllActions();
+      target.removeFromParent();
+    })));
+    frames(c.framesBeforeRemoval);
+    if (node) node->removeFromParent();
+    EXPECT_EQ(stops, c.stops) << c.name;
+    EXPECT_FALSE(node) << c.name;
+  }
+}
+
+TEST_F(SceneTest, ASequenceEndsWhenAStepDestroysItsNode) {
+  Node* node = scene->add(Node::create(), {});
+  node->runAction(act::sequence({act::call([](Node* self) { self->removeFromParent(); }), note("too late")}));
+  frames(2);
+  EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST_F(SceneTest, PriorityAloneDecidesAndTheNewestBreaksTies) {
+  const std::vector<Menu*> menus = {addMenu("old", -5), addMenu("new", -5), addMenu("high", -9), addMenu("low", 0)};
+  menus[3]->setZOrder(100);
+  for (const int next : {2, 1, 0, 3}) {
+    tap(winCenter());
+    menus[next]->removeFromParent();
+  }
+  EXPECT_THAT(trace, ElementsAre("high", "new", "old", "low"));
+}
+
+TEST_F(SceneTest, ASwallowedTouchIsWithheldEvenAfterItsMenuHasGone) {
+  struct Map : Node, MultiTouchListener {
+    void onTouchesBegan(std::span<const Touch>) override { ++events; }
+    void onTouchesMoved(std::span<const Touch>) override { ++events; }
+    void onTouchesEnded(std::span<const Touch>) override { ++events; }
+    void onTouchesCancelled(std::span<const Touch>) override { ++events; }
+    int events = 0;
+  };
+  Map* map = scene->add(make<Map>(), {});
+  TouchDispatcher::getInstance()->addMultiTouch(map, -999);
+  Menu* menu = addMenu("menu", 0);
+  frames(1);
+
+  touch(Phase::Began, winCenter());
+  menu->removeFromParent();
+  touch(Phase::Moved, {5, 5});
+  touch(Phase::Ended, {5, 5});
+  EXPECT_EQ(map->events, 0);
+  drag({5, 5}, {9, 9}, 1);
+  EXPECT_EQ(map->events, 3);
+  EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST_F(SceneTest, LabelsWrapBetweenIdeographsAndWordsButNotBeforePunctuation) {
+  const float line = Label::create("一", 20)->getHeight();
+  const std::tuple<const char*, int, float> cases[] = {
+      {"一二三四五", 1, 100}, {"一二三四五六", 2, 20}, {"一二三四五，", 2, 40}, {"一\n\n二", 3, 20}};
+  for (const auto& [text, lines, lastWidth] : cases) {
+    const Label* label = Label::create(text, 20, {100, 0}, Align::Left);
+    EXPECT_EQ(label->getContentSize(), Size(100, line * static_cast<float>(lines))) << text;
+    EXPECT_EQ(label->getTextEnd().x, lastWidth) << text;
+  }
+  EXPECT_EQ(Label::create("一二三四 word", 20, {100, 0}, Align::Left)->getTextEnd().x,
+            Label::create("word", 20)->getWidth());
+}
+
+}  // namespace

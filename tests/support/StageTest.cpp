@@ -1,0 +1,65 @@
+#include "tests/support/StageTest.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SpriteFrame.h"
+
+namespace {
+
+Node* search(Node* node, std::string_view target) {
+  if (!node->isVisible()) return nullptr;
+  if (node->getPictureName() == target || node->getShownText().find(target) != std::string_view::npos) return node;
+  for (Node* child : node->getChildren()) {
+    if (Node* found = search(child, target)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+StageTest::StageTest() : scene(Scene::create()) {
+  Log::setMissingListener([](auto kind, auto name) { ADD_FAILURE() << "missing " << kind << ": " << name; });
+  Director::getInstance()->replaceScene(scene);
+  frames(1);
+}
+
+StageTest::~StageTest() {
+  Director::getInstance()->end();
+  Log::setMissingListener({});
+}
+
+void StageTest::frames(int count) {
+  for (int i = 0; i < count; ++i) Director::getInstance()->step();
+}
+
+void StageTest::touch(Phase phase, Point place, int finger) {
+  TouchDispatcher::getInstance()->dispatch(phase, {finger, place});
+}
+
+void StageTest::tap(Point place) {
+  touch(Phase::Began, place);
+  touch(Phase::Ended, place);
+}
+
+void StageTest::drag(Point from, Point to, int moves) {
+  touch(Phase::Began, from);
+  for (int i = 1; i <= moves; ++i) {
+    touch(Phase::Moved, from + (to - from) * static_cast<float>(i) / static_cast<float>(moves));
+    frames(1);
+  }
+  touch(Phase::Ended, to);
+}
+
+void StageTest::loadCommonSheets() {
+  for (const char* name : {"dialog", "createui", "avatar", "rank", "uiDialogCommon", "chardialog", "unionEmblem"}) {
+    SpriteFrameCache::getInstance()->addSheet(strf("ui/%s.plist", name));
+  }
+}
+
+Node* StageTest::findShown(std::string_view target) { return search(runningScene(), target); }
+
+void StageTest::tap(std::string_view target) {
+  const Node* node = findShown(target);
+  ASSERT_TRUE(node) << target;
+  tap(node->getWorldBox().center());
+}
