@@ -15,11 +15,6 @@ namespace {
 constexpr double kDesignWidth = 960;
 constexpr double kDesignHeight = 640;
 
-TQBaseScene* enteredScene() {
-  auto* scene = as<TQBaseScene>(runningScene());
-  return scene && scene->hasEntered() ? scene : nullptr;
-}
-
 }  // namespace
 
 Size Application::designSizeFor(Size frame) {
@@ -39,7 +34,7 @@ void Application::launch() {
 
 void Application::enterBackground() {
   NTPTime::getInstance()->resetCurrentTime(0);
-  if (TQBaseScene* scene = enteredScene()) scene->doPause();
+  if (TQBaseScene* scene = TQBaseScene::entered()) scene->doPause();
   Audio::pauseMusic();
   Audio::pauseEffects();
   Director::getInstance()->stopAnimation();
@@ -51,7 +46,7 @@ void Application::enterForeground() {
   if (!MyHttpConnection::getInstance()->isConn()) logDebug("MyHttpConnection is disconnected !");
   if (!TQChatHandler::getInstance()->isConn()) logDebug("TQChatHandler is disconnected !");
   Director::getInstance()->startAnimation();
-  if (TQBaseScene* scene = enteredScene()) scene->doResume();
+  if (TQBaseScene* scene = TQBaseScene::entered()) scene->doResume();
   NTPTime::getInstance()->resetCurrentTime(0);
   Director::getInstance()->resume();
   Audio::resumeMusic();

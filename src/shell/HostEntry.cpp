@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
 #include "framework/bus/LocalMessages.h"
+#include "net/PushTrigger.h"
 #include "net/chat/TQChatHandler.h"
 #include "net/connection/MyHttpConnection.h"
 #include "shell/LoadingScene.h"
@@ -26,7 +27,7 @@ void HostEntry::startNextScence() {
 }
 
 void HostEntry::logout() {
-  unbuilt("PushTrigger: disconnect reason 1 (logout)");
+  PushTrigger::getInstance()->disconnectReason = DisconnectReason::Logout;
   MyHttpConnection::getInstance()->sendDisconnect();
   TQChatHandler::getInstance()->sendDisconnect();
 }

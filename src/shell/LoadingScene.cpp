@@ -14,6 +14,7 @@
 #include "framework/bus/MyMessageManage.h"
 #include "framework/util/Sounds.h"
 #include "framework/util/TQUtil.h"
+#include "net/ThirdServerScene.h"
 #include "shell/resources/ResourceUtil.h"
 
 namespace {
@@ -163,7 +164,7 @@ void LoadingScene::loadingReplace() {
   if (Settings::getBool("newbieTag")) {
     logDebug("This is not new user !!!");
     logDebug("To ThirdServerScene");
-    unbuilt("replace the scene by ThirdServerScene");
+    Director::getInstance()->replaceScene(ThirdServerScene::create());
   } else {
     logDebug("This is new user !!!");
     unbuilt("replace the scene by the tutorial's, from json/NewbieBase.j with creator kind 1002");

@@ -10,6 +10,7 @@
 #include "framework/util/Boxes.h"
 #include "framework/util/Sounds.h"
 #include "net/wire/Decimal.h"
+#include "shell/TransitonScene.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void CommonEventHandler::toViewPlayerDetailInstant(Node* item) const {
 }
 
 void CommonEventHandler::toViewPlayerMilitaryBase(int userId) const {
-  unbuilt(strf("TransitonScene::create(1015, %d) under a 0.2 s fade", userId));
+  TransitonScene::switchTo(SceneCode::ViewPlayer, userId);
 }
 
 void InstructionDialogHandler::showDialog(std::string_view title, std::string_view content) const {

@@ -38,6 +38,7 @@ class MyHttpConnection : public TimerOwner {
   void sendCmdisOrderId(std::string_view members, bool ordered);
   // Repeats the last request that a scene change waited for.
   void sendCacheCmd();
+  void dropCacheCmd() { cacheCmd_.clear(); }
 
   // Commands that change saved state are numbered and kept until the server has them. Given the number that it
   // expects next, this sends every kept command from there on again.

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "data/records/SessionRecords.h"
+#include "framework/bus/MyMessageManage.h"
+#include "shell/TQBaseScene.h"
+
+class MenuItem;
+
+// The title scene: it shows the chosen server, offers the others and starts the login, which its LoginTrigger
+// finishes. This is the plain form, shown when a base could not be read; players normally see ThirdServerScene.
+class ServerScene : public TQBaseScene, public KeyListener {
+ public:
+  static ServerScene* create();
+  // Drops all that the client knows of the account last logged in.
+  static void forgetAccount();
+
+  ~ServerScene() override;
+
+  // Null when the host lists no server.
+  const SeverInfoBean* getCurrentServer() const { return current_; }
+
+  void showTip(std::string_view text, int z = 10);
+  // A tip that cannot be dismissed.
+  void showFinalTip(std::string_view text, Callback onConfirm, int z = 10);
+  // Lifts the wait layer, and says why.
+  void stopWaiting(std::string_view tip = {}, int z = 10);
+  // Both stop the waiting with a tip when they give false.
+  bool checkServerIsOpen(std::string_view maintenanceTip = kMaintenanceTip);
+  bool connect();
+
+  void displayInvite(std::string_view text);
+  void toStartScene();
+
+  virtual void exitGame() { exitGameByForced(); }
+  void exitGameByForced();
+  virtual void keyBackClicked();
+
+  void loadResource() override;
+  void releaseResource() override;
+  void onEnter() override;
+  void onEnterTransitionFinished() override;
+  void onExit() override;
+  void onBackKey() override { keyBackClicked(); }
+
+ protected:
+  static constexpr char kMaintenanceTip[] = "服务器正在维护,详\n情请关注官方网站公告";
+  static constexpr int kListTag = 10;
+  static constexpr int kListBoardTag = 11;  // inside the list
+
+  // For `create`, once the object is whole.
+  void myInit();
+  virtual void addTitle();
+  // The current server with its buttons.
+  virtual Node* createServerPanel();
+  virtual void toServerList();
+  virtual void toLogin();
+  virtual void fastEnterGameWait() { toLogin(); }
+
+  const std::vector<SeverInfoBean>& getServers() const { return servers_; }
+  // Whether an account other than this device's has been used on the current server.
+  bool isServerKnown() const;
+  // Makes it the current server, now and at the next start.
+  void chooseServer(const SeverInfoBean& server);
+  // An empty layer in place of the list that is open, if any.
+  Layer* openList(int z);
+  void closeList(MenuItem* button, Action* move);
+
+ private:
+  void initServerInfo(const SeverInfoBean& server);
+
+  std::vector<SeverInfoBean> servers_;
+  const SeverInfoBean* current_ = nullptr;
+  Weak<Layer> list_;
+  TriggerRegistration trigger_;
+};

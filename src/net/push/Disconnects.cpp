@@ -1,0 +1,95 @@
+#include "net/push/Disconnects.h"
+
+#include "data/MyGameInfo.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+#include "net/AccountKeys.h"
+#include "net/PushTrigger.h"
+#include "net/chat/TQChatHandler.h"
+#include "net/connection/MyHttpConnection.h"
+#include "shell/TransitonScene.h"
+#include "shell/bridge/LumetNative.h"
+
+namespace {
+
+MyHttpConnection& server() { return *MyHttpConnection::getInstance(); }
+
+void leaveChat() { TQChatHandler::getInstance()->sendDisconnect(); }
+
+// False, and the scene stays, while a scene change is under way.
+bool backToLogin(int code, TransitonScene::Payload notice) {
+  if (!TQBaseScene::entered()) return false;
+  Director::getInstance()->replaceScene(TransitonScene::create(code, std::move(notice)));
+  return true;
+}
+
+void logInAgain() {
+  const std::string account = Settings::getString(AccountKeys::accountId(LumetNative::serverId()), "0");
+  if (account == "0") return logDebug("userId,%s", account);
+  server().commonThirdRegisterOrLogin(account, true);
+}
+
+void restartChat() {
+  auto* chat = TQChatHandler::getInstance();
+  const std::string address = chat->getCacheChatServerUrl();
+  if (!TQChatHandler::isConn() && !address.empty()) chat->startChat(address);
+}
+
+void reconnect(bool reloadHome) {
+  const std::string address = server().getCacheHostUrl();
+  if (!server().initSocket(address, LumetNative::serverId())) {
+    if (backToLogin(SceneCode::Login, "与服务器连接已断开")) leaveChat();
+    return;
+  }
+  logInAgain();
+  if (reloadHome) {
+    TransitonScene::switchTo(SceneCode::Home);
+  } else {
+    server().sendCacheCmd();
+  }
+  restartChat();
+}
+
+void showExitWarning(int code) {
+  auto* player = MyGameInfo::getInstance();
+  logDebug("uMsg->getMsg():%s", player->exitWarning);
+  if (backToLogin(code, player->exitWarning)) player->resetExitWarning();
+  leaveChat();
+}
+
+void logOut(const std::string& warning, DisconnectReason reason) {
+  server().sendDisconnect();
+  leaveChat();
+  MyGameInfo::getInstance()->exitWarning = warning;
+  PushTrigger::getInstance()->disconnectReason = reason;
+  server().sendCacheCmd();
+}
+
+}  // namespace
+
+void Disconnects::onConnectionLost() {
+  DisconnectReason& reason = PushTrigger::getInstance()->disconnectReason;
+  switch (reason) {
+    case DisconnectReason::Unexpected: reconnect(false); break;
+    case DisconnectReason::Paused: reconnect(true); break;
+    case DisconnectReason::Logout: backToLogin(SceneCode::Login, {}); break;
+    case DisconnectReason::LoginElsewhere:
+      backToLogin(SceneCode::Login, "账号在另一台设备\n上登陆,您逼迫下线");
+      leaveChat();
+      break;
+    case DisconnectReason::OrderedOut: showExitWarning(SceneCode::Login); break;
+    case DisconnectReason::OrderedToUpdate: showExitWarning(SceneCode::LoginThenExit); break;
+    // The login scene is showing the refusal; only its next success changes the reason.
+    case DisconnectReason::LoginFailed: return;
+  }
+  reason = DisconnectReason::Unexpected;
+}
+
+void Disconnects::obeyExit(const std::string& warning) { logOut(warning, DisconnectReason::OrderedOut); }
+
+void Disconnects::obeyUpdate(const std::string& warning) {
+  logOut(warning, DisconnectReason::OrderedToUpdate);
+  logDebug("deleteSoFile------------");
+  LumetNative::deleteSoFile();
+}

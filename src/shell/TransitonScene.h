@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "framework/bus/MyMessageManage.h"
+#include "shell/TQBaseScene.h"
+
+struct TransitionTarget;
+
+// Where a transition leads, and the payload that it takes. The server may order any of them by number.
+namespace SceneCode {
+enum : int {
+  Home = 1000,             // with any payload, the unit cards are fetched too
+  Attack = 1001,           // a user id
+  NewbieBattle = 1003,     // a script's path
+  NewbieMovie = 1004,      // a script's path
+  SupplyRaid = 1005,       //
+  TargetSelection = 1006,  //
+  NewbieReady = 1007,      //
+  Login = 1010,            // a notice, if any
+  Defend = 1011,           // the defence level
+  AttackSearched = 1012,   // a user id
+  CampaignList = 1014,     //
+  ViewPlayer = 1015,       // a user id
+  Manoeuvre = 1016,        //
+  AttackUncounted = 1017,  // a user id
+  UnionChallenge = 1022,   //
+  HideWar = 1028,          // a user id
+  HideWarList = 1029,      //
+  LoginThenExit = 1030,    // a notice, whose button ends the game
+};
+}  // namespace SceneCode
+
+// The black screen between two main scenes. It releases the old scene's sheets, asks the server for what the target
+// needs, loads the target's sheets and builds it from the reply. The targets are rows of shell/transition/Targets.cpp.
+class TransitonScene : public TQBaseScene {
+ public:
+  using Payload = std::variant<std::monostate, int, std::string>;
+
+  static constexpr float kFadeSeconds = 0.2F;
+
+  // With an unknown code it waits for ever.
+  static TransitonScene* create(int code, Payload payload = {});
+  // Fades from the running scene to a new transition.
+  static void switchTo(int code, Payload payload = {});
+
+  TransitonScene(int code, Payload payload);
+  ~TransitonScene() override;
+
+  int getCode() const { return code_; }
+  // Keeps a reply in the payload's place.
+  void setResponse(std::string reply) { payload_ = std::move(reply); }
+  // Takes bits of Awaited.
+  void markArrived(unsigned replies) { arrived_ |= replies; }
+
+  void onEnterTransitionFinished() override;
+
+ private:
+  void toChangeSceneWait();
+  void toChangeScene();
+  void loadSheets();
+  void isLoadResourceCallback() { sheetsLoaded_ = true; }
+  void waitForTarget();
+  void showTarget();
+
+  int code_;
+  const TransitionTarget* target_;  // null for an unknown code
+  Payload payload_;
+  unsigned arrived_ = 0;
+  bool sheetsLoaded_ = false;
+  Ref<Node> tip_;
+  TriggerRegistration trigger_;
+};

@@ -1,0 +1,186 @@
+#include "shell/transition/Targets.h"
+
+#include <algorithm>
+
+#include "data/MyGameInfo.h"
+#include "data/PlayerRules.h"
+#include "data/replies/BaseReplies.h"
+#include "engine/core/Log.h"
+#include "framework/util/TQUtil.h"
+#include "net/ThirdServerScene.h"
+#include "net/connection/MyHttpConnection.h"
+#include "shell/ExitApp.h"
+
+namespace {
+
+using Payload = TransitonScene::Payload;
+using Arrival = TransitionTarget::Arrival;
+
+// Requests
+
+MyHttpConnection& server() { return *MyHttpConnection::getInstance(); }
+
+// A code that the server pushes may come without its number.
+int numberIn(const Payload& payload) {
+  const int* number = std::get_if<int>(&payload);
+  return number ? *number : 0;
+}
+
+void requestHome(const Payload& payload) {
+  server().sendGetGameData(!std::holds_alternative<std::monostate>(payload));
+  server().readUnionByMovraId();
+}
+
+// The server ignores the shield field of the next two; it carries the target's id.
+template <bool kCountsForQuests, bool kSearched>
+void requestOpponent(const Payload& payload) {
+  MyGameInfo::getInstance()->battleCountsForQuests = kCountsForQuests;
+  server().sendGetOthers(numberIn(payload), kSearched, numberIn(payload));
+}
+
+void requestHideWar(const Payload& payload) {
+  MyGameInfo::getInstance()->battleCountsForQuests = true;
+  server().sendHideGetOthers(numberIn(payload), false, numberIn(payload), 1);
+}
+
+void requestRaid(const Payload& /*payload*/) { server().sendGetRobInfo(); }
+void requestTargets(const Payload& /*payload*/) { server().sendGetGameDataList(); }
+void requestCampaigns(const Payload& /*payload*/) { server().sendGetAttackWarList(0); }
+void requestDefence(const Payload& payload) { server().sendGetDefend(numberIn(payload)); }
+void requestView(const Payload& payload) { server().setGetViewOthers(numberIn(payload)); }
+void requestPractice(const Payload& /*payload*/) { server().sendForManoeuvre(); }
+
+void requestHideWars(const Payload& /*payload*/) {
+  server().sendGetHideWarList(MyUtil::getDifficulty(), MyUtil::getCostType());
+}
+
+// Scenes
+
+Arrival toStartScene(const std::string& reply) {
+  if (TQUtil::containStr(reply, "服务器未完成响应")) {
+    logDebug("----------------------------");
+    logDebug("    获取到的基地数据发生异常    ");
+    logDebug("----------------------------");
+    return {};
+  }
+  if (const auto base = MyJsonUtil::parseNativeInfo(reply)) {
+    unbuilt("StartScene::create(*base)");
+    return {};
+  }
+  ServerScene::forgetAccount();
+  ServerScene* login = ServerScene::create();
+  if (!reply.empty()) login->showTip("数据异常");
+  return {login, false};
+}
+
+Arrival toLoginScene(const std::string& notice) {
+  ServerScene* login = ThirdServerScene::create();
+  if (!notice.empty()) login->showTip(notice);
+  return {login, false};
+}
+
+Arrival toLoginSceneThenExit(const std::string& notice) {
+  ServerScene* login = ThirdServerScene::create();
+  if (!notice.empty()) login->showFinalTip(notice, MyUtil::exitApp);
+  return {login, false};
+}
+
+Arrival toBattleScene(const std::string& reply) {
+  const auto base = MyJsonUtil::parseBattleNativeInfo(reply);
+  if (base) unbuilt("BattleScene::create(*base)");
+  return {};
+}
+
+Arrival toBattleHideScene(const std::string& reply) {
+  const auto base = MyJsonUtil::parseBattleHideNativeInfo(reply);
+  if (base) unbuilt("BattleHide2Scene::create(*base)");
+  return {};
+}
+
+Arrival toReadytoBattleScene(const std::string& reply) {
+  const auto targets = MyJsonUtil::parseReadyNativeInfo(reply);
+  unbuilt("BattleSelectScene::create(targets)");
+  return {};
+}
+
+template <int kBattleCode>
+Arrival toCampaignListScene(const std::string& reply) {
+  const auto targets = MyJsonUtil::parseReadyNativeInfo(reply);
+  unbuilt("CampaignListScene::create(targets, kBattleCode)");
+  return {};
+}
+
+Arrival toViewPlayerScene(const std::string& reply) {
+  const auto base = MyJsonUtil::parseViewPlayerNativeInfo(reply);
+  if (base) unbuilt("ViewPlayerScence::create(*base)");
+  return {};
+}
+
+Arrival toDefendScene(const std::string& reply) {
+  const auto setup = MyJsonUtil::parseDefendNativeInfo(reply);
+  if (setup) unbuilt("DefendScene::create(*setup)");
+  return {};
+}
+
+Arrival toManoeuverScene(const std::string& reply) {
+  const auto base = MyJsonUtil::parseManoeuvreNativeInfo(reply);
+  if (base) unbuilt("ManoeuvreScene::create(*base)");
+  return {};
+}
+
+Arrival toChiefScene(const std::string& reply) {
+  unbuilt(strf("the supply raid's scene with the multiplier %d", MyJsonUtil::parseChiefSceneInfo(reply)));
+  return {};
+}
+
+// The creator's kind is the transition's code.
+template <int kCreatorKind>
+Arrival toScriptedScene(const std::string& script) {
+  if (script.empty()) return {};
+  unbuilt(
+      "the script's creator of kCreatorKind from MyGameFactory, its creatObj, and the script dropped from the cache");
+  return {};
+}
+
+Arrival toNewbieReadyScene(const std::string& /*payload*/) {
+  unbuilt("NewbieReadyScene::create()");
+  return {};
+}
+
+Arrival toUnionChallengeScene(const std::string& /*payload*/) {
+  unbuilt("UnionChallengeScene::create()");
+  return {};
+}
+
+using namespace SceneCode;
+using namespace SheetGroups;
+
+// clang-format off
+constexpr TransitionTarget kTargets[] = {
+  {Home,            requestHome,                   &kHome,          Awaited::HomeBase | Awaited::Alliance, toStartScene},
+  {Attack,          requestOpponent<true, false>,  &kBattle,        Awaited::OpponentBase, toBattleScene},
+  {AttackSearched,  requestOpponent<false, true>,  &kBattle,        Awaited::OpponentBase, toBattleScene},
+  {AttackUncounted, requestOpponent<false, false>, &kBattle,        Awaited::OpponentBase, toBattleScene},
+  {HideWar,         requestHideWar,                &kBattle,        Awaited::OpponentBase, toBattleHideScene},
+  {TargetSelection, requestTargets,                &kSelection,     Awaited::TargetList,   toReadytoBattleScene},
+  {CampaignList,    requestCampaigns,              &kSelection,     Awaited::TargetList,   toCampaignListScene<Attack>},
+  {HideWarList,     requestHideWars,               &kSelection,     Awaited::TargetList,   toCampaignListScene<HideWar>},
+  {ViewPlayer,      requestView,                   &kView,          Awaited::ViewedBase,   toViewPlayerScene},
+  {Defend,          requestDefence,                &kDefence,       Awaited::Defence,      toDefendScene},
+  {Manoeuvre,       requestPractice,               &kPractice,      Awaited::Practice,     toManoeuverScene},
+  {SupplyRaid,      requestRaid,                   &kRaid,          Awaited::Raid,         toChiefScene},
+  {NewbieBattle,    nullptr,                       &kNewbieBattle,  Awaited::Nothing,      toScriptedScene<NewbieBattle>},
+  {NewbieMovie,     nullptr,                       &kNewbieMovie,   Awaited::Nothing,      toScriptedScene<NewbieMovie>},
+  {NewbieReady,     nullptr,                       &kNewbieReady,   Awaited::Nothing,      toNewbieReadyScene},
+  {SceneCode::UnionChallenge, nullptr,             &kChallenge,     Awaited::Nothing,      toUnionChallengeScene},
+  {Login,           nullptr,                       nullptr,         Awaited::Nothing,      toLoginScene},
+  {LoginThenExit,   nullptr,                       nullptr,         Awaited::Nothing,      toLoginSceneThenExit},
+};
+// clang-format on
+
+}  // namespace
+
+const TransitionTarget* TransitionTarget::find(int code) {
+  const auto* target = std::ranges::find(kTargets, code, &TransitionTarget::code);
+  return target == std::end(kTargets) ? nullptr : target;
+}
