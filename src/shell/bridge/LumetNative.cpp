@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr char kDefaultActivityServer[] = "http://localhost:8080";
+constexpr char kDefaultActivityServer[] = "http://activities.invalid";
 
 struct BridgeState {
   int userId = -1;
@@ -68,6 +68,8 @@ void LumetNative::toPurchase(int /*unused*/) { util().call("toPuchase", {userId(
 std::string LumetNative::activityPage(std::string_view path) {
   return Settings::getString("activityServer", kDefaultActivityServer).append(path);
 }
+
+bool LumetNative::lacksServer(std::string_view url) { return url.starts_with(kDefaultActivityServer); }
 
 void LumetNative::openBrowser(const std::string& url) { openPage("openBrowser", url, {url}); }
 

@@ -31,6 +31,8 @@ void toPurchase(int unused = 0);
 
 // The address of a page, given by its path, on the activity web server (settings key "activityServer").
 std::string activityPage(std::string_view path);
+// Whether the address points at the stand-in that is used while that key is not set.
+bool lacksServer(std::string_view url);
 // Both refuse anything but http and https addresses.
 void openBrowser(const std::string& url);
 void openWebView(const std::string& url, const std::string& title);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/render/Image.h"
+
+// What one run of the game is given by the program around it.
+struct HostOptions {
+  std::string dataFolder;
+  std::string account;
+  std::string deviceId;
+  std::string serverList;  // JSON
+  PixelSize frame;
+  uint64_t seed = 1;
+  // Returns whether a browser could be started.
+  std::function<bool(const std::string& url)> openBrowser;
+  std::function<void()> minimise;
+};
+
+// From "1280x720"; nothing for a size that no window could have.
+std::optional<PixelSize> parseFrameSize(const std::string& text);

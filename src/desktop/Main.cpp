@@ -1,0 +1,116 @@
+// bridgehead: the game in a window, with its server in the same process.
+
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "desktop/GameRun.h"
+#include "desktop/Identity.h"
+#include "desktop/Input.h"
+#include "desktop/System.h"
+#include "desktop/Window.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/PrivateFile.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "server/LocalServer.h"
+
+namespace {
+
+struct CommandLine {
+  std::string size = "1280x720";
+  std::string dataFolder = System::defaultDataFolder();
+  std::string serversFile;
+  std::string account;
+  bool fullscreen = false;
+  bool verbose = false;
+};
+
+// Game time advances in fixed steps; a slow machine draws fewer pictures and keeps the pace.
+void runFrames(Window& window, GameRun& game) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kMostStepsPerPicture = 6;
+  const auto interval = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(Director::getInstance()->getAnimationInterval()));
+
+  Input input(window, game);
+  for (auto due = Clock::now(); input.pump() && !game.isOver();) {
+    if (!game.isInForeground()) {
+      SDL_WaitEvent(nullptr);
+      due = Clock::now();
+      continue;
+    }
+    // A display's own rhythm may run a little early or late; within half a step it still gets exactly one.
+    std::this_thread::sleep_until(due - interval / 2);
+    const auto now = Clock::now();
+    due = std::max(due, now - kMostStepsPerPicture * interval);
+    do {
+      game.step();
+      due += interval;
+    } while (due < now);
+    window.present();
+  }
+}
+
+void play(const CommandLine& asked) {
+  if (asked.verbose) Log::setLevel(LogLevel::Debug);
+  umask(S_IRWXG | S_IRWXO);
+  if (!PrivateFile::makeFolder(asked.dataFolder)) throw std::runtime_error("cannot make the folder " + asked.dataFolder);
+
+  Window window(parseFrameSize(asked.size).value(), asked.fullscreen);
+  HostOptions options{
+      .dataFolder = asked.dataFolder,
+      .account = asked.account.empty() ? loadIdentity(asked.dataFolder + "/account") : asked.account,
+      .deviceId = loadIdentity(asked.dataFolder + "/device"),
+      .frame = window.getPixelSize(),
+      .seed = std::random_device()(),
+      .openBrowser = System::openInBrowser,
+      .minimise = [&window] { window.minimise(); },
+  };
+
+  std::optional<server::LocalServer> localServer;
+  if (asked.serversFile.empty()) {
+    localServer.emplace(server::GameOptions{.database = asked.dataFolder + "/world.db"});
+    options.serverList = localServer->serverList();
+    localServer->start();
+  } else if (const auto list = PrivateFile::read(asked.serversFile)) {
+    options.serverList = *list;
+  } else {
+    throw std::runtime_error("cannot read " + asked.serversFile);
+  }
+
+  Audio::openDevice();
+  TextureCache::getInstance()->preloadInto(window.getRenderer());
+  GameRun game(options);
+  runFrames(window, game);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  CommandLine asked;
+  CLI::App app("Bridgehead (桥头堡). The mouse is a finger, the wheel zooms and Esc goes back.", "bridgehead");
+  app.add_option("--size", asked.size, "The window's size")
+      ->type_name("WxH")
+      ->capture_default_str()
+      ->check([](const std::string& text) { return parseFrameSize(text) ? "" : "not a size such as 1280x720"; });
+  app.add_flag("--fullscreen", asked.fullscreen, "Fill the screen");
+  app.add_option("--data-dir", asked.dataFolder, "Where the account, the settings and the saved game are kept")
+      ->type_name("DIR")
+      ->capture_default_str();
+  app.add_option("--servers", asked.serversFile, "Use this server list instead of starting a server")
+      ->check(CLI::ExistingFile);
+  app.add_option("--account", asked.account, "Log in as this account instead of the one in the data folder");
+  app.add_flag("--verbose", asked.verbose, "Show the game's log");
+  CLI11_PARSE(app, argc, argv);
+
+  play(asked);
+  return 0;
+} catch (const std::exception& error) {
+  logError("%s", error.what());
+  return 1;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// What the host asks of the operating system.
+namespace System {
+// $XDG_DATA_HOME/bridgehead.
+std::string defaultDataFolder();
+// The baked assets lie beside the program.
+std::string assetFolder();
+// Hands an http or https address to the user's browser. Returns whether that could be started.
+bool openInBrowser(const std::string& url);
+}  // namespace System

@@ -1,0 +1,79 @@
+#include "desktop/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/Director.h"
+
+namespace {
+
+// The largest rectangle of the game's shape, in the middle of the area.
+Rect letterbox(Size area) {
+  const Size size = winSize() * std::min(area.width / winSize().width, area.height / winSize().height);
+  return {area.center() - size.center(), size};
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_APP_NAME, "Bridgehead");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Losing the focus must not count as going to the background, which abandons a battle.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+  if (!started || ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))) {
+    SDL_Quit();
+    throw std::runtime_error("no display: the game needs an X11 or Wayland desktop (is DISPLAY set?)");
+  }
+}
+
+Window::Window(PixelSize size, bool fullscreen) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // The switch to full screen may come after the game has taken its shape from the window.
+  if (SDL_DisplayMode desktop; fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = {desktop.w, desktop.h};
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(SDL_CreateWindow("桥头堡", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) throw std::runtime_error(std::string("no OpenGL ES 2: ") + SDL_GetError());
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+  renderer_ = makeRef<Renderer>();
+}
+
+PixelSize Window::getPixelSize() const {
+  PixelSize size;
+  SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
+  return size;
+}
+
+void Window::present() {
+  const auto [width, height] = getPixelSize();
+  renderer_->render(Director::getInstance()->draw(), letterbox({width, height}));
+  SDL_GL_SwapWindow(window_.get());
+}
+
+Transform Window::gameToEvents() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  const Rect box = letterbox({width, height});
+  const float scale = box.size.width / winSize().width;
+  return {.a = scale, .d = -scale, .tx = box.minX(), .ty = box.maxY()};
+}
+
+Point Window::toGame(int x, int y) const { return gameToEvents().inverse().apply(Point(x, y)); }
+
+SDL_Rect Window::fromGame(const Rect& rect) const {
+  const auto [corner, size] = gameToEvents().apply(rect);
+  return {static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.width),
+          static_cast<int>(size.height)};
+}

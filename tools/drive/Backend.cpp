@@ -1,0 +1,65 @@
+#include "tools/drive/Backend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "net/chat/TQChatHandler.h"
+#include "net/connection/MyHttpConnection.h"
+#include "server/core/GameSession.h"
+#include "tools/drive/Script.h"
+
+namespace {
+
+// Only a fault takes this long, however busy the machine.
+constexpr std::chrono::seconds kLongestSettling{60};
+
+server::Json parseObject(const std::string& text) {
+  auto json = server::Json::parse(text);
+  if (!json || !json->isObject()) throw StepFailure("not a JSON object: " + text);
+  return *json;
+}
+
+std::set<wire::Traffic> clientTraffic() {
+  std::set<wire::Traffic> all;
+  for (SocketChannel* channel : {&MyHttpConnection::getInstance()->channel(), &TQChatHandler::getInstance()->channel()}) {
+    if (const auto traffic = channel->traffic()) all.insert(*traffic);
+  }
+  return all;
+}
+
+}  // namespace
+
+Backend::Backend(server::GameOptions options) : server_(std::move(options)) {
+  server_.observeCommands([this](const std::string& command) {
+    commands_.push_back(command);
+    uncounted_.push_back(server::Json::parse(command).value_or(server::Json()));
+  });
+}
+
+void Backend::prepare(const std::string& account, const std::string& file) {
+  server_.game().prepare(account, server::readJsonFile(file));
+}
+
+void Backend::settle(bool withClient) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestSettling;
+  for (server_.poll(); server_.traffic() != (withClient ? clientTraffic() : std::set<wire::Traffic>()); server_.poll()) {
+    if (std::chrono::steady_clock::now() > deadline) throw StepFailure("the sockets never fell quiet");
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+}
+
+void Backend::push(const std::string& envelope) {
+  const std::string frame = server::frameOf(server::fromJson<server::Envelope>(parseObject(envelope)));
+  const auto& sessions = server_.game().sessions();
+  if (sessions.empty()) throw StepFailure("nobody is logged in");
+  for (const auto& [player, session] : sessions) session->send(frame);
+}
+
+bool Backend::takeCommand(const std::string& members) {
+  const server::Json pattern = parseObject(members);
+  const auto command = std::ranges::find_if(uncounted_, [&](const auto& json) { return json.holds(pattern); });
+  if (command == uncounted_.end()) return false;
+  uncounted_.erase(command);
+  return true;
+}

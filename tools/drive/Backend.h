@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/LocalServer.h"
+
+// The server in the headless player's process. It runs on the same thread and the same virtual clock as the game, and
+// each frame waits until nothing is under way on the sockets, so that a run comes out the same every time.
+class Backend {
+ public:
+  explicit Backend(server::GameOptions options);
+
+  const std::string& serverList() const { return server_.serverList(); }
+  // The account's player starts from that description.
+  void prepare(const std::string& account, const std::string& file);
+  // With the game running, or with no client at all.
+  void settle(bool withClient);
+
+  // To whoever is logged in.
+  void push(const std::string& envelope);
+  const std::vector<std::string>& commands() const { return commands_; }
+  // Whether a command that holds these members has arrived and no earlier call has counted it.
+  bool takeCommand(const std::string& members);
+
+ private:
+  server::LocalServer server_;
+  std::vector<std::string> commands_;
+  std::vector<server::Json> uncounted_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "engine/scene/Node.h"
+#include "tools/drive/Script.h"
+
+// What a player can see of the running scene.
+namespace Screen {
+
+struct Sighting {
+  Weak<Node> node;
+  Rect box;  // the part that is in view
+  // The menu item or touchable widget that the node is, or lies in.
+  Weak<Node> control;
+};
+
+// Of several matches the best is one that can be tapped, then the one that matches in full, then the frontmost.
+// A place is always found.
+std::optional<Sighting> find(const Target& target);
+// Whether a dialog's shield is holding a touch.
+bool isShieldTouched();
+// Lists the texts, pictures and named widgets, back to front.
+void dump(std::ostream& out);
+
+}  // namespace Screen

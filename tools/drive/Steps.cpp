@@ -1,0 +1,191 @@
+#include "tools/drive/Steps.h"
+
+#include <iostream>
+#include <map>
+
+#include "engine/input/Keys.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TextField.h"
+#include "net/connection/MyHttpConnection.h"
+#include "tools/drive/Backend.h"
+#include "tools/drive/Screen.h"
+
+namespace {
+
+using Phase = TouchDispatcher::Phase;
+
+constexpr float kPatienceSeconds = 30;
+constexpr int kStillFrames = 3;
+// Some things never rest: they bob, or march.
+constexpr int kRestlessFrames = 3 * Stage::kFramesPerSecond;
+constexpr int kTapFrames = 3;
+constexpr int kGestureFrames = 20;
+
+void touch(Phase phase, Point place) { TouchDispatcher::getInstance()->dispatch(phase, {0, place}); }
+
+void await(Stage& stage, const std::function<bool()>& condition, const char* otherwise) {
+  if (!stage.runUntil(condition, kPatienceSeconds)) throw StepFailure(otherwise);
+}
+
+bool isSceneSteady() { return !Director::getInstance()->isChangingScene(); }
+
+// Puts a finger on the target as a player would: once it is there, has stopped sliding, and no dialog or waiting
+// screen lies over it.
+Point press(Stage& stage, const Target& target) {
+  Point place;
+  int stillFor = 0;
+  int seenFor = 0;
+  bool covered = false;
+  const auto tryToPress = [&] {
+    const auto sighting = isSceneSteady() ? Screen::find(target) : std::nullopt;
+    if (!sighting) {
+      stillFor = seenFor = 0;
+      return covered = false;
+    }
+    stillFor = std::exchange(place, sighting->box.center()).distanceTo(sighting->box.center()) < 0.1F ? stillFor + 1 : 0;
+    if (++seenFor < kRestlessFrames && stillFor < kStillFrames) return false;
+
+    touch(Phase::Began, place);
+    covered = sighting->control && Screen::isShieldTouched();
+    if (covered) touch(Phase::Cancelled, place);
+    return !covered;
+  };
+  if (stage.runUntil(tryToPress, kPatienceSeconds)) return place;
+  throw StepFailure(covered ? "a dialog or a waiting screen lies over it" : "it never appeared");
+}
+
+void tap(Stage& stage, Arguments& arguments) {
+  const Point place = press(stage, arguments.target());
+  stage.runFrames(kTapFrames);
+  touch(Phase::Ended, place);
+  stage.runFrames(1);
+}
+
+void hold(Stage& stage, Arguments& arguments) {
+  const Point place = press(stage, arguments.target());
+  stage.runUntil([] { return false; }, arguments.number());
+  touch(Phase::Ended, place);
+  stage.runFrames(1);
+}
+
+void drag(Stage& stage, Arguments& arguments) {
+  const Target target = arguments.target();
+  const Point to = arguments.point();
+  const Point from = press(stage, target);
+  for (int frame = 1; frame <= kGestureFrames; ++frame) {
+    stage.runFrames(1);
+    touch(Phase::Moved, from + (to - from) * (static_cast<float>(frame) / kGestureFrames));
+  }
+  // The finger rests before it lifts, so that what it drags does not coast on.
+  for (int frame = 0; frame < kGestureFrames; ++frame) {
+    stage.runFrames(1);
+    touch(Phase::Moved, to);
+  }
+  touch(Phase::Ended, to);
+  stage.runFrames(1);
+}
+
+void pinch(Stage& stage, Arguments& arguments) {
+  const float factor = arguments.number();
+  await(stage, isSceneSteady, "the scene never settled");
+  const auto spread = [](Phase phase, float share) {
+    const Point reach{250 * share, 0};
+    const TouchDispatcher::Finger fingers[] = {{0, winCenter() - reach}, {1, winCenter() + reach}};
+    TouchDispatcher::getInstance()->dispatch(phase, fingers);
+  };
+  spread(Phase::Began, 1);
+  for (int frame = 1; frame <= kGestureFrames; ++frame) {
+    stage.runFrames(1);
+    spread(Phase::Moved, std::lerp(1.0F, factor, static_cast<float>(frame) / kGestureFrames));
+  }
+  spread(Phase::Ended, factor);
+  stage.runFrames(1);
+}
+
+TextField& awaitField(Stage& stage) {
+  await(stage, [] { return TextField::focused() != nullptr; }, "no text field has the keyboard");
+  return *TextField::focused();
+}
+
+void type(Stage& stage, Arguments& arguments) {
+  awaitField(stage).insert(arguments.text());
+  stage.runFrames(1);
+}
+
+void key(Stage& stage, Arguments& arguments) {
+  const std::string name = arguments.word();
+  await(stage, isSceneSteady, "the scene never settled");
+  if (name == "back" || name == "menu") {
+    KeyDispatcher::getInstance()->dispatch(name == "back" ? KeyDispatcher::Key::Back : KeyDispatcher::Key::Menu);
+  } else if (name == "backspace") {
+    awaitField(stage).deleteBackward();
+  } else {
+    throw StepFailure("the keys are back, menu and backspace");
+  }
+  stage.runFrames(1);
+}
+
+void expect(Stage& stage, Arguments& arguments) {
+  const Target target = arguments.target();
+  await(stage, [&] { return Screen::find(target).has_value(); }, "it never appeared");
+}
+
+void expectNo(Stage& stage, Arguments& arguments) {
+  const Target target = arguments.target();
+  await(stage, [&] { return isSceneSteady() && !Screen::find(target); }, "it never went away");
+}
+
+void expectSent(Stage& stage, Arguments& arguments) {
+  const std::string members = arguments.rest();
+  await(stage, [&] { return stage.backend().takeCommand(members); }, "no such command reached the server");
+}
+
+void setting(Stage& stage, Arguments& arguments) {
+  const std::string name = arguments.word();
+  stage.writeSetting(name, arguments.text());
+}
+
+void dump(Stage& stage, Arguments& /*arguments*/) {
+  stage.game();
+  Screen::dump(std::cout);
+}
+
+void sent(Stage& stage, Arguments& /*arguments*/) {
+  for (const std::string& command : stage.backend().commands()) std::cout << command << '\n';
+}
+
+const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
+    {"player", [](Stage& stage, Arguments& arguments) { stage.preparePlayer(arguments.word()); }},
+    {"setting", setting},
+    {"tap", tap},
+    {"hold", hold},
+    {"drag", drag},
+    {"pinch", pinch},
+    {"type", type},
+    {"key", key},
+    {"background", [](Stage& stage, Arguments&) { stage.game().setInForeground(false); }},
+    {"foreground", [](Stage& stage, Arguments&) { stage.game().setInForeground(true); }},
+    {"restart", [](Stage& stage, Arguments&) { stage.quitGame(); }},
+    {"cut", [](Stage&, Arguments&) { MyHttpConnection::getInstance()->channel().cut(); }},
+    {"wait", [](Stage& stage, Arguments& arguments) { stage.runUntil([] { return false; }, arguments.number()); }},
+    {"expect", expect},
+    {"expect-no", expectNo},
+    {"expect-sent", expectSent},
+    {"expect-exit", [](Stage& stage, Arguments&) { await(stage, [&] { return stage.game().isOver(); }, "it goes on"); }},
+    {"push", [](Stage& stage, Arguments& arguments) { stage.backend().push(arguments.rest()); }},
+    {"dump", dump},
+    {"sent", sent},
+    {"shot", [](Stage& stage, Arguments& arguments) { stage.screenshot(arguments.text()); }},
+};
+
+}  // namespace
+
+void perform(const Step& step, Stage& stage) {
+  const auto known = kSteps.find(step.name);
+  if (known == kSteps.end()) throw StepFailure("there is no such step");
+  Arguments arguments(step.arguments);
+  known->second(stage, arguments);
+  if (!arguments.isEmpty()) throw StepFailure("too many arguments: " + arguments.rest());
+  stage.checkAssets();
+}
