@@ -31,9 +31,8 @@ void defineText(HostObject& host, const char* method, std::string text) {
 template <class... Args, class Function>
 void defineAction(HostObject& host, const char* method, Function function) {
   host.define(method, [function](const HostArguments& arguments) {
-    [&]<size_t... index>(std::index_sequence<index...>) {
-      function(std::get<Args>(arguments.at(index))...);
-    }(std::index_sequence_for<Args...>());
+    [&]<size_t... index>(std::index_sequence<index...>) { function(std::get<Args>(arguments.at(index))...); }
+    (std::index_sequence_for<Args...>());
     return HostValue();
   });
 }
@@ -94,7 +93,8 @@ void HostServices::defineWebView() {
     for (const char* method : {"addTQWebView", "updateUrl"}) {
       defineAction<std::string>(*view, method, [url](const std::string& address) { *url = address; });
     }
-    defineAction<int, int, int, int>(*view, "updateLayoutParam", [box](auto... pixels) { box->cover(toWindow(pixels...)); });
+    defineAction<int, int, int, int>(*view, "updateLayoutParam",
+                                     [box](auto... pixels) { box->cover(toWindow(pixels...)); });
     defineAction<bool>(*view, "setVisible", [box](bool visible) { box->setVisible(visible); });
     defineAction(*view, "removeTQWebView", [box] { box->closed = true; });
     return view;
@@ -102,8 +102,8 @@ void HostServices::defineWebView() {
 }
 
 void HostServices::openPage(const std::string& url, const std::string& title) {
-  const char* outcome = LumetNative::lacksServer(url)                     ? "尚未设置网页服务器，无法打开"
+  const char* outcome = LumetNative::lacksServer(url)                    ? "尚未设置网页服务器，无法打开"
                         : isWebAddress(url) && options_.openBrowser(url) ? "已在浏览器中打开"
-                                                                          : "无法打开浏览器";
+                                                                         : "无法打开浏览器";
   overlay().showNotice(strf("『%s』\n%s", title, outcome));
 }

@@ -56,7 +56,8 @@ bool Input::pump() {
       case SDL_MOUSEBUTTONUP: onMouseButton(event.button); break;
       case SDL_MOUSEMOTION:
         if (!fingerDown_) break;
-        TouchDispatcher::getInstance()->dispatch(Phase::Moved, {kMouseFinger, window_.toGame(event.motion.x, event.motion.y)});
+        TouchDispatcher::getInstance()->dispatch(Phase::Moved,
+                                                 {kMouseFinger, window_.toGame(event.motion.x, event.motion.y)});
         break;
       case SDL_MOUSEWHEEL: onWheel(event.wheel); break;
       case SDL_KEYDOWN: onKey(event.key); break;
@@ -84,7 +85,8 @@ void Input::onWheel(const SDL_MouseWheelEvent& event) const {
   const Point pointer = window_.toGame(event.mouseX, event.mouseY);
   const auto touch = [pointer](Phase phase, float spread) {
     const Point reach{kPinchRest + std::max(spread, 0.0F), 0};
-    const TouchDispatcher::Finger fingers[] = {{kMouseFinger + 1, pointer - reach}, {kMouseFinger + 2, pointer + reach}};
+    const TouchDispatcher::Finger fingers[] = {{kMouseFinger + 1, pointer - reach},
+                                               {kMouseFinger + 2, pointer + reach}};
     TouchDispatcher::getInstance()->dispatch(phase, fingers);
   };
   const float spread = std::clamp(event.preciseY, -2.0F, 2.0F) * kPinchPerNotch;

@@ -59,7 +59,8 @@ void runFrames(Window& window, GameRun& game) {
 void play(const CommandLine& asked) {
   if (asked.verbose) Log::setLevel(LogLevel::Debug);
   umask(S_IRWXG | S_IRWXO);
-  if (!PrivateFile::makeFolder(asked.dataFolder)) throw std::runtime_error("cannot make the folder " + asked.dataFolder);
+  if (!PrivateFile::makeFolder(asked.dataFolder))
+    throw std::runtime_error("cannot make the folder " + asked.dataFolder);
 
   Window window(parseFrameSize(asked.size).value(), asked.fullscreen);
   HostOptions options{

@@ -22,7 +22,8 @@ server::Json parseObject(const std::string& text) {
 
 std::set<wire::Traffic> clientTraffic() {
   std::set<wire::Traffic> all;
-  for (SocketChannel* channel : {&MyHttpConnection::getInstance()->channel(), &TQChatHandler::getInstance()->channel()}) {
+  for (SocketChannel* channel :
+       {&MyHttpConnection::getInstance()->channel(), &TQChatHandler::getInstance()->channel()}) {
     if (const auto traffic = channel->traffic()) all.insert(*traffic);
   }
   return all;
@@ -43,7 +44,8 @@ void Backend::prepare(const std::string& account, const std::string& file) {
 
 void Backend::settle(bool withClient) {
   const auto deadline = std::chrono::steady_clock::now() + kLongestSettling;
-  for (server_.poll(); server_.traffic() != (withClient ? clientTraffic() : std::set<wire::Traffic>()); server_.poll()) {
+  for (server_.poll(); server_.traffic() != (withClient ? clientTraffic() : std::set<wire::Traffic>());
+       server_.poll()) {
     if (std::chrono::steady_clock::now() > deadline) throw StepFailure("the sockets never fell quiet");
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }

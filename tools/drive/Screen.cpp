@@ -95,9 +95,8 @@ std::optional<Sighting> find(const Target& target) {
     if (std::ssize(matches) < target.ordinal) return std::nullopt;
     matches.resize(target.ordinal);
   } else {
-    std::ranges::stable_sort(matches, {}, [&](const Seen& seen) {
-      return std::pair(seen.control != nullptr, match(target, seen.node));
-    });
+    std::ranges::stable_sort(
+        matches, {}, [&](const Seen& seen) { return std::pair(seen.control != nullptr, match(target, seen.node)); });
   }
   if (matches.empty()) return std::nullopt;
   return Sighting{matches.back().node, matches.back().box, matches.back().control};
@@ -125,8 +124,9 @@ void dump(std::ostream& out) {
     if (names.empty()) return;
     const auto* label = as<Label>(seen.node);
     const auto [x, y] = seen.box.center();
-    out << strf("%9s %9s %s%s%s\n", strf("%.0f,%.0f", x, y), strf("%.0fx%.0f", seen.box.size.width, seen.box.size.height),
-                names, seen.control ? "  (tappable)" : "", label && label->isCutOff() ? "  (cut off)" : "");
+    out << strf("%9s %9s %s%s%s\n", strf("%.0f,%.0f", x, y),
+                strf("%.0fx%.0f", seen.box.size.width, seen.box.size.height), names, seen.control ? "  (tappable)" : "",
+                label && label->isCutOff() ? "  (cut off)" : "");
   });
 }
 

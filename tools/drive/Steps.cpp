@@ -43,7 +43,8 @@ Point press(Stage& stage, const Target& target) {
       stillFor = seenFor = 0;
       return covered = false;
     }
-    stillFor = std::exchange(place, sighting->box.center()).distanceTo(sighting->box.center()) < 0.1F ? stillFor + 1 : 0;
+    stillFor =
+        std::exchange(place, sighting->box.center()).distanceTo(sighting->box.center()) < 0.1F ? stillFor + 1 : 0;
     if (++seenFor < kRestlessFrames && stillFor < kStillFrames) return false;
 
     touch(Phase::Began, place);
@@ -104,7 +105,8 @@ void pinch(Stage& stage, Arguments& arguments) {
 }
 
 TextField& awaitField(Stage& stage) {
-  await(stage, [] { return TextField::focused() != nullptr; }, "no text field has the keyboard");
+  await(
+      stage, [] { return TextField::focused() != nullptr; }, "no text field has the keyboard");
   return *TextField::focused();
 }
 
@@ -128,17 +130,20 @@ void key(Stage& stage, Arguments& arguments) {
 
 void expect(Stage& stage, Arguments& arguments) {
   const Target target = arguments.target();
-  await(stage, [&] { return Screen::find(target).has_value(); }, "it never appeared");
+  await(
+      stage, [&] { return Screen::find(target).has_value(); }, "it never appeared");
 }
 
 void expectNo(Stage& stage, Arguments& arguments) {
   const Target target = arguments.target();
-  await(stage, [&] { return isSceneSteady() && !Screen::find(target); }, "it never went away");
+  await(
+      stage, [&] { return isSceneSteady() && !Screen::find(target); }, "it never went away");
 }
 
 void expectSent(Stage& stage, Arguments& arguments) {
   const std::string members = arguments.rest();
-  await(stage, [&] { return stage.backend().takeCommand(members); }, "no such command reached the server");
+  await(
+      stage, [&] { return stage.backend().takeCommand(members); }, "no such command reached the server");
 }
 
 void setting(Stage& stage, Arguments& arguments) {
@@ -172,7 +177,11 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
     {"expect", expect},
     {"expect-no", expectNo},
     {"expect-sent", expectSent},
-    {"expect-exit", [](Stage& stage, Arguments&) { await(stage, [&] { return stage.game().isOver(); }, "it goes on"); }},
+    {"expect-exit",
+     [](Stage& stage, Arguments&) {
+       await(
+           stage, [&] { return stage.game().isOver(); }, "it goes on");
+     }},
     {"push", [](Stage& stage, Arguments& arguments) { stage.backend().push(arguments.rest()); }},
     {"dump", dump},
     {"sent", sent},
