@@ -19,7 +19,7 @@ struct DigitAtlas {
 
 namespace Digits {
 inline constexpr DigitAtlas kNumber{"ui/number.png", {24, 30}, '.'};    // '.' minus, '/' plus
-inline constexpr DigitAtlas kNumber2{"ui/number2.png", {16, 30}, '/'};  // '/' slash
+inline constexpr DigitAtlas kNumber2{"ui/number2.png", {16, 30}, '.'};  // '/' slash
 inline constexpr DigitAtlas kNumber3{"ui/number3.png", {18, 24}, '.'};  // '/' minus
 inline constexpr DigitAtlas kNumber5{"ui/number5.png", {16, 22}, '.'};
 inline constexpr DigitAtlas kNumber6{"ui/number6.png", {24, 36}, '/'};  // '/' times
