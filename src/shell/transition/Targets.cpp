@@ -1,4 +1,5 @@
 #include "shell/transition/Targets.h"
+#include "progression/SupplyRaid.h"
 
 #include <algorithm>
 
@@ -128,10 +129,7 @@ Arrival toManoeuverScene(const std::string& reply) {
   return {};
 }
 
-Arrival toChiefScene(const std::string& reply) {
-  unbuilt(strf("the supply raid's scene with the multiplier %d", MyJsonUtil::parseChiefSceneInfo(reply)));
-  return {};
-}
+Arrival toChiefScene(const std::string& reply) { return createSupplyRaidScene(MyJsonUtil::parseChiefSceneInfo(reply)); }
 
 // The creator's kind is the transition's code.
 template <int kCreatorKind>
