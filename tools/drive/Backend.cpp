@@ -14,10 +14,14 @@ namespace {
 // Only a fault takes this long, however busy the machine.
 constexpr std::chrono::seconds kLongestSettling{60};
 
-server::Json parseObject(const std::string& text) {
-  auto json = server::Json::parse(text);
-  if (!json || !json->isObject()) throw StepFailure("not a JSON object: " + text);
-  return *json;
+std::string withoutSecrets(const std::string& text, server::Json command) {
+  bool masked = false;
+  for (const char* key : {"thirdId", "pwd", "cipher", "validateCode"}) {
+    if (!command.has(key)) continue;
+    command.set(key, "***");
+    masked = true;
+  }
+  return masked ? command.text() : text;
 }
 
 std::set<wire::Traffic> clientTraffic() {
@@ -33,8 +37,8 @@ std::set<wire::Traffic> clientTraffic() {
 
 Backend::Backend(server::GameOptions options) : server_(std::move(options)) {
   server_.observeCommands([this](const std::string& command) {
-    commands_.push_back(command);
     uncounted_.push_back(server::Json::parse(command).value_or(server::Json()));
+    commands_.push_back(withoutSecrets(command, uncounted_.back()));
   });
 }
 
@@ -49,6 +53,12 @@ void Backend::settle(bool withClient) {
     if (std::chrono::steady_clock::now() > deadline) throw StepFailure("the sockets never fell quiet");
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
+}
+
+server::Json Backend::parseObject(const std::string& text) {
+  auto json = server::Json::parse(others_.withIds(text));
+  if (!json || !json->isObject()) throw StepFailure("not a JSON object: " + text);
+  return *json;
 }
 
 void Backend::push(const std::string& envelope) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "server/LocalServer.h"
+#include "tools/drive/OtherPlayers.h"
 
 // The server in the headless player's process. It runs on the same thread and the same virtual clock as the game, and
 // each frame waits until nothing is under way on the sockets, so that a run comes out the same every time.
@@ -17,14 +18,20 @@ class Backend {
   // With the game running, or with no client at all.
   void settle(bool withClient);
 
+  OtherPlayers& others() { return others_; }
+  // A JSON object of a script, in which $NAME stands for a player's id.
+  server::Json parseObject(const std::string& text);
+
   // To whoever is logged in.
   void push(const std::string& envelope);
+  // As they came, but for the secrets of a login or logout.
   const std::vector<std::string>& commands() const { return commands_; }
   // Whether a command that holds these members has arrived and no earlier call has counted it.
   bool takeCommand(const std::string& members);
 
  private:
   server::LocalServer server_;
+  OtherPlayers others_{server_};
   std::vector<std::string> commands_;
   std::vector<server::Json> uncounted_;
 };

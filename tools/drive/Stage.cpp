@@ -57,6 +57,15 @@ int64_t Stage::virtualNowMs() const { return kFirstMomentMs + frames_ * 1000 / k
 void Stage::preparePlayer(const std::string& fixture) {
   writeSetting("newbieTag", "true");
   options_.account = fixture;
+  prepare(fixture);
+}
+
+void Stage::joinAs(const std::string& fixture) {
+  prepare(fixture);
+  backend().others().join(fixture);
+}
+
+void Stage::prepare(const std::string& fixture) {
   backend().prepare(fixture, strf("%s/%s.json", options_.fixtureFolder, fixture));
 }
 

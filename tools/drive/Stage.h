@@ -35,6 +35,9 @@ class Stage {
   void preparePlayer(const std::string& fixture);
   void writeSetting(const std::string& key, const std::string& value);
 
+  // Logs that prepared player in without a screen.
+  void joinAs(const std::string& fixture);
+
   GameRun& game();
   bool isLaunched() const { return game_.has_value(); }
   void quitGame();
@@ -49,6 +52,7 @@ class Stage {
 
  private:
   void runFrame();
+  void prepare(const std::string& fixture);
   int64_t virtualNowMs() const;
 
   DriveOptions options_;

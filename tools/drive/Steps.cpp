@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "engine/core/Format.h"
 #include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -146,6 +147,31 @@ void expectSent(Stage& stage, Arguments& arguments) {
       stage, [&] { return stage.backend().takeCommand(members); }, "no such command reached the server");
 }
 
+// as NAME VERB...: what another player does.
+void actAs(Stage& stage, Arguments& arguments) {
+  const std::string name = arguments.word();
+  const std::string verb = arguments.word();
+  OtherPlayers& others = stage.backend().others();
+  if (verb == "join") return stage.joinAs(name);
+  if (!others.isOnline(name)) throw StepFailure(strf("%s is not logged in; begin with `as %s join`", name, name));
+
+  if (verb == "leave") {
+    others.leave(name);
+  } else if (verb == "send" || verb == "order") {
+    const server::Json command = stage.backend().parseObject(arguments.rest());
+    server::DirectClient& client = others.client(name);
+    const server::Envelope reply = verb == "send" ? client.send(command) : client.sendOrdered(command);
+    if (!reply.succ) throw StepFailure("the server refused: " + reply.msg);
+  } else if (verb == "say" || verb == "say-alliance") {
+    others.say(name, arguments.text(), verb == "say-alliance");
+  } else if (verb == "expect") {
+    const server::Json members = stage.backend().parseObject(arguments.rest());
+    await(stage, [&] { return others.hasHeard(name, members); }, "no such message or chat line came");
+  } else {
+    throw StepFailure("another player can join, leave, send, order, say, say-alliance and expect");
+  }
+}
+
 void setting(Stage& stage, Arguments& arguments) {
   const std::string name = arguments.word();
   stage.writeSetting(name, arguments.text());
@@ -183,6 +209,7 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
            stage, [&] { return stage.game().isOver(); }, "it goes on");
      }},
     {"push", [](Stage& stage, Arguments& arguments) { stage.backend().push(arguments.rest()); }},
+    {"as", actAs},
     {"dump", dump},
     {"sent", sent},
     {"shot", [](Stage& stage, Arguments& arguments) { stage.screenshot(arguments.text()); }},
