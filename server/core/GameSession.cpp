@@ -21,18 +21,30 @@ struct OrderCounter {
   static constexpr auto kSavedAs = "orders";
 
   int next = 0;
-  // The client numbers from 0 in each new home scene. But the base request that follows a reconnect may be a mere
-  // repeat of its cached command; only what comes next shows whether a new scene was built.
-  bool mayRestart = false;
 
-  void fields(auto&& field) {
-    field("next", next);
-    field("mayRestart", mayRestart);
-  }
+  void fields(auto&& field) { field("next", next); }
 };
 
 void pushNextOrder(Player& player) {
   player.pushMsg("push.orderId", std::to_string(player.saved<OrderCounter>().next));
+}
+
+// Keeps the count of ordered commands, and says whether this command is one for a handler.
+bool admit(Player& player, const Json& command) {
+  const std::string& route = command["cmd"].asString();
+  auto& orders = player.saved<OrderCounter>();
+  if (route == "building.getOrderId") {
+    pushNextOrder(player);
+    return false;
+  }
+  if (route == "gameData.getMyself") orders.next = 0;  // each new home scene numbers from 0
+  if (!command.has("orderId")) return true;
+
+  const int number = command["orderId"].asInt();
+  if (number > orders.next) pushNextOrder(player);  // some were lost: have them, and this one, sent again
+  if (number != orders.next) return false;
+  ++orders.next;
+  return true;
 }
 
 }  // namespace
@@ -95,14 +107,13 @@ void GameSession::logIn(const Json& command) {
   }
   player_ = id;
   game_.setSession(id, this);
-  justReconnected_ = command["isReconnect"].asBool();
 
   const bool welcomed = game_.transact(worldId_, [&](World& world) {
     Player& player = *world.findPlayer(id);
     const std::string& nickname = player.profile().nickname;
     Request(player, command).answer({.msg = nickname, .details = {{"nickname", nickname}, {"userId", id}}});
     world.announce(LoggedIn{player});
-    if (justReconnected_) {
+    if (command["isReconnect"].asBool()) {
       pushNextOrder(player);
     } else {
       player.saved<OrderCounter>() = {};
@@ -132,27 +143,6 @@ void GameSession::run(const Json& command) {
     game_.transact(worldId_, [&](World& world) { admit(*world.findPlayer(player_), command); });
     refuse(command, refusal.value_or(kServerFault));
   }
-  justReconnected_ = false;
-}
-
-// Keeps the count of ordered commands, and says whether this command is one for a handler.
-bool GameSession::admit(Player& player, const Json& command) const {
-  const std::string& route = command["cmd"].asString();
-  auto& orders = player.saved<OrderCounter>();
-  if (route == "building.getOrderId") {
-    pushNextOrder(player);
-    return false;
-  }
-  if (route == "gameData.getMyself") orders = {justReconnected_ ? orders.next : 0, justReconnected_};
-  if (route == "gameData.loaded" && orders.mayRestart) orders = {};
-  if (!command.has("orderId")) return true;
-
-  const int number = command["orderId"].asInt();
-  if (number == 0 && orders.mayRestart) orders = {};
-  if (number > orders.next) pushNextOrder(player);  // some were lost: have them, and this one, sent again
-  if (number != orders.next) return false;
-  orders = {number + 1, false};
-  return true;
 }
 
 void GameSession::refuse(const Json& command, std::string reason) {

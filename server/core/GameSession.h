@@ -9,7 +9,6 @@
 namespace server {
 
 class Game;
-class Player;
 
 // The envelope as it goes on the wire. Throws when it is too long for the header.
 std::string frameOf(const Envelope& envelope);
@@ -32,7 +31,6 @@ class GameSession : public Session {
   void handle(const Json& command);
   void logIn(const Json& command);
   void run(const Json& command);
-  bool admit(Player& player, const Json& command) const;
   void refuse(const Json& command, std::string reason);
   void hangUp();
   void leave();
@@ -44,7 +42,6 @@ class GameSession : public Session {
   wire::CommandReader reader_;
   int player_ = 0;
   bool loginRefused_ = false;
-  bool justReconnected_ = false;
   bool closed_ = false;
 };
 

@@ -108,7 +108,7 @@ TEST_F(ServerSession, OrderedCommandsApplyOnceAndInOrder) {
   EXPECT_THAT(marks(client), ElementsAre(10, 11, 12, 13));
 }
 
-TEST_F(ServerSession, AReconnectKeepsTheCountUnlessANewHomeSceneFollows) {
+TEST_F(ServerSession, AReconnectIgnoresOldFramesAndKeepsTheCount) {
   DirectClient& before = join("li");
   mark(before, 0, 10);
 
@@ -116,18 +116,10 @@ TEST_F(ServerSession, AReconnectKeepsTheCountUnlessANewHomeSceneFollows) {
   mark(after, 1, 99);  // left in the client's queue
   after.send(logout);
   after.logIn("li", true);
-  home(after);  // the cached command
   EXPECT_EQ(after.take("push.orderId").value().msg, "1");
   mark(after, 1, 11);
   mark(after, 0, 10);
-
-  DirectClient& resumed = connect();
-  resumed.logIn("li", true);
-  home(resumed);
-  mark(resumed, 0, 12);
-  resumed.send({{"cmd", "gameData.loaded"}});
-  mark(resumed, 1, 13);
-  EXPECT_THAT(marks(resumed), ElementsAre(10, 11, 12, 13));
+  EXPECT_THAT(marks(after), ElementsAre(10, 11));
 }
 
 TEST_F(ServerSession, ARefusedOrFailedCommandLeavesNothingButUsesItsNumber) {

@@ -166,7 +166,8 @@ void actAs(Stage& stage, Arguments& arguments) {
     others.say(name, arguments.text(), verb == "say-alliance");
   } else if (verb == "expect") {
     const server::Json members = stage.backend().parseObject(arguments.rest());
-    await(stage, [&] { return others.hasHeard(name, members); }, "no such message or chat line came");
+    await(
+        stage, [&] { return others.hasHeard(name, members); }, "no such message or chat line came");
   } else {
     throw StepFailure("another player can join, leave, send, order, say, say-alliance and expect");
   }
