@@ -19,6 +19,7 @@
 #include "net/connection/MyHttpConnection.h"
 #include "net/login/InviteDialog.h"
 #include "net/login/LoginTrigger.h"
+#include "net/ownaccount/OwnAccount.h"
 #include "shell/TransitonScene.h"
 #include "shell/bridge/LumetNative.h"
 
@@ -111,10 +112,15 @@ bool ServerScene::isServerKnown() const {
   return !account.empty() && account != LumetNative::getDeviceId();
 }
 
+OwnAccount& ServerScene::getOwnAccount() {
+  if (!ownAccount_) ownAccount_ = makeRef<OwnAccount>(this);
+  return *ownAccount_;
+}
+
 Layer* ServerScene::openList(int z) {
   if (list_) list_->removeFromParent();
   Audio::playEffect("sounds/sfx_popCreator.mp3");
-  list_ = add(Layer::create(), {}, z, kListTag);
+  list_ = add(Layer::create(), {}, z);
   return list_;
 }
 

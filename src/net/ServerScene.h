@@ -8,11 +8,14 @@
 #include "shell/TQBaseScene.h"
 
 class MenuItem;
+class OwnAccount;
 
 // The title scene: it shows the chosen server, offers the others and starts the login, which its LoginTrigger
 // finishes. This is the plain form, shown when a base could not be read; players normally see ThirdServerScene.
 class ServerScene : public TQBaseScene, public KeyListener {
  public:
+  static constexpr char kMaintenanceTip[] = "服务器正在维护,详\n情请关注官方网站公告";
+
   static ServerScene* create();
   // Drops all that the client knows of the account last logged in.
   static void forgetAccount();
@@ -21,6 +24,13 @@ class ServerScene : public TQBaseScene, public KeyListener {
 
   // Null when the host lists no server.
   const SeverInfoBean* getCurrentServer() const { return current_; }
+  // Whether an account other than this device's has been used on the current server.
+  bool isServerKnown() const;
+  OwnAccount& getOwnAccount();
+
+  // An empty layer in place of the list that is open, if any.
+  Layer* openList(int z);
+  void closeList(MenuItem* button, Action* move);
 
   void showTip(std::string_view text, int z = 10);
   // A tip that cannot be dismissed.
@@ -46,10 +56,6 @@ class ServerScene : public TQBaseScene, public KeyListener {
   void onBackKey() override { keyBackClicked(); }
 
  protected:
-  static constexpr char kMaintenanceTip[] = "服务器正在维护,详\n情请关注官方网站公告";
-  static constexpr int kListTag = 10;
-  static constexpr int kListBoardTag = 11;  // inside the list
-
   // For `create`, once the object is whole.
   void myInit();
   virtual void addTitle();
@@ -60,13 +66,8 @@ class ServerScene : public TQBaseScene, public KeyListener {
   virtual void fastEnterGameWait() { toLogin(); }
 
   const std::vector<SeverInfoBean>& getServers() const { return servers_; }
-  // Whether an account other than this device's has been used on the current server.
-  bool isServerKnown() const;
   // Makes it the current server, now and at the next start.
   void chooseServer(const SeverInfoBean& server);
-  // An empty layer in place of the list that is open, if any.
-  Layer* openList(int z);
-  void closeList(MenuItem* button, Action* move);
 
  private:
   void initServerInfo(const SeverInfoBean& server);
@@ -74,5 +75,6 @@ class ServerScene : public TQBaseScene, public KeyListener {
   std::vector<SeverInfoBean> servers_;
   const SeverInfoBean* current_ = nullptr;
   Weak<Layer> list_;
+  Ref<OwnAccount> ownAccount_;
   TriggerRegistration trigger_;
 };

@@ -3,7 +3,9 @@
 #include "data/records/SessionRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/TextField.h"
+#include "framework/dialogs/Frames.h"
 #include "framework/util/Sounds.h"
 #include "framework/widgets/MyMenuItem.h"
 #include "framework/widgets/Shapes.h"
@@ -61,3 +63,15 @@ Node* LoginPieces::createNicknameLine(const SeverInfoBean& server) {
   line->addAnchored(name, Anchor::Left, {left + caption->getWidth(), 0});
   return line;
 }
+
+Node* LoginPieces::dropBoard(Node* list) {
+  const auto [width, height] = winSize();
+  list->setPosition({0, height - 130});
+  list->runAction(act::easeElasticOut(act::moveTo(0.35F, {}), 1));
+  Layer* board = list->add(Layer::create(), {0, 250});
+  Sprite* back = MyUtil::getServerRegistBack();
+  board->add(back, {width / 2, height - back->getHeight() / 2});
+  return board;
+}
+
+Action* LoginPieces::raiseBoard() { return act::moveTo(0.35F, {0, 510}); }

@@ -27,4 +27,9 @@ MenuItem* createEditBox(TextField* field, float scale);
 // "ID:" and the nickname last used on the server, centred on the node's origin; empty when there is none.
 Node* createNicknameLine(const SeverInfoBean& server);
 
+// Drops the list from the window's top with a metal board in it, and gives the board: a layer raised by 250 points.
+Node* dropBoard(Node* list);
+// The list's way back up.
+Action* raiseBoard();
+
 }  // namespace LoginPieces

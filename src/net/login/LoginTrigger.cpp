@@ -10,6 +10,7 @@
 #include "net/ServerScene.h"
 #include "net/chat/TQChatHandler.h"
 #include "net/connection/MyHttpConnection.h"
+#include "net/ownaccount/OwnAccount.h"
 #include "shell/bridge/LumetNative.h"
 
 LoginTrigger* LoginTrigger::create(ServerScene* scene) { return make<LoginTrigger>(scene); }
@@ -44,6 +45,9 @@ void LoginTrigger::onPlatformResult(const std::string& result) {
 void LoginTrigger::onUserReply(const TQMessage& reply) {
   if (reply.cmd == "commonThirdRegisterOrLogin") {
     reply.succ ? onPlatformAccountAccepted(reply) : onRefused(reply);
+  } else if (reply.cmd == "login" || reply.cmd == "loginNoRegister" || reply.cmd == "register") {
+    scene_->getOwnAccount().remember(reply);
+    reply.succ ? enterGame(reply, OwnAccount::getCacheChatServerUrl()) : onRefused(reply);
   } else if (reply.cmd == "fillinInvitationCode" && !reply.succ) {
     scene_->stopWaiting(reply.msg, 11);
   }

@@ -1,10 +1,8 @@
 // The screens of the plain login scene: a dark band with the current server, and a wheel of all servers.
 
-#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/Buttons.h"
-#include "framework/dialogs/Frames.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "framework/widgets/Shapes.h"
 #include "net/ServerScene.h"
@@ -90,12 +88,7 @@ Node* ServerScene::createServerPanel() {
 void ServerScene::toServerList() {
   const auto [width, height] = winSize();
   Layer* list = openList(3);
-  list->setPosition({0, height - 130});
-  list->runAction(act::easeElasticOut(act::moveTo(0.35F, {}), 1));
-
-  Layer* board = list->add(Layer::create(), {0, 250}, 0, kListBoardTag);
-  Sprite* back = MyUtil::getServerRegistBack();
-  board->add(back, {width / 2, height - back->getHeight() / 2});
+  Node* board = dropBoard(list);
 
   Sprite* header = list->add(Sprite::create("serverMetalButtonP.png"), {width / 2 + 359, height - 85});
   header->setScale(1.11F);
@@ -109,7 +102,7 @@ void ServerScene::toServerList() {
   list->addChild(wheel, 5);
   wheel->scaleDis();
 
-  const auto toCancelServer = [this](MenuItem* button) { closeList(button, act::moveTo(0.35F, {0, 510})); };
+  const auto toCancelServer = [this](MenuItem* button) { closeList(button, raiseBoard()); };
   const auto toChangeServer = [this, wheel, toCancelServer](MenuItem* button) {
     chooseServer(servers_.at(wheel->getSelectServer()));
     toCancelServer(button);

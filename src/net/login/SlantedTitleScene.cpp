@@ -73,7 +73,7 @@ void SlantedTitleScene::toServerList() {
   const float width = winSize().width;
   Layer* list = openList(1);
 
-  Layer* board = list->add(Layer::create(), {width - 645, 960}, 0, kListBoardTag);
+  Layer* board = list->add(Layer::create(), {width - 645, 960});
   board->runAction(act::easeElasticOut(act::moveTo(kListSeconds, {width - 394, 280}), 1));
   board->addAnchored(Sprite::create("serverShadow.png"), Anchor::BottomRight, {})->setScale(2);
   board->add(Sprite::create("serverlistTipLabel.png"), {-285, 325});
