@@ -58,8 +58,9 @@ void confirmRegistration(ServerScene* scene, const UserBean& user) {
   dialog->add(MyUtil::getServerTipBack(600, 338), center);
 
   Point place = center + Point{-250, 120};
-  for (const std::string& line : {strf("账号:%s", user.movraId), strf("密码:%s", std::string(user.password.size(), '*')),
-                                  strf("昵称:%s", user.nickname), strf("QQ:%s", user.qq)}) {
+  for (const std::string& line :
+       {strf("账号:%s", user.movraId), strf("密码:%s", std::string(user.password.size(), '*')),
+        strf("昵称:%s", user.nickname), strf("QQ:%s", user.qq)}) {
     dialog->addAnchored(Label::create(line, 30), Anchor::Left, place);
     place.y -= 48;
   }
@@ -122,7 +123,8 @@ void AccountForms::toDisplayRegister(ServerScene* scene) {
 
   const auto toSureRegister = [=] {
     playClick();
-    const UserBean user{account->getText(), password->getText(), nickname->getText(), qq->getText(), signature->getText()};
+    const UserBean user{account->getText(), password->getText(), nickname->getText(), qq->getText(),
+                        signature->getText()};
     const std::string_view fault = OwnAccount::findFault(user, again->getText());
     fault.empty() ? confirmRegistration(scene, user) : scene->showTip(fault);
   };

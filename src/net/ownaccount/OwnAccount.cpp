@@ -25,7 +25,8 @@ void storePassword(int serverId, const std::string& password) {
 }
 
 std::string loadPassword(int serverId) {
-  const HostValue stored = hostClass(HostClass::kUtil).call("loadCredential", {passwordKey(serverId)}).value_or(HostValue());
+  const HostValue stored =
+      hostClass(HostClass::kUtil).call("loadCredential", {passwordKey(serverId)}).value_or(HostValue());
   return std::holds_alternative<std::string>(stored) ? std::get<std::string>(stored) : "";
 }
 
