@@ -45,7 +45,9 @@ def flags_of(command):
     """What clang needs of a g++ command line: no precompiled header, no sanitizers, no warnings."""
     words = shlex.split(command)
     flags = [word for word in words if word.startswith(("-D", "-I", "-std="))]
-    return flags + [f"-isystem{path}" for flag, path in zip(words, words[1:]) if flag == "-isystem"] + ["-w"]
+    flags += [f"-isystem{path}" for flag, path in zip(words, words[1:]) if flag == "-isystem"]
+    # RapidJSON has a template that cannot compile, and that nothing uses.
+    return flags + ["-w", "-fdelayed-template-parsing"]
 
 
 def main(build, *prefixes):
