@@ -4,6 +4,7 @@
 
 #include "data/rules/Codes.h"
 #include "server/core/Request.h"
+#include "server/model/Deeds.h"
 
 namespace server {
 namespace {
@@ -52,6 +53,7 @@ void finishRob(Request& request) {
   credit(ResourceType::kIron, "deltaIron", 120);
   credit(ResourceType::kGlory, "deltaGlory", 5);
   raid = {.lastRaid = request.world.now()};
+  noteDeed(request.player, Deed::kRaidPlayed);
 }
 
 }  // namespace

@@ -14,5 +14,6 @@ inline constexpr Millis kDay = 24 * kHour;
 
 // Daily allowances renew at midnight, Beijing time.
 constexpr int dayOf(Millis moment) { return static_cast<int>((moment + 8 * kHour) / kDay); }
+constexpr Millis startOfDay(int day) { return day * kDay - 8 * kHour; }
 
 }  // namespace server
