@@ -1,0 +1,127 @@
+#include "base/KindPage.h"
+
+#include <algorithm>
+
+#include "base/BuildingKind.h"
+#include "base/MyBuilding.h"
+#include "base/Rewards.h"
+#include "engine/core/Format.h"
+#include "engine/text/Label.h"
+#include "framework/dialogs/Icons.h"
+#include "framework/widgets/Bars.h"
+
+namespace {
+
+constexpr float kRowPitch = 54;
+constexpr float kRowLeft = -40;
+constexpr Size kBarSize{316, 14};
+constexpr Point kPicturePlace{-204, 100};
+constexpr float kPictureScale = 0.675F;
+constexpr Size kPictureRoom{170, 116};
+// The text runs under the picture and the rows alike.
+constexpr float kTextTop = 8;
+constexpr float kTextWidth = 566;
+
+}  // namespace
+
+KindPage::KindPage(Node& sheet, MyBuilding& building, Type pageType)
+    : row(building.getKind().getServerBuilding()),
+      level(building.getLevel()),
+      maxLevel(building.getMaxLevel()),
+      type(pageType),
+      looksAhead(pageType == Type::Upgrade),
+      sheet_(sheet),
+      building_(building) {}
+
+float KindPage::fill(Node& sheet, MyBuilding& building, Type type) {
+  const BuildingKind::Pages& pages = building.getKind().pages;
+  KindPage page(sheet, building, type);
+  page.addHeading(!pages.figures);
+  if (pages.figures) pages.figures(page);
+  if (const char* text = type == Type::Info ? pages.introduction : pages.upgradeText) {
+    page.addText(text, type == Type::Info ? 20 : 26);
+  }
+  return page.y_;
+}
+
+Label* KindPage::createLabel(std::string_view text, float fontSize, Color color) {
+  return Label::create(text, fontSize, color);
+}
+
+void KindPage::addHeading(bool plain) {
+  sheet_.addAnchored(createLabel(strf("No.%d", building_.getTag()), 16), Anchor::Left, {-260, 196});
+
+  const Point place = plain ? Point{0, kPicturePlace.y} : kPicturePlace;
+  if (const Sprite* item = building_.getCurrentState()->getItem()) {
+    Sprite* picture = sheet_.add(Sprite::create(item->getFrame()), place);
+    picture->setScale(std::min({kPictureScale, kPictureRoom.width / std::max(picture->getWidth(), 1.F),
+                                kPictureRoom.height / std::max(picture->getHeight(), 1.F)}));
+  }
+  if (!plain) sheet_.add(createLabel(row.name, 24), {-204, 172});
+
+  // The upgrade dialog has a glow and a level line of its own.
+  if (type == Type::Upgrade) return;
+  Sprite* glow = sheet_.add(Sprite::create("creatorLight.png"), place + Point{1, 0}, -1);
+  glow->setScale(0.7F);
+  glow->setColor({220, 200, 180});
+  glow->setOpacity(220);
+  if (!plain) sheet_.add(createLabel(level < maxLevel ? strf("等级 %d", level) : "等级max", 24), {-204, 32});
+}
+
+void KindPage::addFigure(std::string_view icon, const Figure& figure, std::string_view format,
+                         std::string_view gainFormat) {
+  const float now = figure(level);
+  addBar(icon, figure,
+         showsGain() ? strf(gainFormat, toWhole(now), toWhole(figure(level + 1) - now)) : strf(format, toWhole(now)));
+}
+
+void KindPage::addLife() {
+  addFigure(
+      "healthIcon.png", [this](int at) { return building_.getKind().getLife(at); }, "耐久度:%d", "耐久度:%d+%d");
+}
+
+Label* KindPage::addBar(std::string_view icon, const Figure& figure, std::string_view text) {
+  const float most = figure(maxLevel);
+  const auto share = [&](int at) { return most != 0 ? figure(at) / most : 1; };
+
+  TQProgressBar* bar = nullptr;
+  if (looksAhead) {
+    bar = MyUtil::getUpdateBar(share(level + 1), share(level), "levelBarUp.png");
+  } else {
+    bar = TQProgressBar::create(Sprite::create("ui/levelBarUp.png"), Sprite::create("ui/BarDown.png"));
+    bar->setContentSize(kBarSize);
+    bar->updatePercentage(share(level));
+  }
+  sheet_.add(Sprite::create(icon), {-68, y_});
+  sheet_.add(bar, {kRowLeft, y_ - 18});
+  Label* label = sheet_.addAnchored(createLabel(text, 24), Anchor::BottomLeft, {kRowLeft, y_ - 4});
+  label->setScale(std::min(1.F, (kBarSize.width + 12) / std::max(label->getWidth(), 1.F)));
+  y_ -= kRowPitch;
+  return label;
+}
+
+Label* KindPage::addLine(std::string_view text, Color color, float fontSize) {
+  constexpr float kLeft = -84;
+  Label* label = sheet_.addAnchored(createLabel(text, fontSize, color), Anchor::Left, {kLeft, y_ + 12});
+  label->setScale(std::min(1.F, (kRowLeft + kBarSize.width + 12 - kLeft) / std::max(label->getWidth(), 1.F)));
+  y_ -= fontSize + 8;
+  return label;
+}
+
+void KindPage::addUnderline() {
+  Sprite* line = sheet_.add(Sprite::create("underline.png"), {96, y_ + 27});
+  line->stretchTo({360, line->getHeight()});
+  y_ -= 4;
+}
+
+void KindPage::addText(std::string_view text, float fontSize) {
+  // The texts bring their own line breaks, and some their own padding.
+  Label* label = Label::create(text.substr(0, text.find_last_not_of(' ') + 1), fontSize, {}, Align::Left);
+  label->setColor(kInk);
+  const float top = std::min(y_ + 24, kTextTop);
+  // The upgrade page does not scroll, and its price stands below.
+  const float room = type == Type::Upgrade ? top + 106 : label->getHeight();
+  label->setScale(std::min({1.F, kTextWidth / label->getWidth(), room / label->getHeight()}));
+  sheet_.addAnchored(label, Anchor::TopLeft, {-280, top});
+  y_ = top - label->getHeight() * label->getScale();
+}

@@ -1,0 +1,190 @@
+#include "base/MyBuilding.h"
+
+#include "base/BaseHost.h"
+#include "base/BuildingKind.h"
+#include "base/MyMap.h"
+#include "data/rules/Growth.h"
+#include "engine/core/Log.h"
+#include "engine/text/Label.h"
+#include "framework/dialogs/DialogLook.h"
+#include "framework/dialogs/EventManager.h"
+#include "framework/effects/TQActions.h"
+
+namespace {
+
+constexpr float kSummaryFadeSeconds = 0.15F;
+constexpr int kSummaryZ = 20;
+constexpr int kDialogZ = 4;
+
+}  // namespace
+
+MyBuilding::MyBuilding(const BuildingKind& kind, int tag, MyState* first)
+    : MyTiledMenuItem(kind.getFootprint()),
+      kind_(kind),
+      info_(kind.getBuildingInfo()),
+      machine_(TQFSM::create(first)),
+      maxLevel_(kind.getServerBuilding().maxLevel) {
+  setTag(tag);
+  setMovable(kind.home.movable);
+  first->init(this);
+  setNormalImage(first->getItem());
+}
+
+MyBuilding::~MyBuilding() { countOut(); }
+
+MyMap* MyBuilding::getHomeMap() const { return as<MyMap>(getMap()); }
+
+Node* MyBuilding::getScene() const { return getMap() ? getMap()->getParent() : nullptr; }
+
+BaseHost* MyBuilding::getHost() const { return getMap() ? getMap()->findAncestor<BaseHost>() : nullptr; }
+
+void MyBuilding::countIn() {
+  if (kind_.home.counted && !std::exchange(counted_, true)) info_->countIncrease();
+}
+
+void MyBuilding::countOut() {
+  if (std::exchange(counted_, false)) info_->countDescrese();
+}
+
+void MyBuilding::addState(MyState* state) {
+  machine_->addState(state);
+  state->init(this);
+}
+
+void MyBuilding::switchTo(MyState* next) {
+  setNormalImage(next->getItem());
+  getCurrentState()->doEnd();
+  if (getMap()) next->doStart();
+  machine_->setCurrentState(next);
+}
+
+void MyBuilding::changeState(int input) {
+  MyState* next = getState(machine_->stateTransition(input).value_or(0));
+  if (!next) return;
+  dismissAllTransition();
+  switchTo(next);
+  showCurrentTransition();
+  setActive(true);
+}
+
+void MyBuilding::changeStateById(int id) {
+  MyState* next = id != getCurrentState()->getId() ? getState(id) : nullptr;
+  if (!next) return;
+  switchTo(next);
+  dismissAllTransition();
+}
+
+void MyBuilding::doCurrentState() {
+  // A tick may end the state, or the building.
+  const Ref<MyBuilding> alive = this;
+  const Ref<MyState> state = getCurrentState();
+  state->doState();
+}
+
+void MyBuilding::setDoStateInterval(float seconds) {
+  tickInterval_ = seconds;
+  unschedule(&MyBuilding::doCurrentState);
+  if (seconds >= 0) schedule(&MyBuilding::doCurrentState, seconds);
+}
+
+void MyBuilding::runTouchAction() { getCurrentState()->clickCallBack(); }
+
+void MyBuilding::setActive(bool active) {
+  if (!isEnabled()) return;
+  MyTiledMenuItem::setActive(active);
+  MyMap* map = getHomeMap();
+  if (!map) return;
+  if (!active) {
+    map->dispearArrowTip();
+    map->setBuildItem(nullptr);
+  } else if (isMovable()) {
+    map->moveArrowTip(getPositionByTiled(), getFootprint());
+    map->initTip(getPosition(), getFootprint());
+    map->displayArrowTip();
+  }
+}
+
+void MyBuilding::putDown() {
+  dismissAllTransition();
+  dismissSummary();
+  setActive(false);
+}
+
+void MyBuilding::toReLoc() {
+  MyMap* map = getHomeMap();
+  if (!map) return;
+  setPositionByTiled(map->transMapToTiled(getSavedPosition()));
+  map->moveArrowTip(getPositionByTiled(), getFootprint());
+  map->dispearTip();
+  settle();
+}
+
+void MyBuilding::setActionBar(Node* bar) {
+  if (actionBar_) actionBar_->removeFromParent();
+  actionBar_ = bar;
+  if (Node* scene = bar ? getScene() : nullptr) {
+    scene->removeChildByTag(BuildingNode::kActionBar);
+    scene->addChild(bar, 0, BuildingNode::kActionBar);
+  }
+}
+
+void MyBuilding::displaySummary() {
+  const auto show = [this](int tag, std::string_view text, float fontSize, float drop) {
+    removeChildByTag(tag);
+    add(Label::create(text, fontSize), {0, info_->summaryHeight - drop}, kSummaryZ, tag)
+        ->runAction(act::fadeTo(kSummaryFadeSeconds, 255));
+  };
+  show(BuildingNode::kName, info_->name, 25, -3);
+  show(BuildingNode::kLevel, strf("等级 %d", level_), 21, 22);
+}
+
+bool MyBuilding::dismissSummary() {
+  bool shown = false;
+  for (const int tag : {BuildingNode::kName, BuildingNode::kLevel}) {
+    if (const Ref<Node> label = getChildByTag(tag)) {
+      // It is no longer the summary's, so nothing restarts or refreshes it while it fades.
+      label->setTag(kNoTag);
+      label->stopAllActions();
+      label->runAction(TQFadeOutAndRemoveWhenStop::create(kSummaryFadeSeconds));
+      shown = true;
+    }
+  }
+  return shown;
+}
+
+void MyBuilding::setLevel(int level) {
+  level_ = level;
+  if (kind_.home.setNormalLevel) kind_.home.setNormalLevel(*this);
+}
+
+void MyBuilding::setUpdateSummaryRate(int rate) {
+  logDebug("updateSummaryRate %d", rate);
+  info_->updateSummaryRate = rate;
+}
+
+float MyBuilding::getUpdateSummary(int baseCost, int level) const {
+  const auto grow = getCostType() == ResourceType::kDiamond ? MyUtil::updateLevelByCount : MyUtil::updateLevelBySquare;
+  return grow(static_cast<float>(baseCost), level, static_cast<float>(getUpdateSummaryRate()));
+}
+
+void MyBuilding::openDialog(Node* dialog) {
+  Node* scene = getScene();
+  if (!scene) return;
+  scene->removeChildByTag(DialogTag::kShell);
+  scene->addChild(dialog, kDialogZ);
+  dialog_ = dialog;
+}
+
+void MyBuilding::closeDialog() {
+  if (dialog_) dialog_->removeFromParent();
+}
+
+void MyBuilding::technologyCallBack() { EventManager::getInstance()->getTechnologyEventHandler()->toTechnologyLayer(); }
+
+void MyBuilding::navigationToUnionCallBack() {
+  if (BaseHost* host = getHost()) host->toUnionCallBack();
+}
+
+void MyBuilding::toReinforceCallBack() { unbuilt("ReinforceEventHandler::processReinforceRequest"); }
+
+void MyBuilding::displayStationArmyLayer() { unbuilt("StationArmyHandler::displayStationArmyLayer"); }

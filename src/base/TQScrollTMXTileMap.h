@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "engine/scene/TileMap.h"
+
+class Action;
+
+// The base of every map: an isometric tile map that one finger pans and two fingers zoom, and that always covers the
+// window. Whole tile coordinates are tile centres; x grows to the lower right and y to the lower left.
+class TQScrollTMXTileMap : public TileMap, public MultiTouchListener {
+ public:
+  // Null when the file cannot be loaded.
+  static TQScrollTMXTileMap* create(std::string_view file);
+  TQScrollTMXTileMap();
+
+  Point transTiledToMap(Point tile) const;
+  // The exact inverse: it does not round.
+  Point transMapToTiled(Point point) const;
+  Point transTiledToLayer(Point tile) const;
+  // The fractional tile under a window point.
+  Point tileAt(Point world) const { return transMapToTiled(toLocal(world)); }
+
+  bool checkTiledBound(Point tile) const;
+  // Whether a footprint centred on the tile lies inside the map.
+  bool checkRectTiledBound(Point centre, Size footprint) const;
+  bool checkScreenBound(Point point) const;
+
+  // The position from which the bounds are measured. Also moves the map there.
+  void setOriPosition(Point origin);
+  // The unscaled extent that can be scrolled over; never less than the window.
+  void setContentMapSize(Size size);
+  void setContentSize(Size size) override;
+  void setPositionByCheckBound(Point position);
+  // Zooms about the centre of the window.
+  void setScale(float scale) override;
+  float getMinScale() const { return minScale_; }
+  void setMinScale(float scale) { minScale_ = scale; }
+  void centerView();
+
+  void setTouchEnabled(bool enabled);
+  bool isTouchEnabled() const { return touchEnabled_; }
+
+  // Of the map and of its direct children.
+  void pauseSchedulerAndActions() override;
+  void resumeSchedulerAndActions() override;
+
+  void onEnter() override;
+  void onExit() override;
+
+  void onTouchesBegan(std::span<const Touch> touches) override;
+  void onTouchesMoved(std::span<const Touch> touches) override;
+  void onTouchesEnded(std::span<const Touch> touches) override;
+  void onTouchesCancelled(std::span<const Touch> touches) override;
+
+ protected:
+  // The first finger. These pan the map; a subclass adds picking and dragging around them.
+  virtual bool myTouchBegan(const Touch& touch);
+  virtual void myTouchMoved(const Touch& touch);
+  virtual void myTouchEnded(const Touch& touch);
+  // A second finger has come down.
+  virtual void multiTouchesCancel() {}
+
+  virtual void registerWithTouchDispatcher();
+  virtual void unRegisterWithTouchDispatcher();
+
+ private:
+  Point clamped(Point position) const;
+  void decelerate();
+  void follow(const Touch& touch);
+
+  Size window_;
+  Size contentMapSize_;
+  Size scaledMapSize_;
+  Point origin_;
+  float minScale_ = 0.5F;
+  Point velocity_;  // in points per frame
+
+  bool touchEnabled_ = true;
+  int touchCount_ = 0;
+  int panFingerId_ = -1;
+  int firstFingerId_ = -1;
+  Point firstFinger_;
+  Point secondFinger_;
+  float pinchDistance_ = 0;
+};
+
+// Moves a scrollable map, stopping at its bounds.
+struct TQMoveTo {
+  static Action* create(float seconds, Point position);
+};

@@ -1,0 +1,68 @@
+#include "base/TombstoneStates.h"
+
+#include "base/BaseHost.h"
+#include "base/BuildingKind.h"
+#include "base/MyBuilding.h"
+#include "base/MyMap.h"
+#include "base/Rewards.h"
+#include "data/rules/Growth.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "net/connection/MyHttpConnection.h"
+#include "shell/TQBaseScene.h"
+
+namespace {
+
+constexpr int kResourcePerGlory = 20000;
+
+}  // namespace
+
+float Recycling::getMaxRate(int level) {
+  const ServerBuilding& row = BuildingKind::find(BuildingTag::kRecyclingCentre)->getServerBuilding();
+  return MyUtil::updateLevelByCount(row.baseDamage, level, row.updateDamageRate);
+}
+
+float Recycling::getRate(int level) {
+  const int refineries =
+      MyUtil::getPlacedCount(BuildingTag::kOilRefinery) + 3 * MyUtil::getPlacedCount(BuildingTag::kSuperOilRefinery);
+  return std::min(getMaxRate(level), static_cast<float>(refineries) * 0.01F);
+}
+
+float Recycling::getRate(const MyMap& map) {
+  const auto* centre = map.getChildByTag<MyBuilding>(BuildingTag::kRecyclingCentre);
+  return centre ? getRate(centre->getLevel()) : 0;
+}
+
+int GarbageCollectionNormalState::doCollect(float rate) {
+  const float height = building().getFootprint().height * 30;
+  if (const int oil = toWhole(static_cast<float>(resourceCount_) * rate); oil > 0) {
+    floatChangeAndExperience(building(), ResourceType::kOil, oil, oil, height + 100);
+  }
+  floatChange(building(), ResourceType::kGlory, resourceCount_ / kResourcePerGlory + 1, height + 40);
+  return resourceCount_;
+}
+
+void GarbageCollectionNormalState::clickCallBack() {
+  MyBuilding& tombstone = building();
+  const auto* scene = tombstone.findAncestor<TQBaseScene>();
+  if (!scene || !scene->hasEntered()) return;
+
+  if (BaseHost* host = tombstone.getHost()) host->subMubei();
+  Audio::playEffect(Sound::kCollect);
+  doCollect(Recycling::getRate(*tombstone.getHomeMap()));
+  MyHttpConnection::getInstance()->sendCollectMubeiById(tombstone.getId());
+  tombstone.getHomeMap()->stopPlacing();
+  tombstone.setEnabled(false);
+  collected_ = true;
+  getItem()->runAction(act::fadeOut(1.5F));
+}
+
+void GarbageCollectionNormalState::doState() {
+  if (collected_) building().removeFromParent();
+}
+
+void GarbageCollectionState::addResource(int amount) {
+  logDebug("before mubeiCount:%d", amount_);
+  amount_ = toWhole(static_cast<double>(amount_) + amount);
+  logDebug("after mubeiCount:%d", amount_);
+}

@@ -1,0 +1,91 @@
+#include <algorithm>
+
+#include "base/BuildingKind.h"
+#include "base/KindPage.h"
+#include "base/MyBuilding.h"
+#include "base/dialogs/BuildingDialogs.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Director.h"
+#include "framework/dialogs/Confirmations.h"
+#include "framework/dialogs/Icons.h"
+#include "framework/widgets/TQScrollView.h"
+
+namespace {
+
+// The window through which the page scrolls, from the dialog's centre.
+constexpr Rect kView{-300, -100, 590, 310};
+
+// The dialog with the kind's page, scrolled to its top.
+Node* createPageDialog(MyBuilding& building) {
+  Node* dialog = MyUtil::getInfoDialog();
+  Node* sheet = Node::create();
+  const float bottom = KindPage::fill(*sheet, building, KindPage::Type::Info) - 8;
+  const Point hidden{0, std::max(kView.minY() - bottom, 0.F)};
+
+  // The view counts in window coordinates, and the dialog comes to rest at the window's centre.
+  TQScrollView* view = dialog->add(Node::create(), -winCenter())->add(TQScrollView::create(TouchPriority::Shell), {});
+  view->setContentSize(kView.size);
+  view->setMapSize({kView.size.width, kView.size.height + hidden.y});
+  view->setOriPosition(winCenter() + kView.origin);
+  view->setPosition(view->getOriPosition() - hidden);
+  view->add(sheet, hidden - kView.origin);
+  return dialog;
+}
+
+}  // namespace
+
+Node* createInfoDialog(MyBuilding& building) {
+  Node* dialog = createPageDialog(building);
+  if (building.getTag() == BuildingTag::kHeadquarters) return dialog;
+
+  Node* menu = dialog->getChildByTag(DialogTag::kShellMenu);
+  const bool recyclable = building.getKind().home.recyclable;
+  if (recyclable) menu->add(createMetalButton("回 收", guarded(&building, &MyBuilding::recycleCallBack)), {80, -140});
+  menu->add(createLetteredButton("sellButtonLabel.png", {200, 222, 222}, guarded(&building, &MyBuilding::sellCallBack)),
+            {recyclable ? -80 : 0, -140});
+
+  const std::string value = strf(BuildingTag::isScenery(building.getTag()) ? "-%d" : "+%d", building.getRemovalValue());
+  addPriceLine(*dialog, -184, building.getCostType(), {KindPage::createLabel(value, 24)});
+  return dialog;
+}
+
+Node* createRepairDialog(MyBuilding& building, Callback onRepair) {
+  Node* dialog = createPageDialog(building);
+  dialog->getChildByTag(DialogTag::kShellMenu)
+      ->add(LabelMenuItem::create(Label::create("修  复", 38, DialogColor::kAmber), std::move(onRepair)), {0, -130});
+  addPriceLine(*dialog, -172, building.getCostType(),
+               {KindPage::createLabel(strf("-%d", building.getUpdateBaseCostCount()), 24)});
+  return dialog;
+}
+
+MenuItem* createLetteredButton(std::string_view lettering, Color tint, MenuCallback onTap) {
+  MenuItem* button = createButton({"metalButton.png", "metalButtonP.png"}, std::move(onTap));
+  Sprite* label = button->add(Sprite::create(lettering), button->getContentSize().center() + Point{0, 3});
+  label->setScale(1.111F);
+  label->setColor(tint);
+  button->setScale(0.9F);
+  return button;
+}
+
+MenuItem* createMetalButton(std::string_view caption, MenuCallback onTap) {
+  MenuItem* button = MyUtil::getItemBySpriteNameAndLabelName("metalButton.png", "metalButtonP.png", caption, 24,
+                                                             {220, 200, 30}, std::move(onTap));
+  button->setScale(0.9F);
+  return button;
+}
+
+void addPriceLine(Node& dialog, float y, int resourceType, const std::vector<Node*>& labels) {
+  constexpr float kGap = 6;
+  Node* line = Node::create();
+  float width = 0;
+  const auto append = [&](Node* part) {
+    line->addAnchored(part, Anchor::Left, {width, 0});
+    width += part->getWidth() * part->getScale() + kGap;
+  };
+  if (Sprite* icon = MyUtil::getResourceIcon(resourceType)) {
+    icon->setScale(25 / icon->getHeight());
+    append(icon);
+  }
+  std::ranges::for_each(labels, append);
+  dialog.add(line, {(kGap - width) / 2, y});
+}

@@ -1,0 +1,151 @@
+// The oil refinery, the steel mill and the super form of each. At home they fill a store; in battle it is robbed.
+
+#include "base/CollectState.h"
+#include "base/KindPage.h"
+#include "base/MyBuilding.h"
+#include "base/kinds/Kinds.h"
+#include "data/MyGameInfo.h"
+#include "data/rules/Growth.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+struct Resource {
+  int type;
+  const char* capacityIcon;
+  const char* outputIcon;
+  float MyGameInfo::*loot;
+  const char* introduction;
+};
+
+constexpr Resource kOil{ResourceType::kOil, "oilCapacity.png", "OilcollectSpeedIcon.png", &MyGameInfo::robberOil,
+                        "简介：\n        石油是重要的军需物资，关于征战的任何方面都离不开石油，\n"
+                        "二战时德国每年大约消耗800-1000万吨成品油,大部份直接用于军\n"
+                        "用，1941年6月22日至1945年8月15日苏军共消耗成品油1956万\n"
+                        "吨,每年约500万吨."};
+constexpr Resource kIron{ResourceType::kIron, "ironCapacity.png", "ironCollectSpeedIcon.png", &MyGameInfo::robberIron,
+                         "简介：\n　　钢铁是重要的建造物资，关于建造的任何方面都离不开钢铁，\n"
+                         "二战期间，德国及其占领国生产钢3180万吨，生铁2430万吨，德\n"
+                         "国自己生产了钢1900万吨生铁1400万吨，二战期间，仅德国空军\n"
+                         "一个月就生产几百架甚至几千架飞机，而陆军二战期间制造了几\n"
+                         "千辆虎式坦克，几万辆普通坦克。"};
+
+// What a class of producer has on top of its catalogue row, at every level.
+struct Grade {
+  float extraLife = 0;
+  float extraCapacity = 0;
+  float extraOutput = 0;
+
+  float life(const ServerBuilding& row, int level) const {
+    return MyUtil::updateLevelByRate(extraLife, static_cast<float>(row.baseHealth), level, row.updateHealthRate);
+  }
+  float capacity(const ServerBuilding& row, int level) const {
+    return MyUtil::updateLevelByRate(extraCapacity, row.baseDamage, level, row.updateDamageRate);
+  }
+  // Per second.
+  float output(const ServerBuilding& row, int level) const {
+    return MyUtil::updateLevelByRate(extraOutput, row.baseAttackSpeed, level, row.updateAttackSpeedRate);
+  }
+};
+
+constexpr Grade kOrdinary;
+constexpr Grade kSuper{.extraLife = 300, .extraCapacity = 40000, .extraOutput = 1};
+
+// For the home state and the battle state alike.
+template <class State, class Building>
+void applyLevel(Building& building, Grade grade) {
+  const ServerBuilding& row = building.getKind().getServerBuilding();
+  if (auto* state = building.template getState<State>(BuildingStateId::kWorking)) {
+    state->setMaxCapacity(grade.capacity(row, building.getLevel()));
+    state->setOutputPsecond(grade.output(row, building.getLevel()));
+  }
+}
+
+BuildingKind::Home createHome(Resource resource, Grade grade) {
+  BuildingKind::Home home{.buttons = {BuildingInput::kUpgrade, BuildingInput::kCollect, BuildingInput::kInfo}};
+  home.createState = [resource](const KindSetup& setup) {
+    return CollectState::create(BuildingStateId::kWorking, setup.kind.picture.create(), setup.row.baseAttackSpeed,
+                                setup.row.baseDamage, resource.type);
+  };
+  home.setNormalLevel = [grade](MyBuilding& building) { applyLevel<CollectState>(building, grade); };
+  home.finish = [](MyBuilding& building, const KindSetup& setup) {
+    // A scaffold has produced nothing.
+    if (setup.record.sid != BuildingStateId::kUnbuilt) {
+      building.getState<CollectState>(BuildingStateId::kWorking)->setCapacity(setup.record.arg0, setup.elapsedSeconds);
+    }
+    building.setDoStateInterval(1);
+  };
+  return home;
+}
+
+BuildingKind::Battle createBattle(Resource /*resource*/, Grade /*grade*/) {
+  BuildingKind::Battle battle{.targetKind = TargetKind::kResource, .scaffold = kinds::kScaffold3x3};
+  battle.finish = [](MyBattleBuilding&, const KindSetup&) { unbuilt("ResourceBeAttackState"); };
+  return battle;
+}
+
+void addFigures(KindPage& page, Resource resource, Grade grade) {
+  const auto capacity = [&](int level) { return grade.capacity(page.row, level); };
+  const auto hourly = [&](int level) { return grade.output(page.row, level) * 3600; };
+  page.addLife();
+  page.addFigure(resource.capacityIcon, capacity, "最大存储数量:%d", "最大存储数量:%d+%d");
+  page.addFigure(resource.outputIcon, hourly, "每小时采集数量:%d", "每小时采集数量:%d+%d");
+}
+
+BuildingKind createProducer(int tag, Look picture, Resource resource, Grade grade, const char* upgradeText) {
+  BuildingKind kind{.tag = tag, .summaryHeight = 108, .picture = picture, .portrait = {picture.frame}};
+  kind.life = [grade](const ServerBuilding& row, int level) { return grade.life(row, level); };
+  kind.home = createHome(resource, grade);
+  kind.battle = createBattle(resource, grade);
+  kind.shop = {.category = kinds::Economy,
+               .card = {picture.frame, {0.5, 0.6}},
+               .preview = picture,
+               .cardLimit = kinds::Limit::Producer,
+               .placingLimit = kinds::Limit::Producer};
+  kind.pages = {.figures = [resource, grade](KindPage& page) { addFigures(page, resource, grade); },
+                .introduction = resource.introduction,
+                .upgradeText = upgradeText};
+  return kind;
+}
+
+BuildingKind createOrdinary(int tag, Look picture, Resource resource, const char* upgradeText) {
+  BuildingKind kind = createProducer(tag, picture, resource, kOrdinary, upgradeText);
+  kind.shop.card.scale = 0.8F;
+  kind.shop.locked = false;
+  return kind;
+}
+
+}  // namespace
+
+BuildingKind kinds::YouTian() {
+  BuildingKind kind = createOrdinary(BuildingTag::kOilRefinery, {"yt2.png", {0.5, 0.35}}, kOil,
+                                     "        石油是重要的军需物资，关于征战的任何方\n"
+                                     "面都离不开石油，升级油泵来提高石油产量！这\n"
+                                     "就可以不断的征战，征战，征战！");
+  kind.battle.scaffoldLife = [](const KindSetup& setup) { return setup.row.baseDamage; };
+  return kind;
+}
+
+BuildingKind kinds::KuangChang() {
+  BuildingKind kind = createOrdinary(BuildingTag::kSteelMill, {"kc.png", {0.45, 0.4}}, kIron,
+                                     "        钢铁是重要的建造物资，关于建造的任何方\n"
+                                     "面都离不开钢铁，升级钢炉来提高钢铁产量！让\n"
+                                     "侵略者在你的钢铁要塞面前颤抖吧！");
+  kind.battle.scaffoldLife = fixedLife(100);
+  return kind;
+}
+
+BuildingKind kinds::SuperYouTian() {
+  BuildingKind kind = createProducer(BuildingTag::kSuperOilRefinery, {"superYT.png", {0.38, 0.3}}, kOil, kSuper,
+                                     "　　超级炼油厂是每一个战争狂人的标志，机械\n"
+                                     "化部队已经整装待发，犯我基地者，虽远必诛！");
+  kind.shop.preview.anchor = {0.4, 0.27};
+  return kind;
+}
+
+BuildingKind kinds::SuperKuangChang() {
+  return createProducer(BuildingTag::kSuperSteelMill, {"superKC.png", {0.38, 0.3}}, kIron, kSuper,
+                        "　　拥有超级钢铁厂是每一个指挥官的荣耀，从\n"
+                        "中间那巨大的钢炉就可以明白，胜利的序幕已经\n"
+                        "拉开！");
+}
