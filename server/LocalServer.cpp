@@ -156,7 +156,7 @@ class LocalServer::Network {
 
   void accept(size_t port) {
     acceptors[port].async_accept([this, port](std::error_code error, tcp::socket socket) {
-      if (stopping) return;
+      if (stopping || error == asio::error::operation_aborted) return;
       if (!error) {
         const auto connection = std::make_shared<Connection>(std::move(socket));
         std::erase_if(connections, [](const auto& old) { return old.expired(); });
@@ -165,6 +165,14 @@ class LocalServer::Network {
       }
       accept(port);
     });
+  }
+
+  void setReachable(bool reachable) {
+    acceptors.clear();
+    for (const auto& connection : openConnections()) connection->drop();
+    if (!reachable) return;
+    for (const wire::Address& address : addresses) acceptors.push_back(listenOn(io, address));
+    for (size_t port = 0; port < acceptors.size(); ++port) accept(port);
   }
 
   std::unique_ptr<Session> openSession(size_t port, Link& link) const {
@@ -224,6 +232,8 @@ void LocalServer::poll() {
   network_->game->runDueTimers();
   network_->io.poll();
 }
+
+void LocalServer::setReachable(bool reachable) { network_->setReachable(reachable); }
 
 std::set<wire::Traffic> LocalServer::traffic() const {
   std::set<wire::Traffic> all;

@@ -31,6 +31,8 @@ class LocalServer {
 
   // Serves on the calling thread: does what can be done without waiting, timers included.
   void poll();
+  // Drops every connection, and closes the ports or opens them again.
+  void setReachable(bool reachable);
   std::set<wire::Traffic> traffic() const;
   // Sees the exact text of every command that comes through a socket.
   void observeCommands(std::function<void(const std::string&)> observer);

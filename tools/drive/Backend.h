@@ -17,6 +17,7 @@ class Backend {
   void prepare(const std::string& account, const std::string& file);
   // With the game running, or with no client at all.
   void settle(bool withClient);
+  void setReachable(bool reachable) { server_.setReachable(reachable); }
 
   OtherPlayers& others() { return others_; }
   // A JSON object of a script, in which $NAME stands for a player's id.

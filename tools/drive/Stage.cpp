@@ -20,6 +20,7 @@ namespace {
 
 // Noon in Beijing on a Wednesday, far from the turn of any day.
 constexpr int64_t kFirstMomentMs = 1'735'704'000'000;
+constexpr char kBeforeLaunchOnly[] = "this step must come before the launch, or straight after `restart`";
 
 }  // namespace
 
@@ -70,9 +71,14 @@ void Stage::prepare(const std::string& fixture) {
 }
 
 void Stage::writeSetting(const std::string& key, const std::string& value) {
-  if (isLaunched()) throw StepFailure("this step must come before the launch, or straight after `restart`");
+  if (isLaunched()) throw StepFailure(kBeforeLaunchOnly);
   Settings::open(GameRun::settingsFile(options_.dataFolder));
   Settings::setString(key, value);
+}
+
+void Stage::listServer(const std::string& entry) {
+  if (isLaunched()) throw StepFailure(kBeforeLaunchOnly);
+  serverList_.insert(serverList_.find('[') + 1, entry + ",");
 }
 
 GameRun& Stage::game() {

@@ -34,6 +34,8 @@ class Stage {
   // Only while the game is not running.
   void preparePlayer(const std::string& fixture);
   void writeSetting(const std::string& key, const std::string& value);
+  // Puts one more entry, given as JSON, at the head of the host's server list.
+  void listServer(const std::string& entry);
 
   // Logs that prepared player in without a screen.
   void joinAs(const std::string& fixture);

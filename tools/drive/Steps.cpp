@@ -6,9 +6,12 @@
 #include "engine/core/Format.h"
 #include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TextField.h"
 #include "net/connection/MyHttpConnection.h"
+#include "shell/HostEntry.h"
+#include "shell/bridge/HostClasses.h"
 #include "tools/drive/Backend.h"
 #include "tools/drive/Screen.h"
 
@@ -178,6 +181,23 @@ void setting(Stage& stage, Arguments& arguments) {
   stage.writeSetting(name, arguments.text());
 }
 
+void setServerState(Stage& stage, Arguments& arguments) {
+  const std::string state = arguments.word();
+  if (state != "up" && state != "down") throw StepFailure("the server is either up or down");
+  stage.backend().setReachable(state == "up");
+}
+
+void setLoginAnswer(Stage& stage, Arguments& arguments) {
+  stage.game();
+  const std::string answer = arguments.text();
+  for (const char* method : {"Loginin", "QuickLogin"}) {
+    hostClass(HostClass::kUtil).define(method, [answer](const HostArguments&) {
+      HostEntry::thirdlogincallback(answer);
+      return HostValue();
+    });
+  }
+}
+
 void dump(Stage& stage, Arguments& /*arguments*/) {
   stage.game();
   Screen::dump(std::cout);
@@ -190,6 +210,9 @@ void sent(Stage& stage, Arguments& /*arguments*/) {
 const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
     {"player", [](Stage& stage, Arguments& arguments) { stage.preparePlayer(arguments.word()); }},
     {"setting", setting},
+    {"list-server", [](Stage& stage, Arguments& arguments) { stage.listServer(arguments.rest()); }},
+    {"login-answer", setLoginAnswer},
+    {"server", setServerState},
     {"tap", tap},
     {"hold", hold},
     {"drag", drag},

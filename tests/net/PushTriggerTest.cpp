@@ -1,0 +1,41 @@
+#include "net/PushTrigger.h"
+
+#include <gtest/gtest.h>
+
+#include "data/MyGameInfo.h"
+#include "framework/util/NTPTime.h"
+#include "net/connection/ReplyRouting.h"
+
+namespace {
+
+void push(std::string_view envelope) {
+  EXPECT_FALSE(PushTrigger::getInstance()->excuteMsg(getMessageByCommander(envelope))) << "consumed: " << envelope;
+}
+
+TEST(PushTrigger, OnlyASuccessfulSyncWithATimeSetsTheClock) {
+  push(R"({"cmd": "push.sync", "succ": true, "msg": "1735704000000"})");
+  push(R"({"cmd": "push.sync", "succ": false, "msg": "5"})");
+  push(R"({"cmd": "push.sync", "succ": true, "msg": ""})");
+  EXPECT_EQ(NTPTime::getInstance()->getCurrentTime(), 1735704000000);
+}
+
+TEST(PushTrigger, ApplicationsAddUpUntilTheNextLogin) {
+  const char* application = R"(APPLICATION)";
+  push(application);
+  push(application);
+  EXPECT_EQ(MyGameInfo::getInstance()->unionApplyBeans.size(), 2);
+  PushTrigger::getInstance()->clear();
+  push(application);
+  EXPECT_EQ(MyGameInfo::getInstance()->unionApplyBeans.size(), 1);
+}
+
+TEST(PushTrigger, ADisconnectUsesUpEveryReasonButAFailedLogin) {
+  using enum DisconnectReason;
+  for (const auto reason : {Logout, LoginElsewhere, Paused, LoginFailed, OrderedOut, OrderedToUpdate}) {
+    PushTrigger::getInstance()->disconnectReason = reason;
+    push(R"({"cmd": "system.disconnect"})");
+    EXPECT_EQ(PushTrigger::getInstance()->disconnectReason, reason == LoginFailed ? LoginFailed : Unexpected);
+  }
+}
+
+}  // namespace

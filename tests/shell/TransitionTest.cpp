@@ -1,0 +1,88 @@
+#include "data/MyGameInfo.h"
+#include "engine/scene/SpriteFrame.h"
+#include "net/ServerScene.h"
+#include "net/connection/MyHttpConnection.h"
+#include "net/connection/ReplyRouting.h"
+#include "shell/TransitonScene.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/support/StageTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct TransitionTest : StageTest {
+  TransitionTest() {
+    loadCommonSheets();
+    SpriteFrameCache::getInstance()->pinAll();
+    MyHttpConnection::getInstance()->initSocket(peer.address(), 1);
+    peer.accept();
+  }
+
+  static void receive(std::string_view envelope) {
+    getMessageByCommander(envelope)->sendMsg();
+    seconds(3);
+  }
+
+  LoopbackPeer peer;
+};
+
+// The stage fails the test when one of a target's sheets does not exist.
+TEST_F(TransitionTest, EachTargetAsksForItsDataAndFindsItsSheets) {
+  struct Case {
+    int code;
+    TransitonScene::Payload payload;
+    const char* request;
+    std::optional<bool> countsForQuests = {};
+  };
+  const Case cases[] = {
+      {SceneCode::Attack, 7, R"(getOthers","userId":7,"isBreakShield")", true},
+      {SceneCode::AttackSearched, 7, R"("userId":7,"action":"searchNick")", false},
+      {SceneCode::HideWar, 7, R"("type":1)", true},
+      {SceneCode::AttackUncounted, {}, R"("userId":0)", false},  // pushed without its payload
+      {SceneCode::SupplyRaid, {}, "getRobInfo"},
+      {SceneCode::TargetSelection, {}, "getGameDataList"},
+      {SceneCode::CampaignList, {}, "getAttackWarList"},
+      {SceneCode::HideWarList, {}, "getHideWarList"},
+      {SceneCode::Defend, 3, "getForDefend"},
+      {SceneCode::ViewPlayer, 7, "getViewOthers"},
+      {SceneCode::Manoeuvre, {}, "getForManoeuvre"},
+      {SceneCode::Home, {}, R"({"cmd":"gameData.getMyself"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TransitonScene::switchTo(c.code, c.payload);
+    seconds(3);
+    EXPECT_THAT(peer.readCommand(), HasSubstr(c.request));
+    EXPECT_TRUE(!c.countsForQuests || c.countsForQuests == MyGameInfo::getInstance()->battleCountsForQuests);
+  }
+}
+
+TEST_F(TransitionTest, HomeWaitsForBothRepliesAndAnUnreadableBaseLeadsToTheLogin) {
+  TransitonScene::switchTo(SceneCode::Home);
+  seconds(2);
+  receive(R"({"cmd": "gameData.getMyself", "succ": true, "details": {"oil": 5}})");
+  receive(R"({"cmd": "union.getByMovraId", "succ": false})");
+  EXPECT_TRUE(as<TransitonScene>(runningScene()));
+
+  receive(R"({"cmd": "union.getByMovraId", "succ": true, "details": {}})");
+  EXPECT_TRUE(as<ServerScene>(runningScene()));
+  EXPECT_TRUE(findShown("数据异常"));
+}
+
+TEST_F(TransitionTest, WithNothingToBuildItStaysUntilTheSessionExpires) {
+  TransitonScene::switchTo(1018);
+  seconds(3);
+  TransitonScene::switchTo(SceneCode::Attack, 7);
+  seconds(2);
+  receive(R"({"cmd": "gameData.getOthers", "succ": false})");
+  EXPECT_TRUE(findShown("努力加载中"));
+
+  receive(R"({"cmd": "push.sessionExpired"})");
+  tap("dialogkonw.png");
+  seconds(0.5F);
+  ASSERT_TRUE(as<TransitonScene>(runningScene()));
+  EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Home);
+}
+
+}  // namespace
