@@ -15,15 +15,13 @@
 namespace {
 
 // Textures that scenes load by file name, so that no sheet releases them.
+// clang-format off
 constexpr const char* kLoneTextures[] = {
-    "ui/levelBarUp.png",       "ui/BarDown.png",
-    "ui/xuetiao.png",  //
-    "publish/unionEmblem.png", "publish/ui.png",
-    "publish/avatar.png",  // not an asset
-    "publish/share0.png",      "publish/share1.png",
-    "publish/share2.png",                                        // not an asset
-    "publish/share3.png",      "publish/GUI/labelatlasimg.png",  // not an asset
+    "ui/levelBarUp.png", "ui/BarDown.png", "ui/xuetiao.png",
+    "publish/unionEmblem.png", "publish/ui.png", "publish/avatar.png", "publish/GUI/labelatlasimg.png",  // not an asset
+    "publish/share0.png", "publish/share1.png", "publish/share2.png", "publish/share3.png",              // not an asset
 };
+// clang-format on
 
 }  // namespace
 

@@ -20,7 +20,7 @@ TEST(PushTrigger, OnlyASuccessfulSyncWithATimeSetsTheClock) {
 }
 
 TEST(PushTrigger, ApplicationsAddUpUntilTheNextLogin) {
-  const char* application = R"(APPLICATION)";
+  const char* application = R"({"cmd": "push.unionApplyJoin", "succ": true, "details": {"list": [{"userId": "7"}]}})";
   push(application);
   push(application);
   EXPECT_EQ(MyGameInfo::getInstance()->unionApplyBeans.size(), 2);

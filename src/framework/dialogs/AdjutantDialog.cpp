@@ -14,6 +14,8 @@ constexpr size_t kLongestText = 999;
 constexpr size_t kLongText = 151;
 constexpr float kFontSize = 32;
 constexpr float kSmallestFontSize = 16;
+// From the window's centre.
+constexpr float kRightMargin = 322;
 
 }  // namespace
 
@@ -39,7 +41,8 @@ Label* AdjutantDialog::address(std::string_view text) { return say(strf("副官:
 
 Label* AdjutantDialog::addText(std::string_view text, Point place, Size box) {
   Label* label = Label::create(text, kFontSize, box, Align::Left, VerticalAlign::Center);
-  while (label->isCutOff() && label->getFontSize() > kSmallestFontSize) label->setFontSize(label->getFontSize() - 2);
+  const auto fits = [&] { return !label->isCutOff() && (box.width > 0 || place.x + label->getWidth() / 2 <= kRightMargin); };
+  while (!fits() && label->getFontSize() > kSmallestFontSize) label->setFontSize(label->getFontSize() - 2);
   label->setColor(DialogColor::kText);
   return addLabel(label, place);
 }

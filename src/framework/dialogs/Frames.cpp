@@ -225,7 +225,7 @@ Sprite* getShopBack() {
   const auto [width, height] = winSize();
   const float widening = width / 960;
   Sprite* shop = createContainer({960, 640});
-  addScaled(shop, "armyback.png", {width / 2 - 40 * widening, height / 2 + 1}, {widening * 1.37F, 1.37F});
+  addScaled(shop, "armyback.png", winCenter(), {widening * 1.372F, height / 640 * 1.372F});
 
   Sprite* banner = addScaled(shop, "UIDialogUnion1.png", {-38, height + 7}, {1, 0.8}, Anchor::TopLeft);
   banner->setFlipX(true);
@@ -251,7 +251,7 @@ Layer* getUnionBack() {
   const auto [width, height] = winSize();
   const float scale = std::max(width / 960, height / 640) * 1.371F;
   Layer* layer = Layer::create();
-  addScaled(layer, "armyback.png", {width / 2 - 40, height / 2 + 1}, {scale, scale});
+  addScaled(layer, "armyback.png", winCenter(), {scale, scale});
   for (const Point corner : {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight}) {
     Sprite* band = layer->addAnchored(Sprite::create(corner.y > 0 ? "unionCommonUp" : "unionCommonDown"), corner,
                                       {corner.x * width, corner.y * height});

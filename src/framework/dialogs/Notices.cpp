@@ -61,8 +61,8 @@ Label* createLine(const MessageStack& stack, std::string_view text, float fontSi
   return line;
 }
 
-void addBacking(Label* line, float centerX, float width) {
-  line->add(createBlock(Color::Black, {width, line->getHeight() + 10}, 100), {centerX, line->getHeight() / 2}, -1);
+void addBacking(Label* line, float centerX, float width, uint8_t opacity) {
+  line->add(createBlock(Color::Black, {width, line->getHeight() + 10}, opacity), {centerX, line->getHeight() / 2}, -1);
 }
 
 void showInRunningScene(std::string_view text, Color color) {
@@ -77,7 +77,8 @@ void addWaringLayer(Node* parent, std::string_view text, Color color) {
   if (!parent) return;
   MessageStack& stack = singleton<MessageStacks>()->warnings;
   Label* line = createLine(stack, text, 22, Align::Center, color);
-  addBacking(line, line->getWidth() / 2, line->getWidth());
+  // Red needs a dark ground to be read over grass.
+  addBacking(line, line->getWidth() / 2, line->getWidth() + 16, 200);
   stack.show(parent, line, 3.5F);
 }
 
@@ -89,7 +90,7 @@ void addloadSpeakerLayer(Node* parent, std::string_view text) {
   if (!parent) return;
   MessageStack& stack = singleton<MessageStacks>()->loudspeaker;
   Label* line = createLine(stack, text, 18, Align::Left, Color::Yellow);
-  addBacking(line, 290, 590);
+  addBacking(line, 290, 590, 100);
   stack.show(parent, line, 8);
 }
 

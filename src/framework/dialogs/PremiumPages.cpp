@@ -86,7 +86,7 @@ void addPrivilege(Page& page, const Privilege& privilege, float titleY, float ic
   page.add(Label::create(privilege.title, 30, kText), {-235, titleY}, Anchor::Left);
   Sprite* icon = page.add(Sprite::create(privilege.icon), {-170, iconY});
   Sprite* light = icon->add(Sprite::create("sfx/armyprizeLight.png"), icon->getContentSize().center(), -1);
-  light->setScale(0.7F);
+  light->setScale(0.52F);
   light->runAction(act::repeatForever(act::rotateBy(1000, 7200)));
   page.add(createDescription(privilege.description), {70, textY});
 }
@@ -99,8 +99,8 @@ Layer* getVipDescLayer(int level, std::string_view offer, const std::vector<Menu
 
   Page page;
   if (known) page.add(getNormalBox(550, height), {0, -15});
-  page.add(Sprite::create("shopVIPIcon.png"), {-25, first ? 180 : 140})->setScale(1.2F);
-  page.add(Digits::kLevelUp.label(level), {25, first ? 160 : 120}, Anchor::BottomLeft)->setScaleY(1.2F);
+  page.add(Sprite::create("shopVIPIcon.png"), {-25, first ? 195 : 140})->setScale(1.2F);
+  page.add(Digits::kLevelUp.label(level), {25, first ? 175 : 120}, Anchor::BottomLeft)->setScaleY(1.2F);
 
   if (first) {
     addPrivilege(page, kPrivileges[0], 140, 40, 50);

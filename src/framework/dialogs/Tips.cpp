@@ -157,7 +157,13 @@ Layer* getServerTipDialog(std::string_view text, MenuCallback onConfirm) {
   menu->addShield();
 
   // The server's texts can be of any length, and must stay between the sign and the frame.
-  Label* label = Label::create(text, 35, {330, 170}, Align::Center, VerticalAlign::Center);
+  Label* label = Label::create(text, 35);
+  // Lines that are broken already keep their breaks, if a slightly smaller size allows that.
+  while (text.find('\n') != text.npos && label->getWidth() > 330 && label->getFontSize() > 25) {
+    label->setFontSize(label->getFontSize() - 2);
+  }
+  label->setAlignment(Align::Center, VerticalAlign::Center);
+  label->setBox({330, 170});
   while (label->isCutOff() && label->getFontSize() > 16) label->setFontSize(label->getFontSize() - 2);
   label->setColor(DialogColor::kTitle);
   dialog->add(label, winCenter() + Point{70, 40});

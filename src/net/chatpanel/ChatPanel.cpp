@@ -121,6 +121,7 @@ void ChatPanel::setUnread(int count) {
 
 void ChatPanel::showTab(ChatChannel channel) {
   tab_ = channel;
+  removePopup();
   const bool world = channel == ChatChannel::World;
   const auto look = [](bool chosen) { return chosen ? "conversionButtonP.png" : "conversionButton.png"; };
   drawer_->find("panel_title/btn_world")->setPicture(look(world));
