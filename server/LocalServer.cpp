@@ -171,6 +171,8 @@ class LocalServer::Network {
     acceptors.clear();
     for (const auto& connection : openConnections()) connection->drop();
     if (!reachable) return;
+    // With nothing left to wait for, it has stopped.
+    io.restart();
     for (const wire::Address& address : addresses) acceptors.push_back(listenOn(io, address));
     for (size_t port = 0; port < acceptors.size(); ++port) accept(port);
   }

@@ -29,7 +29,8 @@ struct LoginTest : StageTest {
   ServerScene* open(int serverCount) {
     std::string list;
     for (int id = 1; id <= serverCount; ++id) {
-      list += strf(R"(%s{"serverId": %d, "serverName": "第%d区", "hostUrl": "%s"})", id > 1 ? "," : "", id, id, peer.address());
+      list += strf(R"(%s{"serverId": %d, "serverName": "第%d区", "hostUrl": "%s"})", id > 1 ? "," : "", id, id,
+                   peer.address());
     }
     hostClass(HostClass::kClientIndex).define("getServerItems", [list](const auto&) { return "[" + list + "]"; });
     ServerScene* login = SceneKind::create();
@@ -132,7 +133,8 @@ TEST(OwnAccountTest, NamesTheFirstFaultOfARegistration) {
       {{"abcd", "secret", "一二三四五六七"}, "昵称"},
       {{"abcd", "secret", "老李", "", std::string(121, 'a')}, "签名档"},
   };
-  for (const auto& [user, fault] : cases) EXPECT_THAT(std::string(OwnAccount::findFault(user, "secret")), HasSubstr(fault));
+  for (const auto& [user, fault] : cases)
+    EXPECT_THAT(std::string(OwnAccount::findFault(user, "secret")), HasSubstr(fault));
   EXPECT_EQ(OwnAccount::findFault({"abcd", "secret", "一二三四五六"}, "secret"), "");
 }
 

@@ -31,8 +31,9 @@ class Backend {
   bool takeCommand(const std::string& members);
 
  private:
-  server::LocalServer server_;
-  OtherPlayers others_{server_};
+  // Before the server, which still reports commands while it stops.
   std::vector<std::string> commands_;
   std::vector<server::Json> uncounted_;
+  server::LocalServer server_;
+  OtherPlayers others_{server_};
 };

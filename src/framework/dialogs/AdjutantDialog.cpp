@@ -41,7 +41,9 @@ Label* AdjutantDialog::address(std::string_view text) { return say(strf("副官:
 
 Label* AdjutantDialog::addText(std::string_view text, Point place, Size box) {
   Label* label = Label::create(text, kFontSize, box, Align::Left, VerticalAlign::Center);
-  const auto fits = [&] { return !label->isCutOff() && (box.width > 0 || place.x + label->getWidth() / 2 <= kRightMargin); };
+  const auto fits = [&] {
+    return !label->isCutOff() && (box.width > 0 || place.x + label->getWidth() / 2 <= kRightMargin);
+  };
   while (!fits() && label->getFontSize() > kSmallestFontSize) label->setFontSize(label->getFontSize() - 2);
   label->setColor(DialogColor::kText);
   return addLabel(label, place);
