@@ -35,6 +35,23 @@ Building* Base::find(int id) {
   return found == buildings.end() ? nullptr : &*found;
 }
 
+Building* Base::findKind(int tag) {
+  const auto found = std::ranges::find(buildings, tag, &Building::tag);
+  return found == buildings.end() ? nullptr : &*found;
+}
+
+int Base::count(int tag) const { return static_cast<int>(std::ranges::count(buildings, tag, &Building::tag)); }
+
+Building& Base::add(Building building) {
+  if (building.id <= 0) building.id = nextId;
+  nextId = std::max(nextId, building.id + 1);
+  return buildings.emplace_back(building);
+}
+
+void Base::remove(int id) {
+  std::erase_if(buildings, [id](const Building& building) { return building.id == id; });
+}
+
 bool Base::hasRoomFor(const Building& building, const BuildingCatalogue& catalogue) const {
   const ServerBuilding* kind = catalogue.find(building.tag);
   if (!kind || !onMap(building.x, kind->width) || !onMap(building.y, kind->height)) return false;

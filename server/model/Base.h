@@ -39,6 +39,11 @@ struct Base {
   Millis producedUntil = 0;
 
   Building* find(int id);
+  Building* findKind(int tag);
+  int count(int tag) const;
+  // Keeps the building's id, or gives it the next one if it has none.
+  Building& add(Building building);
+  void remove(int id);
   // Whether the building would lie on the map and clear of every other.
   bool hasRoomFor(const Building& building, const BuildingCatalogue& catalogue) const;
 

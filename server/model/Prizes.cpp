@@ -1,5 +1,7 @@
 #include "server/model/Prizes.h"
 
+#include <algorithm>
+
 #include "data/rules/BuildingCatalogue.h"
 #include "data/rules/Codes.h"
 #include "server/model/Catalogue.h"
@@ -58,6 +60,15 @@ void putInRewardBox(Player& player, const std::vector<Prize>& prizes) {
   RewardBox& box = player.saved<RewardBox>();
   for (const Prize& prize : prizes) box.entries.push_back({box.nextId++, prize});
   player.push("push.hasReward");
+}
+
+std::optional<Prize> takeFromRewardBox(Player& player, int id, int type) {
+  auto& entries = player.saved<RewardBox>().entries;
+  const auto found = std::ranges::find(entries, id, &RewardBox::Entry::id);
+  if (found == entries.end() || found->prize.type != type) return std::nullopt;
+  Prize prize = std::move(found->prize);
+  entries.erase(found);
+  return prize;
 }
 
 }  // namespace server

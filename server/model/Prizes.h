@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,5 +56,7 @@ struct RewardBox {
 
 // Also tells the client that the box has something in it.
 void putInRewardBox(Player& player, const std::vector<Prize>& prizes);
+// Nothing, with the box unchanged, unless it holds an entry of that id and type.
+std::optional<Prize> takeFromRewardBox(Player& player, int id, int type);
 
 }  // namespace server

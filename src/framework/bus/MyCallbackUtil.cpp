@@ -21,3 +21,8 @@ void MyCallbackUtil::doCallback(std::string_view funcTag, Object* data) {
   found->function(data);
   callbacks_.erase(callbacks_.begin() + place);
 }
+
+void MyCallbackUtil::dropCallback(std::string_view funcTag) {
+  const auto found = std::ranges::find(callbacks_, funcTag, &MyCallback::funcTag);
+  if (found != callbacks_.end()) callbacks_.erase(found);
+}

@@ -15,6 +15,8 @@ class MyCallbackUtil {
   std::string addCallback(std::string_view name, ReplyCallback callback);
   // Calls and forgets the oldest callback with this tag, if there is one.
   void doCallback(std::string_view funcTag, Object* data);
+  // Forgets it without the call.
+  void dropCallback(std::string_view funcTag);
 
  private:
   struct MyCallback {

@@ -9,6 +9,8 @@
 #include "engine/ui/TouchGroup.h"
 #include "framework/util/Boxes.h"
 #include "framework/util/Sounds.h"
+#include "home/Mail.h"
+#include "home/StartScene.h"
 #include "net/wire/Decimal.h"
 #include "shell/TransitonScene.h"
 
@@ -43,7 +45,9 @@ void CommonEventHandler::toSendMail(ui::Widget* sender) const {
   const auto* box = as<TQValue<MyMemberBean>>(sender->getUserObject());
   if (!box) return;
   const MyMemberBean member = box->getValue();
-  unbuilt(strf("StartScene::toDisplaySessionDetailInstant(%s, %d)", member.nickname, Decimal::toInt(member.userId)));
+  if (StartScene* home = StartScene::running()) {
+    Mail::toDisplaySessionDetailInstant(home, Decimal::toInt(member.userId), member.nickname);
+  }
 }
 
 void CommonEventHandler::toViewOtherPlayer(ui::Widget* sender) const {

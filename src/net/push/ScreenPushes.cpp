@@ -1,16 +1,22 @@
 #include "net/push/ScreenPushes.h"
 
 #include "engine/core/Log.h"
+#include "home/HudBadges.h"
+#include "home/Mail.h"
+#include "home/SideButtons.h"
+#include "home/StartScene.h"
 
-void ScreenPushes::showGuide(const GuideBean& /*guide*/) {
-  unbuilt("on the home scene: StartScene::toDisplayGuideUI(guide)");
+void ScreenPushes::showGuide(const GuideBean& guide) {
+  if (StartScene* home = StartScene::running()) SideButtons::toDisplayGuideUI(home, guide);
 }
 
-void ScreenPushes::showMail(MailBean& /*conversation*/) {
-  unbuilt("on the entered home scene: StartScene::refreshMailView(conversation)");
+void ScreenPushes::showMail(MailBean& conversation) {
+  if (auto* home = TQBaseScene::entered<StartScene>()) Mail::refreshMailView(home, conversation);
 }
 
-void ScreenPushes::refreshAchievementsTip() { unbuilt("on the home scene: refreshAchievementsTip(true)"); }
+void ScreenPushes::refreshAchievementsTip() {
+  if (StartScene* home = StartScene::running()) HudBadges::refreshAchievementsTip(home);
+}
 
 void ScreenPushes::removeQuest(int /*missionId*/) {
   unbuilt("QuestManager: remove the first quest with the mission id");
@@ -19,11 +25,14 @@ void ScreenPushes::removeQuest(int /*missionId*/) {
 void ScreenPushes::refreshUnionTechnology() { unbuilt("the alliance window's handler refreshes its technology view"); }
 
 void ScreenPushes::showReinforceRequests() {
-  unbuilt("on the entered home scene: addReinforceNewIcon; with child 1302 or 8888105, showReinforceRequestList anew");
+  auto* home = TQBaseScene::entered<StartScene>();
+  if (!home) return;
+  HudBadges::addReinforceNewIcon(home);
+  unbuilt("with child 1302 or 8888105 of the home scene, showReinforceRequestList anew");
 }
 
 void ScreenPushes::showReinforceRequest(const ReinforceRequestBean& /*request*/) {
-  unbuilt("on the home scene: addReinforceNewIcon; once entered, addNewAndRemoveOldUserReinforceItem(request)");
+  if (StartScene* home = StartScene::running()) HudBadges::addReinforceNewIcon(home);
 }
 
 bool ScreenPushes::handleWarRoomEvent(const TQMessage& /*event*/) {

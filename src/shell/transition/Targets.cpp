@@ -8,6 +8,7 @@
 #include "data/replies/BaseReplies.h"
 #include "engine/core/Log.h"
 #include "framework/util/TQUtil.h"
+#include "home/StartScene.h"
 #include "net/ThirdServerScene.h"
 #include "net/connection/MyHttpConnection.h"
 #include "shell/ExitApp.h"
@@ -64,10 +65,7 @@ Arrival toStartScene(const std::string& reply) {
     logDebug("----------------------------");
     return {};
   }
-  if (const auto base = MyJsonUtil::parseNativeInfo(reply)) {
-    unbuilt("StartScene::create(*base)");
-    return {};
-  }
+  if (const auto base = MyJsonUtil::parseNativeInfo(reply)) return {StartScene::create(*base)};
   ServerScene::forgetAccount();
   ServerScene* login = ServerScene::create();
   if (!reply.empty()) login->showTip("数据异常");

@@ -1,6 +1,7 @@
 #include "shell/transition/TransitionTrigger.h"
 
 #include "data/MyGameInfo.h"
+#include "data/replies/UnionJsonUtil.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
 #include "framework/bus/TQMessage.h"
@@ -43,7 +44,7 @@ bool TransitionTrigger::excuteMsg(MyBaseMessage* message) {
   if (reply->is(MessageType::OtherPush, "sessionExpired")) {
     scene_->addChild(MyUtil::getCommonTipDialog("你的网络不给力啊~!", reloadHome), 10);
   } else if (reply->is(MessageType::UnionReply, "getByMovraId") && reply->succ) {
-    unbuilt("UnionJsonUtil::parseUserUnion(reply->detail)");
+    UnionJsonUtil::parseUserUnion(reply->detail);
     scene_->markArrived(Awaited::Alliance);
   } else if (reply->type == MessageType::GameData) {
     keep(*reply);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+class MenuItem;
+class ReplyRoutes;
+class StartScene;
+struct GuideBean;
+struct QuestRecord;
+struct QuestUpdateMessage;
+
+// The column of buttons at the left of the home scene, the quests among them, and the guide's tip.
+namespace SideButtons {
+
+// Springs the button in at the foot of the column.
+void addDisplayHuodong(StartScene* scene, MenuItem* button);
+// A button for each quest that the quest manager holds, from that index on.
+void addDisplayQuests(StartScene* scene, int first = 0);
+// Offers the quests to the quest manager; each one that it takes gets a button.
+void addNewQuests(StartScene* scene, const std::vector<QuestRecord>& quests);
+void updateQuestUI(StartScene* scene, const QuestUpdateMessage& update);
+void toArchieveQuestPrize(StartScene* scene, int missionId);
+void toDisplayGuideUI(StartScene* scene, const GuideBean& guide);
+
+void addRoutes(ReplyRoutes& routes);
+
+}  // namespace SideButtons

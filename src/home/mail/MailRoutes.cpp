@@ -1,0 +1,18 @@
+#include "data/replies/SocialReplies.h"
+#include "home/Mail.h"
+#include "home/ReplyRoutes.h"
+#include "home/StartScene.h"
+
+void Mail::addRoutes(ReplyRoutes& routes) {
+  routes.onSuccess(MessageType::Mail, "searchUser", [](StartScene* scene, const TQMessage& reply) {
+    sureEmailBoxSearchName(scene, MyJsonUtil::parseGagBeans(reply.detail));
+  });
+  routes.onSuccess(MessageType::Mail, "allBlacklist", [](StartScene* scene, const TQMessage& reply) {
+    toDisplayGagManager(scene, MyJsonUtil::parseGagBeans(reply.detail));
+  });
+  for (const char* command : {"searchUser", "allBlacklist", "sendMessage"}) {
+    routes.onFailure(MessageType::Mail, command, endWaitWithTip);
+  }
+  routes.onSuccess(MessageType::Mail, "addBlacklist", tipWithMsg);
+  routes.on(MessageType::Mail, "sendFeedback", endWaitWithTip);
+}
