@@ -10,6 +10,8 @@
 #include "framework/dialogs/Tips.h"
 #include "framework/util/Sounds.h"
 #include "framework/util/TQUtil.h"
+#include "home/Mail.h"
+#include "home/StartScene.h"
 #include "net/chat/TQChatMsg.h"
 #include "shell/TransitonScene.h"
 #include "shell/bridge/LumetNative.h"
@@ -214,7 +216,7 @@ void ChatPanel::showPopup(Point at, int userId, const std::string& name) {
   });
   popup->find("btn_chat")->onTap([this, userId, name] {
     close();
-    unbuilt(strf("on the home scene: StartScene::toDisplaySessionDetailInstant(%s, %d)", name, userId));
+    if (StartScene* home = StartScene::running()) Mail::toDisplaySessionDetailInstant(home, userId, name);
   });
 }
 
