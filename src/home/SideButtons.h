@@ -3,6 +3,8 @@
 #include <vector>
 
 class MenuItem;
+class MyBaseQuest;
+class Node;
 class ReplyRoutes;
 class StartScene;
 struct GuideBean;
@@ -14,6 +16,12 @@ namespace SideButtons {
 
 // Springs the button in at the foot of the column.
 void addDisplayHuodong(StartScene* scene, MenuItem* button);
+// Fades the button out and closes the column up. A disabled button counts as gone.
+void removeSideButton(StartScene* scene, MenuItem* button);
+
+void addDisplayQuest(StartScene* scene, MyBaseQuest* quest, bool isNew);
+// Slides the quest's window in; null when the quest opens something else instead.
+Node* displayMissionInfo(StartScene* scene, MyBaseQuest* quest);
 // A button for each quest that the quest manager holds, from that index on.
 void addDisplayQuests(StartScene* scene, int first = 0);
 // Offers the quests to the quest manager; each one that it takes gets a button.

@@ -20,6 +20,7 @@
 #include "net/login/InviteDialog.h"
 #include "net/login/LoginTrigger.h"
 #include "net/ownaccount/OwnAccount.h"
+#include "progression/QuestManager.h"
 #include "shell/TransitonScene.h"
 #include "shell/bridge/LumetNative.h"
 
@@ -43,7 +44,7 @@ ServerScene* ServerScene::create() {
 void ServerScene::forgetAccount() {
   MyGameInfo::getInstance()->clear();
   PushTrigger::getInstance()->clear();
-  unbuilt("QuestManager::clear");
+  QuestManager::getInstance()->clear();
 }
 
 ServerScene::~ServerScene() {

@@ -1,19 +1,215 @@
 #include "home/SideButtons.h"
 
-#include "engine/core/Log.h"
+#include <algorithm>
+
+#include "data/replies/QuestReplies.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/SpriteFrame.h"
+#include "framework/bus/LocalMessages.h"
+#include "framework/bus/TQMessage.h"
+#include "framework/dialogs/QuestWindow.h"
+#include "framework/effects/TQActions.h"
+#include "framework/script/TQJsonUtil.h"
+#include "framework/story/DiaLayer.h"
+#include "framework/util/Sounds.h"
+#include "framework/widgets/MyMenuItem.h"
+#include "framework/widgets/Shapes.h"
+#include "home/HudBadges.h"
+#include "home/ReplyRoutes.h"
+#include "home/StartScene.h"
+#include "net/connection/MyHttpConnection.h"
+#include "net/wire/Decimal.h"
+#include "progression/QuestManager.h"
+
+namespace {
+
+constexpr char kAppearSound[] = "sounds/sfx_missionAppear.mp3";
+constexpr float kPitch = 100;
+constexpr int kPlacesInColumn = 5;
+constexpr int kSlideActionTag = 1061;
+
+// The column runs on beside itself rather than out of the window.
+Point placeOf(int index) {
+  return {100 + kPitch * static_cast<float>(index / kPlacesInColumn),
+          winSize().height - 170 - kPitch * static_cast<float>(index % kPlacesInColumn)};
+}
+
+// A button on its way out is disabled, and no longer holds a place.
+std::vector<MenuItem*> liveButtons(const Menu* menu) {
+  std::vector<MenuItem*> buttons;
+  for (Node* child : menu->getChildren()) {
+    if (auto* button = as<MenuItem>(child); button && button->isEnabled()) buttons.push_back(button);
+  }
+  return buttons;
+}
+
+void springIn(Node* button) {
+  button->setScale(2);
+  button->runAction(act::sequence({act::easeElasticOut(act::scaleTo(0.8F, 1), 1), act::call(shakeEffect2)}));
+}
+
+void closeUp(StartScene* scene) {
+  for (int index = 0; MenuItem * button : liveButtons(scene->getSideMenu())) {
+    button->stopActionByTag(kSlideActionTag);
+    button->runAction(act::sequence({act::delay(0.25F), act::moveTo(0.5F, placeOf(index++))}), kSlideActionTag);
+  }
+}
+
+class QuestButton : public MyMenuItem {
+ public:
+  QuestButton(StartScene* scene, MyBaseQuest* quest) : scene_(scene), quest_(quest) {
+    Sprite* image = Sprite::create("questButton.png");
+    image->setCascadeOpacity(true);
+    initWithImage(image, [this] { toDisplayMissionInfo(); });
+    showIcon();
+  }
+
+  MyBaseQuest* getQuest() const { return quest_; }
+
+  void markUnseen() {
+    unseen_ = true;
+    setMark(Sprite::create("questAppear.png"));
+    stopAllActions();
+    springIn(this);
+    Audio::playEffect(kAppearSound);
+  }
+
+ private:
+  void showIcon() {
+    SpriteFrame* icon = SpriteFrameCache::getInstance()->find(quest_->record.iconName);
+    setMark(icon ? Sprite::create(icon) : Sprite::create("questQuestion.png"));
+  }
+
+  void setMark(Sprite* mark) {
+    mark->setScale(80 / std::max({mark->getWidth(), mark->getHeight(), 80.F}));
+    getImage()->removeAllChildren();
+    getImage()->add(mark, getContentSize().center());
+  }
+
+  void toDisplayMissionInfo() {
+    scene_->cancelAllDialog();
+    scene_->removeChildByTag(HomeTag::kInfoPanel);
+    playClick();
+    stopAllActions();
+    setScale(1);
+    closeUp(scene_);
+    if (std::exchange(unseen_, false)) {
+      showIcon();
+      if (!quest_->getCompleteStatus() && tellStory()) return;
+    }
+    SideButtons::displayMissionInfo(scene_, quest_);
+  }
+
+  // The quest opens its window when it hears that the last page has been read.
+  bool tellStory() {
+    const auto story = TQJsonUtil::parseDiaLayerInfoBean(std::exchange(quest_->record.dialog, ""));
+    if (story) scene_->addChild(DiaLayer::create(*story), 2, quest_->record.missionId);
+    return story.has_value();
+  }
+
+  StartScene* scene_;
+  Ref<MyBaseQuest> quest_;
+  bool unseen_ = false;
+};
+
+QuestButton* findQuestButton(StartScene* scene, int missionId) {
+  if (!scene->getSideMenu()) return nullptr;
+  for (MenuItem* button : liveButtons(scene->getSideMenu())) {
+    auto* questButton = as<QuestButton>(button);
+    if (questButton && questButton->getQuest()->record.missionId == missionId) return questButton;
+  }
+  return nullptr;
+}
+
+void append(StartScene* scene, MenuItem* button) {
+  Menu* menu = scene->getSideMenu();
+  if (menu) menu->add(button, placeOf(static_cast<int>(liveButtons(menu).size())));
+}
+
+}  // namespace
 
 namespace SideButtons {
 
-void addDisplayHuodong(StartScene*, MenuItem*) { unbuilt("SideButtons::addDisplayHuodong"); }
+void addDisplayHuodong(StartScene* scene, MenuItem* button) {
+  springIn(button);
+  append(scene, button);
+}
 
-void addDisplayQuests(StartScene*, int) { unbuilt("SideButtons::addDisplayQuests"); }
+void removeSideButton(StartScene* scene, MenuItem* button) {
+  if (!button || !button->isEnabled()) return;
+  button->setEnabled(false);
+  button->runAction(act::sequence({act::fadeOut(0.5F), TQRemoveFromParentsAction::create()}));
+  closeUp(scene);
+}
 
-void addNewQuests(StartScene*, const std::vector<QuestRecord>&) { unbuilt("SideButtons::addNewQuests"); }
+void addDisplayQuest(StartScene* scene, MyBaseQuest* quest, bool isNew) {
+  auto* button = make<QuestButton>(scene, quest);
+  if (quest->record.help) quest->displayHelp(scene);
+  if (isNew) button->markUnseen();
+  append(scene, button);
+}
 
-void updateQuestUI(StartScene*, const QuestUpdateMessage&) { unbuilt("SideButtons::updateQuestUI"); }
+void addDisplayQuests(StartScene* scene, int first) {
+  const auto& quests = QuestManager::getInstance()->getQuests();
+  for (int i = std::max(first, 0); i < std::ssize(quests); ++i) addDisplayQuest(scene, quests[i], true);
+}
 
-void toArchieveQuestPrize(StartScene*, int) { unbuilt("SideButtons::toArchieveQuestPrize"); }
+void addNewQuests(StartScene* scene, const std::vector<QuestRecord>& quests) {
+  for (const QuestRecord& record : quests) {
+    MyBaseQuest* quest = MyBaseQuest::create(record);
+    if (QuestManager::getInstance()->addQuest(quest)) addDisplayQuest(scene, quest, true);
+  }
+}
 
-void toDisplayGuideUI(StartScene*, const GuideBean&) { unbuilt("SideButtons::toDisplayGuideUI"); }
+Node* displayMissionInfo(StartScene* scene, MyBaseQuest* quest) {
+  const auto toGetQuestPrize = [scene, id = quest->record.missionId] {
+    scene->removeChildByTag(HomeTag::kInfoPanel);
+    scene->showWait("正在加载物资");
+    MyHttpConnection::getInstance()->sendCompleteQuest(id);
+  };
+  const QuestPage page{quest->getTitle(), quest->getDescLayer(), quest->getPrizeInfo(), quest->getCompleteStatus()};
+  Node* window = MyUtil::getQuestBack(page, toGetQuestPrize, true);
+  if (!window) return nullptr;
+
+  const Point place = winCenter() + Point{40, 0};
+  scene->add(window, {place.x, -window->getHeight() / 2}, 2, HomeTag::kInfoPanel);
+  window->runAction(act::easeElasticOut(act::moveTo(0.35F, place), 1));
+  return window;
+}
+
+void updateQuestUI(StartScene* scene, const QuestUpdateMessage& update) {
+  const auto* quest = as<MyBaseQuest>(update.quest);
+  QuestButton* button = quest ? findQuestButton(scene, quest->record.missionId) : nullptr;
+  if (!button || !button->getQuest()->getCompleteStatus()) return;
+  button->markUnseen();
+  closeUp(scene);
+}
+
+void toArchieveQuestPrize(StartScene* scene, int missionId) {
+  MyHttpConnection::getInstance()->sendGetRewardList();
+  QuestButton* button = findQuestButton(scene, missionId);
+  if (!button) return;
+  MyBaseQuest* quest = button->getQuest();
+  quest->getPrize();
+  QuestManager::getInstance()->removeQuest(missionId);
+  Audio::playEffect(quest->record.hasNext ? "sounds/sfx_updateBuilding.mp3" : "sounds/sfx_levelup.mp3");
+  removeSideButton(scene, button);
+}
+
+void addRoutes(ReplyRoutes& routes) {
+  using enum MessageType;
+  routes.on(Missions, "missions", [](StartScene* scene, TQMessage& reply) {
+    if (reply.detail.empty()) return addDisplayQuests(scene, Decimal::toInt(reply.msg));
+    addNewQuests(scene, MyJsonUtil::parseQuest(reply.detail));
+    // The quest manager sees the message next, and must not take the same quests again.
+    reply.detail.clear();
+  });
+  const auto onFinished = [](StartScene* scene, const TQMessage& reply) {
+    toArchieveQuestPrize(scene, Decimal::toInt(reply.msg));
+  };
+  routes.onSuccess(GameData, "finished", onFinished).consumes = true;
+  routes.onFailure(GameData, "finished", endWaitWithTip);
+}
 
 }  // namespace SideButtons

@@ -5,6 +5,7 @@
 #include "home/Mail.h"
 #include "home/SideButtons.h"
 #include "home/StartScene.h"
+#include "progression/QuestManager.h"
 
 void ScreenPushes::showGuide(const GuideBean& guide) {
   if (StartScene* home = StartScene::running()) SideButtons::toDisplayGuideUI(home, guide);
@@ -18,9 +19,7 @@ void ScreenPushes::refreshAchievementsTip() {
   if (StartScene* home = StartScene::running()) HudBadges::refreshAchievementsTip(home);
 }
 
-void ScreenPushes::removeQuest(int /*missionId*/) {
-  unbuilt("QuestManager: remove the first quest with the mission id");
-}
+void ScreenPushes::removeQuest(int missionId) { QuestManager::getInstance()->removeQuest(missionId); }
 
 void ScreenPushes::refreshUnionTechnology() { unbuilt("the alliance window's handler refreshes its technology view"); }
 
