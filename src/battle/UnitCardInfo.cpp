@@ -21,12 +21,6 @@ constexpr float kRowHeight = 50;
 
 float ratio(float part, float whole) { return whole > 0 ? part / whole : 1; }
 
-// The head start keeps the bar of a low level from vanishing beside the steep top of the curve.
-float progressOf(const RateGrowth& growth, int level, int maxLevel) {
-  const float headStart = static_cast<float>(maxLevel) * growth.step;
-  return ratio(growth.at(level) + headStart, growth.at(maxLevel) + headStart);
-}
-
 std::vector<Node*> createSections(const UnitDefinition& unit, int level, bool compact) {
   std::vector<Node*> sections;
   for (const BehaviourDefinition& behaviour : unit.behaviours) {
@@ -43,6 +37,12 @@ std::vector<Node*> createSections(const UnitDefinition& unit, int level, bool co
 }
 
 }  // namespace
+
+// The head start keeps the bar of a low level from vanishing beside the steep top of the curve.
+float progressOf(const RateGrowth& growth, int level, int maxLevel) {
+  const float headStart = static_cast<float>(maxLevel) * growth.step;
+  return ratio(growth.at(level) + headStart, growth.at(maxLevel) + headStart);
+}
 
 Node* createStatRows(const std::vector<Stat>& stats) {
   if (stats.empty()) return nullptr;

@@ -8,6 +8,7 @@
 class CreatorInfoBean;
 class Node;
 class TQScrollView;
+struct RateGrowth;
 struct UnitDefinition;
 
 // The description of a troop type at a level. The compact form, for upgrades, shows only what grows with the level.
@@ -23,6 +24,8 @@ struct Stat {
   float iconWidth = 0;  // 0: the picture's own
 };
 
+// How far to fill the bar of a value that grows ever faster.
+float progressOf(const RateGrowth& growth, int level, int maxLevel);
 // The first stat is the lowest row. Null for none.
 Node* createStatRows(const std::vector<Stat>& stats);
 

@@ -29,6 +29,8 @@ class CreatorInfoBean : public Object {
   float getCostCool() const;
 
   virtual void countDecrease() { --availableCount; }
+  // Whether its troops were sent by an ally.
+  virtual bool isReinforcement() const { return false; }
 
   int availableCount = 0;             // trained troops
   int availableReinforcingCount = 0;  // those of them not yet promised to an ally

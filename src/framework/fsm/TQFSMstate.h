@@ -26,6 +26,10 @@ class TQFSMstate : public Object {
   virtual void doState() {}
   virtual void doEnd() {}
 
+ protected:
+  // Its machine still knows it by the old one.
+  void setId(int id) { id_ = id; }
+
  private:
   struct Transition {
     int input;

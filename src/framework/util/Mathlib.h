@@ -30,6 +30,8 @@ constexpr Point roundPoint(Point p) { return {static_cast<int>(p.x + 0.5F), stat
 inline float getDistance(Point p, Point q) { return p.distanceTo(q); }
 // In radians, clockwise from straight up.
 inline float getAngle(Point from, Point to) { return std::atan2(to.x - from.x, to.y - from.y); }
+// The unit vector of getAngle; straight up when the points are the same.
+inline Point getHeading(Point from, Point to) { return from == to ? Point{0, 1} : (to - from).normalized(); }
 // The 45° sector of getAngle: 0 up, 2 right, 4 down, 6 left.
 inline int getEightDirection(Point from, Point to) {
   return (static_cast<int>(getAngle(from, to) * 180 / 3.141592654 + 22.5) + 360) % 360 / 45;
