@@ -69,7 +69,7 @@ void ResourceBeAttackState::setCapacity(float stored, float elapsedSeconds, floa
 }
 
 void ResourceBeAttackState::beRobberResource(float amount) {
-  amount = std::min(amount, lootLeft_);
+  amount = std::max(std::min(amount, lootLeft_), 0.F);
   taken_ += amount;
   lootLeft_ -= amount;
   carryOff(building(), resourceType_, amount);
