@@ -40,6 +40,8 @@ class MyBattleBuilding : public Node, public MyTiledInfo, public AliveInterface 
   Size getFootprint() const { return footprint_; }
   Size getCostArea() const { return costArea_; }
   void setCostArea(Size area) { costArea_ = area; }
+  // Where it was placed.
+  Point getTile() const { return tile_.value_or(Point{}); }
   Point getPositionByTiled() override;
   void setPositionByTiled(Point tile) override;
 

@@ -4,9 +4,10 @@
 #include "base/KindPage.h"
 #include "base/MyBuilding.h"
 #include "base/kinds/Kinds.h"
+#include "battle/MyBattleBuilding.h"
+#include "battle/ResourceStates.h"
 #include "data/MyGameInfo.h"
 #include "data/rules/Growth.h"
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -78,9 +79,19 @@ BuildingKind::Home createHome(Resource resource, Grade grade) {
   return home;
 }
 
-BuildingKind::Battle createBattle(Resource /*resource*/, Grade /*grade*/) {
+BuildingKind::Battle createBattle(Resource resource, Grade grade) {
   BuildingKind::Battle battle{.targetKind = TargetKind::kResource, .scaffold = kinds::kScaffold3x3};
-  battle.finish = [](MyBattleBuilding&, const KindSetup&) { unbuilt("ResourceBeAttackState"); };
+  battle.createState = [resource](const KindSetup& setup) {
+    return ResourceBeAttackState::create(BuildingStateId::kWorking, setup.kind.picture.create(), 0,
+                                         setup.row.baseAttackSpeed, setup.row.baseDamage, resource.type);
+  };
+  battle.setBattleLevel = [grade](MyBattleBuilding& building) { applyLevel<ResourceBeAttackState>(building, grade); };
+  battle.finish = [resource](MyBattleBuilding& building, const KindSetup& setup) {
+    if (setup.record.sid != BuildingStateId::kWorking) return;
+    auto* store = building.getState<ResourceBeAttackState>(BuildingStateId::kWorking);
+    store->setCapacity(setup.record.arg0, static_cast<float>(setup.elapsedSeconds), setup.robRate);
+    MyGameInfo::getInstance()->*resource.loot += store->getCapacity() * setup.robRate;
+  };
   return battle;
 }
 

@@ -5,10 +5,10 @@
 #include "base/MyBuilding.h"
 #include "base/kinds/Kinds.h"
 #include "battle/MyBattleBuilding.h"
+#include "battle/ResourceStates.h"
 #include "data/MyGameInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
-#include "engine/core/Log.h"
 #include "framework/util/TQUtil.h"
 
 namespace {
@@ -16,6 +16,27 @@ namespace {
 void addFlag(Node& picture, const std::string& flag, Point fromCentre) {
   picture.add(Sprite::create(flag), picture.getContentSize().center() + fromCentre, 0, BuildingNode::kFlag)
       ->runAction(act::repeatForever(Animate::create(TQUtil::initAction(flag, 0.3F))));
+}
+
+// Until the fight begins, an arrow and a sight point it out.
+MyBattleState* createBattleState(const KindSetup& setup) {
+  Sprite* picture = setup.kind.picture.create();
+  const Point top{picture->getWidth() / 2, picture->getHeight()};
+  Sprite* arrow = picture->add(Sprite::create("newbiearrow.png"), top, 2, BuildingNode::kGuideArrow);
+  arrow->setScale(0.7F);
+  arrow->runAction(act::repeatForever(act::sequence(
+      {act::easeInOut(act::moveTo(0.5F, top + Point{0, 20}), 2), act::easeInOut(act::moveTo(0.5F, top), 2)})));
+  picture->add(Sprite::create("battleTipAim.png"), top - Point{0, 30}, 0, BuildingNode::kAimMarker)->setScale(0.5F);
+  return ResourceOnlyBeRobberState::create(BuildingStateId::kWorking, picture, 0);
+}
+
+void stockLoot(const MyBattleBuilding& building, float robRate) {
+  MyGameInfo* game = MyGameInfo::getInstance();
+  auto* stores = building.getState<ResourceOnlyBeRobberState>(BuildingStateId::kWorking);
+  stores->setOil(std::max(robRate * game->enemyOil, 0.F));
+  stores->setIron(std::max(robRate * game->enemyIron, 0.F));
+  game->robberOil += stores->getOil();
+  game->robberIron += stores->getIron();
 }
 
 }  // namespace
@@ -31,7 +52,15 @@ BuildingKind kinds::ZhiHuiSuoHideMode() {
     addFlag(*building.getNormalImage(), MyGameInfo::getInstance()->nationalFlag, {15, -20});
   };
   kind.battle = {.targetKind = TargetKind::kHeadquarters, .scaffold = kScaffold4x4};
-  kind.battle.finish = [](MyBattleBuilding&, const KindSetup&) { unbuilt("ResourceOnlyBeRobberState"); };
+  kind.battle.createState = createBattleState;
+  kind.battle.setBattleLevel = [](MyBattleBuilding& building) {
+    auto* state = building.getState<BeAttackState>(BuildingStateId::kWorking);
+    state->setFullLife(state->getMaxLife() + building.getGarrisonLife());
+  };
+  kind.battle.finish = [](MyBattleBuilding& building, const KindSetup& setup) {
+    addFlag(*building.getCurrentState()->getItem(), MyGameInfo::getInstance()->enemyFlag, {15, -20});
+    if (setup.record.sid == BuildingStateId::kWorking) stockLoot(building, setup.robRate);
+  };
   kind.shop = {.preview = {"zhs1.png", {0.45, 0.4}}, .placingLimit = Limit::None};
   kind.pages.figures = [](KindPage& page) {
     page.startAt(134);

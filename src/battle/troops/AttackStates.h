@@ -20,7 +20,7 @@ class AttackState : public MyUnitState {
   void shoot(int direction, Point aim);
 
   Radar radar;
-  Ref<MyBattleBuilding> target;
+  Weak<MyBattleBuilding> target;
 };
 
 // Fires at whatever is in range while it walks on towards its own target.
@@ -32,5 +32,5 @@ class MoveingAttack : public AttackState {
 
  private:
   Ref<MoveToAttack> walk_;
-  Ref<MyBattleBuilding> finalTarget_;
+  Weak<MyBattleBuilding> finalTarget_;
 };

@@ -30,7 +30,7 @@ class MoveToAttack : public MyUnitState {
  private:
   Radar radar_;
   float step_;  // tiles to a tick
-  Ref<MyBattleBuilding> target_;
+  Weak<MyBattleBuilding> target_;
 };
 
 // Covers each step in jerks.
