@@ -41,7 +41,10 @@ void timeFrames(benchmark::State& state, auto prepare, auto frame) {
   state.counters["batches"] = {static_cast<double>(batches), benchmark::Counter::kAvgIterations};
 }
 
-void timeFrames(benchmark::State& state, auto frame) { timeFrames(state, [] {}, frame); }
+void timeFrames(benchmark::State& state, auto frame) {
+  timeFrames(
+      state, [] {}, frame);
+}
 
 const DrawList& play(Fortress& fortress) {
   fortress.step();
@@ -58,7 +61,8 @@ const DrawList& rasterise(const OffscreenRenderer& screen, const DrawList& list)
 void BM_BattleFrame(benchmark::State& state) {
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
-  timeFrames(state, [&]() -> auto& { return play(fortress); });
+  timeFrames(
+      state, [&]() -> auto& { return play(fortress); });
 }
 
 // The same, and drawing it.
@@ -66,7 +70,8 @@ void BM_BattleRendered(benchmark::State& state) {
   const OffscreenRenderer screen(kWindow);
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
-  timeFrames(state, [&]() -> auto& { return rasterise(screen, play(fortress)); });
+  timeFrames(
+      state, [&]() -> auto& { return rasterise(screen, play(fortress)); });
 }
 
 // Only the drawing, of the same frames: what no change to the game can save.
@@ -75,13 +80,15 @@ void BM_BattleReplay(benchmark::State& state) {
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
   const DrawList* list = nullptr;
-  timeFrames(state, [&] { list = &play(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
+  timeFrames(
+      state, [&] { list = &play(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
 }
 
 void BM_HomeFrame(benchmark::State& state) {
   Fortress fortress;
   fortress.showAtHome();
-  timeFrames(state, [&]() -> auto& { return play(fortress); });
+  timeFrames(
+      state, [&]() -> auto& { return play(fortress); });
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ void AoeDefendState::attackTarget() {
   if (!target->isAlive() || !target->hurt(weapon.damage)) setTarget(nullptr);
 }
 
-Sprite* createShellBurst() { return TQAnimateFX::createWithAnitmateFrameName("antitankBoom", true, false, 1, 24, 0.1F); }
+Sprite* createShellBurst() {
+  return TQAnimateFX::createWithAnitmateFrameName("antitankBoom", true, false, 1, 24, 0.1F);
+}
 
 BattleDefendHideState* BattleDefendHideState::create(int id, Sprite* sprite, float life, Weapon weapon, int exposeId) {
   return make<BattleDefendHideState>(id, sprite, life, std::move(weapon), exposeId);

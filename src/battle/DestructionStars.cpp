@@ -42,10 +42,10 @@ void showStar(Node& scene, int star) {
   Sprite* sprite = scene.add(Sprite::create("destroyStar.png"), winCenter(), kZ);
   const float width = std::max(sprite->getWidth(), 1.F);
   sprite->setOpacity(0);
-  sprite->runAction(act::sequence({act::fadeIn(0.3F), act::delay(0.5F),
-                                   act::moveTo(1, {look.panelX, winSize().height - 172}),
-                                   TQPlayAudioEffectAction::create("sfx_rewardBoxDrop.mp3"),
-                                   act::scaleTo(0.15F, 45 / width), act::scaleTo(0.15F, 35 / width)}));
+  sprite->runAction(
+      act::sequence({act::fadeIn(0.3F), act::delay(0.5F), act::moveTo(1, {look.panelX, winSize().height - 172}),
+                     TQPlayAudioEffectAction::create("sfx_rewardBoxDrop.mp3"), act::scaleTo(0.15F, 45 / width),
+                     act::scaleTo(0.15F, 35 / width)}));
 
   Node* praise = addCaption(scene, kPraiseTag, look.praise, 35, winCenter() - Point{0, sprite->getHeight() / 2 + 30});
   praise->runAction(act::sequence({act::delay(0.8F), act::fadeOut(1), TQRemoveFromParentsAction::create()}));

@@ -45,8 +45,8 @@ void BlewState::doStart() {
 void BlewState::doState() {
   MyBattleBuilding& mine = building();
   if (!MyBattleMap::of(mine).getTroops().findInRange(mine.getTile(), radius, mine.getTargetKind())) return;
-  mine.runAction(act::sequence(
-      {blow_ ? blow_(MyBattleState::getItem(), mine.getLevel()) : nullptr, act::call(guarded(this, &BlewState::attackTarget))}));
+  mine.runAction(act::sequence({blow_ ? blow_(MyBattleState::getItem(), mine.getLevel()) : nullptr,
+                                act::call(guarded(this, &BlewState::attackTarget))}));
   mine.disposeNoFx();
 }
 

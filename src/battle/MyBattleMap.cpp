@@ -55,7 +55,9 @@ MyBattleMap* MyBattleMap::create(std::string_view file) {
   return map;
 }
 
-MyBattleMap& MyBattleMap::of(const MyBattleBuilding& building) { return dynamic_cast<MyBattleMap&>(*building.getParent()); }
+MyBattleMap& MyBattleMap::of(const MyBattleBuilding& building) {
+  return dynamic_cast<MyBattleMap&>(*building.getParent());
+}
 
 MyBattleMap::MyBattleMap() {
   schedule("sounds", kSoundPeriod, [this] { soundCounter_ = 0; });
@@ -137,7 +139,8 @@ void MyBattleMap::addUnit(MyUnit* troop, Point deployTile, int z) {
 void MyBattleMap::addGhost(Point deployTile, Point deathTile, int amount) {
   const bool diedOnGrid = isOnGrid(deathTile);
   if (diedOnGrid && (leaveOn(deathTile, amount) || leaveOn(deployTile, amount))) return;
-  if (!addToTombstone(lastTombstone_, amount)) raiseTombstone(freeTileNear(diedOnGrid ? deployTile : deathTile), amount);
+  if (!addToTombstone(lastTombstone_, amount))
+    raiseTombstone(freeTileNear(diedOnGrid ? deployTile : deathTile), amount);
 }
 
 bool MyBattleMap::leaveOn(Point tile, int amount) {

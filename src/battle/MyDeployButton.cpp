@@ -5,6 +5,8 @@
 #include "battle/deploy/AimedButtons.h"
 #include "data/MyGameInfo.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
 #include "framework/bus/LocalMessages.h"
 #include "framework/dialogs/Notices.h"
@@ -86,7 +88,7 @@ bool MyDeployButton::pay() {
   if (!canBeBought() || gauge_ < card_->getCostCool()) return false;
   MyGameInfo* player = MyGameInfo::getInstance();
   if (player->getOil() < static_cast<float>(oilCost_)) {
-    MyUtil::addWaringLayer("当前派遣油量不足！！！");
+    MyUtil::addWaringLayer(runningScene(), "当前派遣油量不足！！！");
     NoResourceToDeployMessage::create(card_->getCreator())->sendMsg();
     return false;
   }
@@ -120,7 +122,8 @@ void MyDeployButton::flushTextureDisplay() {
   type->loadPortrait();
   portrait_->setPicture(type->getPortraitFrameName());
   if (!portrait_->getFrame()) return;
-  portrait_->setScale(std::min(kPortraitBox.width / portrait_->getWidth(), kPortraitBox.height / portrait_->getHeight()));
+  portrait_->setScale(
+      std::min(kPortraitBox.width / portrait_->getWidth(), kPortraitBox.height / portrait_->getHeight()));
 }
 
 void MyDeployButton::selected() {

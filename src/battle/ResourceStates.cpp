@@ -29,7 +29,8 @@ void spill(const MyBattleBuilding& building, const Fountain& fountain, float bel
   particles->setRemovedWhenFinished(true);
 
   MyBattleMap& map = MyBattleMap::of(building);
-  map.add(particles, building.getPosition() + Point{0, building.getBuildingInfo()->summaryHeight - belowLabel}, BattleZ::kTroops);
+  map.add(particles, building.getPosition() + Point{0, building.getBuildingInfo()->summaryHeight - belowLabel},
+          BattleZ::kTroops);
   map.playUnitEffect(fountain.sound, fountain.soundWeight);
 }
 

@@ -98,7 +98,9 @@ TEST_F(Defences, AMineIsArmedByAHitAndGoesOffOnceUnderAGroundTroop) {
 
 class Loot : public FieldTest {
  protected:
-  MyAtlasNumber* getLootCounter(int type) const override { return type == ResourceType::kOil ? oilLeft.get() : nullptr; }
+  MyAtlasNumber* getLootCounter(int type) const override {
+    return type == ResourceType::kOil ? oilLeft.get() : nullptr;
+  }
 
   MyGameInfo& game = *MyGameInfo::getInstance();
   Ref<MyAtlasNumber> oilLeft = MyAtlasNumber::create();

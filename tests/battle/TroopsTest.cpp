@@ -47,7 +47,8 @@ class Troops : public FieldTest {
 
   MyUnit* sendAtOutpost(UnitBean* type, int level) {
     const auto button = type->deployButton.kind;
-    const Point tile = button == DeployButtonDefinition::Kind::Shot ? Point{30, 30} : Point{43, 28 + Random::unit() * 4};
+    const Point tile =
+        button == DeployButtonDefinition::Kind::Shot ? Point{30, 30} : Point{43, 28 + Random::unit() * 4};
     MyUnit* troop = MyUnit::createObj(type, level);
     troop->setPosition(map->transTiledToMap(tile));
     troop->getCurrentState()->setCourse(map->transTiledToMap({35, 30}), map->transTiledToMap({26, 30}));
@@ -98,7 +99,8 @@ TEST_F(Troops, AMovingAttackFiresWithoutStopping) {
   build(kOilRefinery, {10, 20});
   const auto* wall = build(kWall, {29, 21});
   const std::string walk = strf(R"("mta": {"bs": 1, %s})", kRadar);
-  const MyUnit* troop = deploy(typeWith(strf(R"(%s, "ma": {%s, %s, "ms": {%s}})", walk, kRadar, kBullet, walk)), {30, 20});
+  const MyUnit* troop =
+      deploy(typeWith(strf(R"(%s, "ma": {%s, %s, "ms": {%s}})", walk, kRadar, kBullet, walk)), {30, 20});
   seconds(2);
   EXPECT_FALSE(wall->isAlive());
   EXPECT_NEAR(troop->getTile().x, 28, 0.1);
@@ -222,7 +224,8 @@ TEST_F(Troops, TheRingSearchFindsWhatACellByCellWalkFinds) {
     // In quarters, so that whole and half tiles occur too, and out to where troops may land.
     const Point tile{Random::below(256) / 4.0 - 2, Random::below(256) / 4.0 - 2};
     const int kinds = std::array{TargetKind::kAny, TargetKind::kAnyButWalls, TargetKind::kResource}[trial % 3];
-    const RadarDefinition definition{.range = {Random::below(16) / 2.F + 0.5F}, .targetMask = kinds, .engageMask = kinds};
+    const RadarDefinition definition{
+        .range = {Random::below(16) / 2.F + 0.5F}, .targetMask = kinds, .engageMask = kinds};
     const Radar radar(definition, 1);
     const auto wanted = [&](const MyBattleBuilding& building) { return (building.getTargetKind() & kinds) != 0; };
     const auto shootable = [&](const MyBattleBuilding& b) { return wanted(b) && radar.reaches(b, tile); };

@@ -1,8 +1,8 @@
 #include "battle/deploy/AimedButtons.h"
 
+#include "base/BaseCodes.h"
 #include "battle/BattleLayers.h"
 #include "battle/MyBattleMap.h"
-#include "base/BaseCodes.h"
 #include "battle/MyUnit.h"
 #include "battle/troops/MyUnitState.h"
 #include "engine/actions/Actions.h"

@@ -10,7 +10,16 @@ constexpr int kGuardCost = 5;
 constexpr Color kEdgeColor{200, 0, 0};
 
 // A tile's neighbours. Up is y + 1 and right is x + 1.
-enum Neighbour { kUp = 1, kDown = 2, kLeft = 4, kRight = 8, kUpLeft = 16, kUpRight = 32, kDownLeft = 64, kDownRight = 128 };
+enum Neighbour {
+  kUp = 1,
+  kDown = 2,
+  kLeft = 4,
+  kRight = 8,
+  kUpLeft = 16,
+  kUpRight = 32,
+  kDownLeft = 64,
+  kDownRight = 128
+};
 constexpr int kSides = kUp | kDown | kLeft | kRight;
 
 struct Offset {
@@ -20,14 +29,32 @@ struct Offset {
 };
 
 constexpr auto kOffsets = std::to_array<Offset>({
-    {kUp, 0, 1}, {kDown, 0, -1}, {kLeft, -1, 0}, {kRight, 1, 0},
-    {kUpLeft, -1, 1}, {kUpRight, 1, 1}, {kDownLeft, -1, -1}, {kDownRight, 1, -1},
+    {kUp, 0, 1},
+    {kDown, 0, -1},
+    {kLeft, -1, 0},
+    {kRight, 1, 0},
+    {kUpLeft, -1, 1},
+    {kUpRight, 1, 1},
+    {kDownLeft, -1, -1},
+    {kDownRight, 1, -1},
 });
 
 // The open neighbours that each piece of the outline stands for, by frame number.
 constexpr auto kOpenByFrame = std::to_array<int>({
-    kUp | kLeft, kUp, kUp | kRight, kUpLeft, kRight, kDown | kLeft, kDownRight, kUpRight, kLeft, kDown, kDown | kRight,
-    kDownLeft, kUpLeft | kDownRight, kDownLeft | kUpRight,
+    kUp | kLeft,
+    kUp,
+    kUp | kRight,
+    kUpLeft,
+    kRight,
+    kDown | kLeft,
+    kDownRight,
+    kUpRight,
+    kLeft,
+    kDown,
+    kDown | kRight,
+    kDownLeft,
+    kUpLeft | kDownRight,
+    kDownLeft | kUpRight,
 });
 
 }  // namespace

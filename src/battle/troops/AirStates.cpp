@@ -77,8 +77,8 @@ void LandingState::doState() {
   const float descent = behaviour.descentTime.at(troop.getLevel());
   scatter();
   markSpot(descent);
-  troop.runAction(act::sequence(
-      {act::scaleTo(kMarkOpeningSeconds, 1), act::delay(descent), act::call([this] { drop(); })}));
+  troop.runAction(
+      act::sequence({act::scaleTo(kMarkOpeningSeconds, 1), act::delay(descent), act::call([this] { drop(); })}));
   // Out of every defence's sight. A tick would take it for dead, so it has none until the drop.
   troop.setAlive(false);
   troop.unschedule(&MyUnit::doAI);
