@@ -56,8 +56,12 @@ void SpriteMenuItem::replaceImage(Ref<Node>& slot, Node* image) {
   removeChild(std::exchange(slot, image));
   if (image && image->getParent() != this) {
     image->setAnchorPoint(Anchor::BottomLeft);
-    // Behind whatever the caller has put on the item meanwhile.
-    addChild(image, -1);
+    // In front of what the caller has put under the item, and behind what it has put on it.
+    const std::vector<Ref<Node>> earlier = copyChildren();
+    addChild(image, 0);
+    for (Node* child : earlier) {
+      if (child->getZOrder() == 0) child->setZOrder(0);
+    }
   }
   showCurrentLook();
 }

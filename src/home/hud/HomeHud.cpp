@@ -148,7 +148,9 @@ void HomeHud::removesense(MenuItem* button) {
 }
 
 void HomeHud::closeSecondaryMenu() {
-  getNavigationButton(HomeTag::kDiplomacyToggle)->removeChildByTag(HomeTag::kFlyOut);
+  // A toggle that is just opening has no fly-out yet, and must stay as it is.
+  MenuItem* toggle = getNavigationButton(HomeTag::kDiplomacyToggle);
+  if (toggle->getChildByTag(HomeTag::kFlyOut)) closeFlyOut(toggle);
 }
 
 void HomeHud::toCancelSecond() {

@@ -1,0 +1,153 @@
+#include "home/StartScene.h"
+
+#include "base/MyBuilding.h"
+#include "base/MyMap.h"
+#include "base/TombstoneStates.h"
+#include "data/MyGameInfo.h"
+#include "data/PlayerRules.h"
+#include "data/UnionChallengeState.h"
+#include "data/records/BaseRecords.h"
+#include "data/replies/BuildingReplies.h"
+#include "engine/ui/TextField.h"
+#include "framework/bus/MyCallbackUtil.h"
+#include "home/HomeHud.h"
+#include "home/HudBadges.h"
+#include "net/connection/ReplyRouting.h"
+#include "shell/resources/ResourceUtil.h"
+#include "shell/transition/SheetGroups.h"
+#include "tests/support/StageTest.h"
+
+namespace {
+
+using namespace BuildingTag;
+
+class StartSceneTest : public StageTest {
+ protected:
+  StartSceneTest() {
+    loadCommonSheets();
+    SheetGroups::kHome.queue();
+    bool loaded = false;
+    ResourceUtil::getInstance()->loadResourceFrameByFrame(scene, [&loaded] { loaded = true; });
+    while (!loaded) frames(1);
+    MyJsonUtil::loadBuiltInCatalogue();
+  }
+
+  // The headquarters and a row of these.
+  void enter(const std::vector<int>& tags = {}) {
+    HomeBase base{.buildings = {{.id = 1, .tag = kHeadquarters, .x = 29.5, .y = 29.5}}};
+    for (int id = 2; const int tag : tags) {
+      base.buildings.push_back({.id = id, .tag = tag, .x = static_cast<float>(3 * id), .y = 5});
+      ++id;
+    }
+    home = StartScene::create(base);
+    Director::getInstance()->replaceScene(home);
+    seconds(2);
+  }
+
+  int count(int tag) const {
+    return static_cast<int>(std::ranges::count(home->getMap()->getChildren(), tag, &Node::getTag));
+  }
+
+  static void receive(const std::string& envelope) {
+    getMessageByCommander(envelope)->sendMsg();
+    seconds(0.5F);
+  }
+
+  Weak<StartScene> home;
+};
+
+TEST_F(StartSceneTest, ProducersBeyondTheSharedLimitAreSoldOrdinaryOnesFirst) {
+  for (ServerBuilding& row : MyGameInfo::getInstance()->serverBuildings.rows) {
+    if (row.tag == kOilRefinery || row.tag == kSuperOilRefinery) row.lvLimiteCount = 1;
+  }
+  ASSERT_EQ(MyUtil::getResourceFactoryTotalLimitCount(kOilRefinery), 2);
+  enter({kOilRefinery, kOilRefinery, kSuperOilRefinery, kSteelMill, kSteelMill, kSteelMill, 999});
+  EXPECT_EQ(count(kOilRefinery), 1);
+  EXPECT_EQ(count(kSuperOilRefinery), 1);
+  EXPECT_EQ(count(kSteelMill), 3) << "a limit of 0 is none";
+}
+
+TEST_F(StartSceneTest, ShieldsAddUpAndEndWhenBroken) {
+  enter();
+  home->addProtectShild(3600);
+  home->addProtectShild(3600);
+  EXPECT_TRUE(findShown("2:0:0"));
+  home->setProtectShild(0);
+  EXPECT_FALSE(findShown("defendButton.png"));
+  home->addProtectShild(5);
+  EXPECT_TRUE(findShown("0:0:5"));
+}
+
+TEST_F(StartSceneTest, ARefusalEndsTheWaitAndSaysWhy) {
+  enter();
+  for (const std::string route : {"union.getByMovraId", "union.publishNotice", "mission.finished", "user.getUserInfo",
+                                  "store.allMerch", "user.updateNickname"}) {
+    home->showWait("稍候");
+    receive(R"({"succ": false, "msg": "不行", "cmd": ")" + route + "\"}");
+    EXPECT_FALSE(home->getChildByTag(HomeTag::kWait)) << route;
+    EXPECT_TRUE(findShown("不行")) << route;
+    tap("dialogkonw.png");
+  }
+}
+
+TEST_F(StartSceneTest, TheAllianceLookupCallsBackOnlyWhenItSucceeds) {
+  enter();
+  int calls = 0;
+  const auto answer = [&](const char* succ) {
+    const std::string tag = MyCallbackUtil::getInstance()->addCallback("lookup", [&calls] { ++calls; });
+    receive(strf(R"({"cmd": "union.getByMovraId", "succ": %s, "funcTag": "%s", "details": {"refuseDiaNum": 7.9,
+                     "userUnion": {"name": "铁血", "oil": 5000000000}, "challengeUnions": [{"unionId": 4}]}})",
+                 succ, tag));
+  };
+  answer("false");
+  EXPECT_EQ(calls, 0);
+  answer("true");
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(MyGameInfo::getInstance()->unionBean.oil, 5000000000);
+  EXPECT_EQ(UnionChallengeState::getInstance()->refuseDiaNum, 7);
+  EXPECT_EQ(UnionChallengeState::getInstance()->chaUnionBeans.at(0).unionId, 4);
+}
+
+TEST_F(StartSceneTest, ANameOfMoreThanEighteenBytesIsRefusedAboveTheDialog) {
+  enter();
+  home->toChangeName(3);
+  tap("ui/serverMetalEditText.png");
+  ASSERT_TRUE(TextField::focused());
+  TextField::focused()->insert("一二三四五六x");
+  tap("dialogsure.png");
+  seconds(1);
+  ASSERT_TRUE(findShown("6个中文字符"));
+  tap("dialogkonw.png");
+  tap("ui/serverMetalEditText.png");
+  TextField::focused()->deleteBackward();
+  tap("dialogsure.png");
+  EXPECT_FALSE(home->getChildByTag(HomeTag::kPrompt));
+
+  receive(R"({"cmd": "user.updateNickname", "succ": true, "msg": "一二三四五六"})");
+  EXPECT_TRUE(findShown("一二三四五六"));
+  EXPECT_FALSE(home->getChildByTag(HomeTag::kWait));
+}
+
+TEST_F(StartSceneTest, TheFoldedMenuRepeatsABadgeUntilItIsSpread) {
+  enter();
+  HomeHud* hud = home->getHud();
+  hud->showNavigation(false);
+  HudBadges::addRecordNewIcon(home);
+  EXPECT_TRUE(hud->getMenuButton()->getChildByTag(HomeTag::kNewRecordBadge));
+  hud->toshowScene();
+  EXPECT_FALSE(hud->getMenuButton()->getChildByTag(HomeTag::kNewRecordBadge));
+  EXPECT_TRUE(hud->getNavigationButton(HomeTag::kRecordButton)->getChildByTag(HomeTag::kNewRecordBadge));
+}
+
+TEST_F(StartSceneTest, APushedTombstoneIsAddedOnceAndThenRefilled) {
+  enter();
+  for (const int store : {100, 900}) {
+    receive(strf(R"({"cmd": "building.addOrUpdateBuilding", "succ": true,
+                     "details": {"id": %d, "tag": 10, "sid": 22, "x": 9, "y": 9, "arg0": %d}})", store, store));
+  }
+  ASSERT_EQ(count(kTombstone), 1);
+  const MyState* state = home->getMap()->getChildByTag<MyBuilding>(kTombstone)->getCurrentState();
+  EXPECT_EQ(dynamic_cast<const GarbageCollectionNormalState&>(*state).getResourceCount(), 900);
+}
+
+}  // namespace
