@@ -47,7 +47,8 @@ void completeProfile(const PlayerCreated& event) {
   if (described.has("level") && !described.has("experience")) {
     profile.experience = static_cast<int64_t>(MyUtil::getExperienceByLevel(described["level"].asInt() - 1));
   }
-  if (described.has("shield")) profile.shieldUntil = event.player.world().now() + described["shield"].asLong() * kSecond;
+  if (described.has("shield"))
+    profile.shieldUntil = event.player.world().now() + described["shield"].asLong() * kSecond;
 }
 
 void completeBase(const PlayerCreated& event) {

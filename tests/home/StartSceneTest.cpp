@@ -8,6 +8,7 @@
 #include "data/UnionChallengeState.h"
 #include "data/records/BaseRecords.h"
 #include "data/replies/BuildingReplies.h"
+#include "engine/core/Format.h"
 #include "engine/ui/TextField.h"
 #include "framework/bus/MyCallbackUtil.h"
 #include "home/HomeHud.h"
@@ -71,11 +72,11 @@ TEST_F(StartSceneTest, ShieldsAddUpAndEndWhenBroken) {
   enter();
   home->addProtectShild(3600);
   home->addProtectShild(3600);
-  EXPECT_TRUE(findShown("2:0:0"));
+  EXPECT_TRUE(findShown("2.0.0"));
   home->setProtectShild(0);
   EXPECT_FALSE(findShown("defendButton.png"));
   home->addProtectShild(5);
-  EXPECT_TRUE(findShown("0:0:5"));
+  EXPECT_TRUE(findShown("0.0.5"));
 }
 
 TEST_F(StartSceneTest, ARefusalEndsTheWaitAndSaysWhy) {
@@ -143,7 +144,8 @@ TEST_F(StartSceneTest, APushedTombstoneIsAddedOnceAndThenRefilled) {
   enter();
   for (const int store : {100, 900}) {
     receive(strf(R"({"cmd": "building.addOrUpdateBuilding", "succ": true,
-                     "details": {"id": %d, "tag": 10, "sid": 22, "x": 9, "y": 9, "arg0": %d}})", store, store));
+                     "details": {"id": %d, "tag": 10, "sid": 22, "x": 9, "y": 9, "arg0": %d}})",
+                 store, store));
   }
   ASSERT_EQ(count(kTombstone), 1);
   const MyState* state = home->getMap()->getChildByTag<MyBuilding>(kTombstone)->getCurrentState();
