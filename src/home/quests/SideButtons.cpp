@@ -132,6 +132,7 @@ void append(StartScene* scene, MenuItem* button) {
 namespace SideButtons {
 
 void addDisplayHuodong(StartScene* scene, MenuItem* button) {
+  if (!button) return;
   springIn(button);
   append(scene, button);
 }
