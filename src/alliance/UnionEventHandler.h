@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "data/records/UnionRecords.h"
+
+namespace ui {
+class Widget;
+}
+
+// In the order of the window's buttons.
+enum class UnionTab { Info, Members, Technology, Captives, Challenge, Store, Ranking, Messages };
+
+// The alliance window, as the rest of the game sees it. The window hangs on the running scene, and replies can outlive
+// it, so whatever works on it does nothing while it is closed.
+class UnionEventHandler {
+ public:
+  // The scene's wait layer while a list is fetched.
+  static constexpr int kListWaitTag = 1039;
+
+  UnionTab targetTabId = UnionTab::Info;
+
+  void processUnionRequest(UnionTab tab);
+  // Without an alliance, every tab shows the alliances to join.
+  void selectContent(UnionTab tab, bool noAlliance);
+  void closeUnionLayer();
+  void releaserource();
+  // Null while the window is closed.
+  ui::Widget* findPanel(UnionTab tab) const;
+
+  // What the replies bring.
+  void toUnionRank(std::vector<UnionBean> alliances);
+  void refreshUnionMembers();
+  void refreshAllianceTechView();
+};
+
+class UnionEventManager {
+ public:
+  static UnionEventManager* getInstance();
+
+  UnionEventHandler* getUnionEventHandler() { return &handler_; }
+
+ private:
+  UnionEventHandler handler_;
+};
+
+inline UnionEventHandler* unionEventHandler() { return UnionEventManager::getInstance()->getUnionEventHandler(); }
