@@ -94,4 +94,8 @@ bool getCanFightPower(float ownPower, float enemyPower) {
   });
 }
 
+float getVictoryPower(float ownPower, float enemyPower) {
+  return ownPower > 0 ? std::clamp(enemyPower / ownPower * 20, 0.F, 40.F) : 0;
+}
+
 }  // namespace MyUtil

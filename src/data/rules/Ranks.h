@@ -17,5 +17,7 @@ std::vector<int> getDownRankPower(float power);
 int getNextRankPower(float power);
 
 bool getCanFightPower(float ownPower, float enemyPower);
+// The power that a victory adds: 20 against an equal, and at most 40.
+float getVictoryPower(float ownPower, float enemyPower);
 
 }  // namespace MyUtil

@@ -1,6 +1,8 @@
 #include "net/push/ScreenPushes.h"
 
+#include "battle/BattleScene.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "home/HudBadges.h"
 #include "home/Mail.h"
 #include "home/SideButtons.h"
@@ -39,7 +41,9 @@ bool ScreenPushes::handleWarRoomEvent(const TQMessage& /*event*/) {
   return false;
 }
 
-void ScreenPushes::confirmBattleResult() { unbuilt("on a BattleScene: its battle state becomes 3, result confirmed"); }
+void ScreenPushes::confirmBattleResult() {
+  if (auto* battle = as<BattleScene>(runningScene())) battle->confirmResult();
+}
 
 void ScreenPushes::showReinforceArmies() {
   unbuilt("on an entered BattleScene: the toast of new reinforcements, and its reinforcement table reloads");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleScene.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
 #include "data/replies/BaseReplies.h"
@@ -86,8 +87,7 @@ Arrival toLoginSceneThenExit(const std::string& notice) {
 
 Arrival toBattleScene(const std::string& reply) {
   const auto base = MyJsonUtil::parseBattleNativeInfo(reply);
-  if (base) unbuilt("BattleScene::create(*base)");
-  return {};
+  return base ? BattleScene::create(*base) : nullptr;
 }
 
 Arrival toBattleHideScene(const std::string& reply) {

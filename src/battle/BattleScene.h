@@ -1,0 +1,57 @@
+#pragma once
+
+#include "battle/FightScene.h"
+#include "battle/MatchReport.h"
+#include "framework/bus/MyMessageManage.h"
+
+class DeployBar;
+class GiftBox;
+class LootPanel;
+class TextField;
+struct BattleBase;
+struct TQMessage;
+
+// The attack on another player's base: for loot, glory and power.
+class BattleScene : public FightScene {
+ public:
+  static BattleScene* create(const BattleBase& base) { return make<BattleScene>(base); }
+  explicit BattleScene(const BattleBase& base);
+  ~BattleScene() override;
+
+  DeployBar& getDeployBar() const { return *deployBar_; }
+  // The server has the result, so the background need not save it.
+  void confirmResult() { confirmed_ = hasResult(); }
+
+  void toVictory() override;
+  void toBuildSceneWait(MenuItem* item) override;
+  void toNextWait(MenuItem* item);
+
+  void onTroopDeployed(MyDeployButton& button) override;
+  void onStarEarned(int star) override;
+  MyAtlasNumber* getLootCounter(int resourceType) const override;
+
+  void doPause() override;
+
+ private:
+  void initUI(const BattleBase& base);
+  void onReply(const TQMessage& reply);
+
+  void onResult(bool won) override;
+  void collectSpoils();
+  void showResult(bool won, const MatchReport& report);
+  MatchReport getReport() const;
+  // Sends the note; false when the player has to correct it.
+  bool addMatchInfo(bool won);
+
+  float trophyRate_;
+  int searchType_;
+  // As reported: the breaks left, until a troop makes it 0 or a broken shield 1.
+  int breakSheildCount_;
+  bool confirmed_ = false;
+
+  Ref<LootPanel> loot_;
+  Ref<DeployBar> deployBar_;
+  Ref<GiftBox> giftBox_;
+  Ref<TextField> noteField_;  // null until the result screen
+  TriggerRegistration trigger_;
+};

@@ -1,0 +1,204 @@
+#include "battle/Battlefield.h"
+
+#include "base/BaseCodes.h"
+#include "base/MyContinueTiledSprite.h"
+#include "base/MyGameFactory.h"
+#include "battle/DefendStates.h"
+#include "battle/MyBattleBuilding.h"
+#include "battle/MyBattleMap.h"
+#include "battle/ResourceStates.h"
+#include "data/BattleReport.h"
+#include "data/MyGameInfo.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "framework/effects/TQActions.h"
+
+namespace Battlefield {
+namespace {
+
+constexpr float kVaultShare = 0.3F;
+constexpr int kCloudZ = 9999;
+
+using Buildings = std::vector<Ref<MyBattleBuilding>>;
+
+void addEdges(MyBattleMap& map) {
+  constexpr float kEdgeWidth = 1800;
+  const auto add = [&map](const char* picture, Point corner) {
+    Sprite* edge = map.add(Sprite::create(picture), {corner.x * map.getWidth(), corner.y * map.getHeight()}, -1);
+    edge->setAnchorPoint(corner);
+    edge->setScale(kEdgeWidth / std::max(edge->getWidth(), 1.F));
+  };
+  add("backgroundlr.png", Anchor::TopLeft);
+  add("backgroundlr.png", Anchor::BottomRight);
+  add("backgroundud.png", Anchor::TopRight);
+  add("backgroundud.png", Anchor::BottomLeft);
+}
+
+void turnGuns(const Buildings& guns, MyBattleBuilding& headquarters, BattleMode mode) {
+  for (const MyBattleBuilding* gun : guns) {
+    auto* turret = gun->getState<TurnZHSDefendState>(BuildingStateId::kWorking);
+    if (!turret) continue;
+    if (mode == BattleMode::HiddenWar) {
+      turret->face(Random::below(7));
+    } else {
+      turret->faceAwayFrom(headquarters.getPositionByTiled());
+    }
+  }
+}
+
+void hideInVault(const MyBattleBuilding& headquarters, float amount) {
+  auto* stock = headquarters.getState<ResourceOnlyBeRobberState>(BuildingStateId::kWorking);
+  if (!stock) return;
+  stock->setOil(std::max(stock->getOil() - amount, 0.F));
+  stock->setIron(std::max(stock->getIron() - amount, 0.F));
+}
+
+void applyBuffs(const MyBattleMap& map, Rules::Buffs buffs) {
+  if (buffs == Rules::Buffs::None) return;
+  for (const MyBattleBuilding* building : map.getBuildings()) {
+    if (building->getTag() == BuildingTag::kAmmunitionDepot) unbuilt("the ammunition depot's buff");
+  }
+  if (buffs != Rules::Buffs::All) return;
+  for (const MyBattleBuilding* building : map.getBuildings()) {
+    if (building->getTag() == BuildingTag::kAggrandizementTower) unbuilt("the aggrandizement tower's buff");
+  }
+}
+
+void partClouds(Node& scene) {
+  const auto [width, height] = winSize();
+  const auto add = [&scene](const char* picture, Point corner, Point position) {
+    Sprite* cloud = scene.add(Sprite::create(picture), position, kCloudZ);
+    cloud->setAnchorPoint(corner);
+    cloud->setScale(3);
+    const Point outwards{(corner.x - 0.5F) * cloud->getWidth(), (corner.y - 0.5F) * cloud->getHeight()};
+    cloud->runAction(
+        act::sequence({act::spawn({act::fadeOut(1), act::moveBy(1, outwards)}), TQRemoveFromParentsAction::create()}));
+  };
+  add("cloudnew1.png", Anchor::BottomLeft, {-50, -100});
+  add("cloudnew2.png", Anchor::TopRight, {width + 200, height + 100});
+  add("cloudnew3.png", Anchor::TopLeft, {-100, height + 100});
+  add("cloudnew3.png", Anchor::BottomRight, {width + 200, -100});
+}
+
+// The ruins and the tombstones too.
+Buildings allBuildings(const MyBattleMap& map) {
+  Buildings buildings;
+  for (Node* child : map.getChildren()) {
+    if (auto* building = as<MyBattleBuilding>(child)) buildings.emplace_back(building);
+  }
+  return buildings;
+}
+
+BuildingBean toRecord(MyBattleBuilding& building) {
+  const Point tile = building.getPositionByTiled();
+  BuildingBean record{.id = building.getId(),
+                      .tag = building.getTag(),
+                      .level = building.getLevel(),
+                      .x = tile.x,
+                      .y = tile.y,
+                      .st = building.getUpdateStartTime()};
+  MyBattleState* state = building.getCurrentState();
+  if (const auto* ruin = as<BattleRuinState>(state)) {
+    const MyBattleState* working = building.getState(BuildingStateId::kWorking);
+    record.sid = ruin->getLastStateId();
+    record.arg0 = working ? working->getArg0() : -1;
+    record.life = 0;
+  } else {
+    record.sid = state->getID();
+    record.arg0 = state->getArg0();
+    const auto* standing = as<BeAttackState>(state);
+    if (standing && standing->getMaxLife() > 0) record.life = standing->getLife() / standing->getMaxLife() * 100;
+  }
+  if (const StationArmy* garrison = building.getStationArmy()) record.stationArmy = *garrison;
+  return record;
+}
+
+}  // namespace
+
+MyBattleMap* build(std::span<const BuildingBean> records, const Rules& rules) {
+  MyGameInfo& player = *MyGameInfo::getInstance();
+  player.robberOil = player.robberIron = player.deltaOil = player.deltaIron = 0;
+
+  MyBattleMap* map = MyBattleMap::create();
+  map->setOriPosition({});
+  addEdges(*map);
+
+  const auto create = rules.mode == BattleMode::HiddenWar ? MyGameFactory::createBattleBuildingByBeanHide
+                                                          : MyGameFactory::createBattleBuildingByBean;
+  Buildings guns;
+  float vaultShare = 0;
+  for (const BuildingBean& record : records) {
+    if (record.tag == -1) logDebug("日扯");
+    MyBattleBuilding* building = create(record, rules.trophyRate, &guns, false);
+    if (!building) continue;
+    map->addTotalArea(building->getFootprint().width * building->getFootprint().height);
+    map->addChild(building);
+    auto* wall = as<MyContinueTiledSprite>(building->getCurrentState()->getItem());
+    if (wall && building->getParent()) wall->updateLoc(true);
+    if (record.tag == BuildingTag::kVault) vaultShare = kVaultShare * record.arg0;
+  }
+  map->displayCostMap();
+
+  if (MyBattleBuilding* headquarters = findHeadquarters(*map)) {
+    turnGuns(guns, *headquarters, rules.mode);
+    if (rules.vaultProtects) hideInVault(*headquarters, vaultShare);
+    applyBuffs(*map, rules.buffs);
+  }
+  return map;
+}
+
+void reveal(Node& scene, MyBattleMap& map) {
+  map.centerView();
+  scene.addChild(&map, 0, kMapTag);
+  partClouds(scene);
+  map.setScale(map.getMinScale());
+  map.runAction(act::easeOut(TQScaleTo::create(1.5F, 1), 2));
+}
+
+MyBattleBuilding* findHeadquarters(const MyBattleMap& map) {
+  // Troops are tagged with their card id, which may be the same number.
+  for (Node* child : map.getChildren()) {
+    if (child->getTag() != BuildingTag::kHeadquarters) continue;
+    if (auto* building = as<MyBattleBuilding>(child)) return building;
+  }
+  return nullptr;
+}
+
+void showShield(const MyBattleMap& map, std::string_view timeLeft) {
+  MyBattleBuilding* headquarters = findHeadquarters(map);
+  if (!headquarters) return;
+  headquarters->add(Label::create(timeLeft, 30, {246, 255, 0}), {25, 120});
+  headquarters->add(Sprite::create("shieldIcon.png"), {-100, 120});
+}
+
+void removeTargetMarks(MyBattleBuilding& headquarters) {
+  Sprite* picture = headquarters.getCurrentState()->getItem();
+  if (!picture) return;
+  picture->removeChildByTag(BuildingNode::kGuideArrow);
+  picture->removeChildByTag(BuildingNode::kTargetMarker);
+}
+
+void showNames(const MyBattleMap& map, bool withMines) {
+  for (MyBattleBuilding* building : allBuildings(map)) {
+    if (withMines || building->getTag() != BuildingTag::kMine) building->displaySummary();
+  }
+}
+
+void dismissNames(const MyBattleMap& map) {
+  for (MyBattleBuilding* building : allBuildings(map)) building->dismissSummary();
+}
+
+void freeze(MyBattleMap& map) {
+  map.setTouchEnabled(false);
+  map.pauseSchedulerAndActions();
+}
+
+std::string pack(const MyBattleMap& map) {
+  std::vector<BuildingBean> records;
+  for (MyBattleBuilding* building : allBuildings(map)) records.push_back(toRecord(*building));
+  return MyJsonUtil::packAllBattleBuilding(records);
+}
+
+}  // namespace Battlefield
