@@ -3,7 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
-#include "engine/text/AtlasLabel.h"
+#include "engine/text/GlyphLabels.h"
 #include "framework/widgets/Digits.h"
 
 namespace {

@@ -106,7 +106,7 @@ BuildingBean toRecord(MyBattleBuilding& building) {
     record.arg0 = working ? working->getArg0() : -1;
     record.life = 0;
   } else {
-    record.sid = state->getID();
+    record.sid = state->getId();
     record.arg0 = state->getArg0();
     const auto* standing = as<BeAttackState>(state);
     if (standing && standing->getMaxLife() > 0) record.life = standing->getLife() / standing->getMaxLife() * 100;
@@ -177,7 +177,7 @@ void removeTargetMarks(MyBattleBuilding& headquarters) {
   Sprite* picture = headquarters.getCurrentState()->getItem();
   if (!picture) return;
   picture->removeChildByTag(BuildingNode::kGuideArrow);
-  picture->removeChildByTag(BuildingNode::kTargetMarker);
+  picture->removeChildByTag(BuildingNode::kAimMarker);
 }
 
 void showNames(const MyBattleMap& map, bool withMines) {

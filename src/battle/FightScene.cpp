@@ -10,7 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/text/AtlasLabel.h"
+#include "engine/text/GlyphLabels.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/Tips.h"
 #include "framework/util/Sounds.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Sprite.h"
-#include "engine/text/AtlasLabel.h"
+#include "engine/text/GlyphLabels.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/Badges.h"
 #include "framework/widgets/Digits.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "engine/text/AtlasLabel.h"
+#include "engine/text/GlyphLabels.h"
 #include "engine/text/Label.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TextField.h"

@@ -3,7 +3,7 @@
 #include "data/MyGameInfo.h"
 #include "data/Sheets.h"
 #include "engine/scene/Director.h"
-#include "engine/text/AtlasLabel.h"
+#include "engine/text/GlyphLabels.h"
 #include "engine/text/Label.h"
 #include "framework/bus/TQMessage.h"
 #include "framework/dialogs/DialogLook.h"

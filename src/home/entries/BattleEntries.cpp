@@ -1,19 +1,16 @@
 #include "home/BattleEntries.h"
 
 #include "engine/core/Log.h"
+#include "home/entries/Departure.h"
 
 namespace BattleEntries {
 
-void toBattleScene(StartScene*) { unbuilt("BattleEntries::toBattleScene"); }
+void toBattleScene(StartScene* scene) {
+  if (requireLevel(scene, "征战", 3)) depart(scene, "正在搜索基地", SceneCode::TargetSelection);
+}
 
-void toManoeuvre(StartScene*) { unbuilt("BattleEntries::toManoeuvre"); }
-
-void judgeEnterHideWarLevel(StartScene*) { unbuilt("BattleEntries::judgeEnterHideWarLevel"); }
-
-void addAttackInfo(StartScene*, const AttackerInfoBean&) { unbuilt("BattleEntries::addAttackInfo"); }
-
-void displayDefendList(StartScene*, const std::vector<MatchInfoBean>&) { unbuilt("BattleEntries::displayDefendList"); }
-
-void initBugei(StartScene*, std::int64_t, int) { unbuilt("BattleEntries::initBugei"); }
+void toManoeuvre(StartScene* scene) {
+  if (requireLevel(scene, "演习", 15)) unbuilt("MyUtil::showManoeureSelectUI(30)");
+}
 
 }  // namespace BattleEntries

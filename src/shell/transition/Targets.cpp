@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/BattleScene.h"
+#include "battle/BattleSelectScene.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
 #include "data/replies/BaseReplies.h"
@@ -97,9 +98,7 @@ Arrival toBattleHideScene(const std::string& reply) {
 }
 
 Arrival toReadytoBattleScene(const std::string& reply) {
-  const auto targets = MyJsonUtil::parseReadyNativeInfo(reply);
-  unbuilt("BattleSelectScene::create(targets)");
-  return {};
+  return BattleSelectScene::create(MyJsonUtil::parseReadyNativeInfo(reply));
 }
 
 template <int kBattleCode>
