@@ -89,7 +89,8 @@ Sprite* createStarsPanel() {
   panel->setPosition({80, winSize().height - 160});
   const float middle = panel->getWidth() / 2;
   panel->add(Label::create("战果", 21), {middle, 48});
-  for (const float offset : {-35.F, 0.F, 35.F}) panel->add(Sprite::create("destroyStarEmpty.png"), {middle + offset, 20});
+  for (const float offset : {-35.F, 0.F, 35.F})
+    panel->add(Sprite::create("destroyStarEmpty.png"), {middle + offset, 20});
   return panel;
 }
 

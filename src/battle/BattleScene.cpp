@@ -38,6 +38,8 @@ BattleScene::BattleScene(const BattleBase& base)
 
 BattleScene::~BattleScene() { logDebug("BattleScene released!"); }
 
+DeployBar& BattleScene::getDeployBar() const { return *deployBar_; }
+
 void BattleScene::initUI(const BattleBase& base) {
   using namespace BattleHud;
   trigger_.reset(BattleSceneTrigger::create(this, [this](const TQMessage& reply) { onReply(reply); }));

@@ -18,7 +18,7 @@ class BattleScene : public FightScene {
   explicit BattleScene(const BattleBase& base);
   ~BattleScene() override;
 
-  DeployBar& getDeployBar() const { return *deployBar_; }
+  DeployBar& getDeployBar() const;
   // The server has the result, so the background need not save it.
   void confirmResult() { confirmed_ = hasResult(); }
 

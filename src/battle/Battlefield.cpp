@@ -1,6 +1,7 @@
 #include "battle/Battlefield.h"
 
 #include "base/BaseCodes.h"
+#include "base/MapDressing.h"
 #include "base/MyContinueTiledSprite.h"
 #include "base/MyGameFactory.h"
 #include "battle/DefendStates.h"
@@ -11,7 +12,6 @@
 #include "data/MyGameInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "framework/effects/TQActions.h"
 
@@ -22,19 +22,6 @@ constexpr float kVaultShare = 0.3F;
 constexpr int kCloudZ = 9999;
 
 using Buildings = std::vector<Ref<MyBattleBuilding>>;
-
-void addEdges(MyBattleMap& map) {
-  constexpr float kEdgeWidth = 1800;
-  const auto add = [&map](const char* picture, Point corner) {
-    Sprite* edge = map.add(Sprite::create(picture), {corner.x * map.getWidth(), corner.y * map.getHeight()}, -1);
-    edge->setAnchorPoint(corner);
-    edge->setScale(kEdgeWidth / std::max(edge->getWidth(), 1.F));
-  };
-  add("backgroundlr.png", Anchor::TopLeft);
-  add("backgroundlr.png", Anchor::BottomRight);
-  add("backgroundud.png", Anchor::TopRight);
-  add("backgroundud.png", Anchor::BottomLeft);
-}
 
 void turnGuns(const Buildings& guns, MyBattleBuilding& headquarters, BattleMode mode) {
   for (const MyBattleBuilding* gun : guns) {
@@ -64,22 +51,6 @@ void applyBuffs(const MyBattleMap& map, Rules::Buffs buffs) {
   for (const MyBattleBuilding* building : map.getBuildings()) {
     if (building->getTag() == BuildingTag::kAggrandizementTower) unbuilt("the aggrandizement tower's buff");
   }
-}
-
-void partClouds(Node& scene) {
-  const auto [width, height] = winSize();
-  const auto add = [&scene](const char* picture, Point corner, Point position) {
-    Sprite* cloud = scene.add(Sprite::create(picture), position, kCloudZ);
-    cloud->setAnchorPoint(corner);
-    cloud->setScale(3);
-    const Point outwards{(corner.x - 0.5F) * cloud->getWidth(), (corner.y - 0.5F) * cloud->getHeight()};
-    cloud->runAction(
-        act::sequence({act::spawn({act::fadeOut(1), act::moveBy(1, outwards)}), TQRemoveFromParentsAction::create()}));
-  };
-  add("cloudnew1.png", Anchor::BottomLeft, {-50, -100});
-  add("cloudnew2.png", Anchor::TopRight, {width + 200, height + 100});
-  add("cloudnew3.png", Anchor::TopLeft, {-100, height + 100});
-  add("cloudnew3.png", Anchor::BottomRight, {width + 200, -100});
 }
 
 // The ruins and the tombstones too.
@@ -123,7 +94,7 @@ MyBattleMap* build(std::span<const BuildingBean> records, const Rules& rules) {
 
   MyBattleMap* map = MyBattleMap::create();
   map->setOriPosition({});
-  addEdges(*map);
+  addSurroundings(map);
 
   const auto create = rules.mode == BattleMode::HiddenWar ? MyGameFactory::createBattleBuildingByBeanHide
                                                           : MyGameFactory::createBattleBuildingByBean;
@@ -152,7 +123,8 @@ MyBattleMap* build(std::span<const BuildingBean> records, const Rules& rules) {
 void reveal(Node& scene, MyBattleMap& map) {
   map.centerView();
   scene.addChild(&map, 0, kMapTag);
-  partClouds(scene);
+  // They keep over the display, which is added later.
+  addOpeningClouds(scene.add(Node::create(), {}, kCloudZ));
   map.setScale(map.getMinScale());
   map.runAction(act::easeOut(TQScaleTo::create(1.5F, 1), 2));
 }

@@ -54,7 +54,8 @@ void DeployBar::addReinforcements() {
   request->setScale(0.7F);
   request->setRotation(90);
 
-  if (Node* table = ReinforceControls::createBattleTable(onPicked_)) add(table, {right - 330, 0}, 0, kReinforcementsTag);
+  if (Node* table = ReinforceControls::createBattleTable(onPicked_))
+    add(table, {right - 330, 0}, 0, kReinforcementsTag);
   logDebug("reinforceArmyCount:%d", std::min<size_t>(3, MyGameInfo::getInstance()->reinforceArmies.size()));
 }
 

@@ -40,6 +40,8 @@ FightScene::~FightScene() {
   if (map_) map_->setHost(nullptr);
 }
 
+MyBattleMap& FightScene::getMap() const { return *map_; }
+
 // Setting up
 
 void FightScene::buildBase(std::span<const BuildingBean> records, const Battlefield::Rules& rules) {
@@ -191,7 +193,8 @@ void FightScene::conclude(bool won) {
 void FightScene::emptyProducers() {
   constexpr float kEverything = 9999999;
   for (const MyBattleBuilding* building : map_->getBuildings()) {
-    if (auto* producer = as<ResourceBeAttackState>(building->getCurrentState())) producer->beRobberResource(kEverything);
+    if (auto* producer = as<ResourceBeAttackState>(building->getCurrentState()))
+      producer->beRobberResource(kEverything);
   }
 }
 

@@ -19,7 +19,7 @@ class FightScene : public TQBaseScene, public BattleHost {
   FightScene();
   ~FightScene() override;
 
-  MyBattleMap& getMap() const { return *map_; }
+  MyBattleMap& getMap() const;
   BattlePhase getPhase() const override { return phase_; }
   // The headquarters has fallen.
   bool getVictory() const { return won_; }

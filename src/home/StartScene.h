@@ -9,6 +9,7 @@
 #include "home/HomeTags.h"
 #include "home/RewardUse.h"
 #include "shell/TQBaseScene.h"
+#include "shell/TransitonScene.h"
 
 class HomeHud;
 class Menu;
@@ -66,6 +67,8 @@ class StartScene : public TQBaseScene, public BaseHost, public HomeShortcuts, pu
   void doPause() override;
   void doLogout();
   void toRefreshStartScene();
+  // Reports the stock first.
+  void leaveFor(int sceneCode, TransitonScene::Payload payload = {});
 
   void onEnterTransitionFinished() override;
 
@@ -107,6 +110,7 @@ class StartScene : public TQBaseScene, public BaseHost, public HomeShortcuts, pu
  private:
   void addSideButtons();
   void restoreResourceBar();
+  void freezeAndSwitchTo(int sceneCode, TransitonScene::Payload payload);
   void cancelClickExit() { exitArmed_ = false; }
 
   Ref<HomeHud> hud_;

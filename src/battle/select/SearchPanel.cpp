@@ -103,8 +103,10 @@ void SearchPanel::addRow(Node& list, const BaseInfoBean& base, float y) {
       ->setScale(0.7F);
   list.addAnchored(createBlock({157, 137, 88}, {600, 3}), Anchor::Left, {10, y - 33});
 
-  MenuItem* attack = createButton({"metalButton.png", "metalButtonP.png"}, [this, base] { toDeployArmyBySearch(base); });
-  list.add(attack, {550, y - 5})->add(Sprite::create("searchEnemyLabel.png"), attack->getContentSize().center());
+  MenuItem* attack =
+      createButton({"metalButton.png", "metalButtonP.png"}, [this, base] { toDeployArmyBySearch(base); });
+  list.add(attack, {545, y - 5})->add(Sprite::create("searchEnemyLabel.png"), attack->getContentSize().center());
+  attack->setScale(0.7F);
 
   list.addAnchored(Label::create(base.nickname, 30), Anchor::Left, {25, y - 10});
   if (!base.unionName.empty()) {

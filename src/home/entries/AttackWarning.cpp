@@ -108,9 +108,9 @@ MenuItem* createInfoButton(StartScene* scene, const AttackerInfoBean& attacker) 
   }
 
   Point line = portrait + Point{108, 26};
-  for (const std::string& text : {attacker.attackerNickname,
-                                  attacker.cpuWarLevel < 0 ? "??级" : strf("%d级", attacker.cpuWarLevel),
-                                  std::string(MyUtil::getCountStrByCount(attacker.attackerCount))}) {
+  for (const std::string& text :
+       {attacker.attackerNickname, attacker.cpuWarLevel < 0 ? "??级" : strf("%d级", attacker.cpuWarLevel),
+        std::string(MyUtil::getCountStrByCount(attacker.attackerCount))}) {
     button->add(Label::create(text, 18, DialogColor::kText), line);
     line.y -= 26;
   }

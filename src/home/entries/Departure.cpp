@@ -1,9 +1,9 @@
 #include "home/entries/Departure.h"
 
 #include "data/MyGameInfo.h"
+#include "engine/scene/Sprite.h"
 #include "framework/dialogs/Tips.h"
 #include "framework/util/Sounds.h"
-#include "engine/scene/Sprite.h"
 #include "framework/widgets/MyMenuItem.h"
 #include "home/StartScene.h"
 

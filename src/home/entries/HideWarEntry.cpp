@@ -75,7 +75,7 @@ void judgeHideWarCount(StartScene* scene, const HideWarInfo& entries) {
 void judgeEnterHideWarLevel(StartScene* scene) {
   if (!requireLevel(scene, "战役", 35)) return;
   MyHttpConnection::getInstance()->sendGetHideWarCount(guarded(scene, [scene](Object* reply) {
-    if (const auto* entries = as<TQValue<HideWarInfo>>(reply)) judgeHideWarCount(scene, entries->value);
+    if (const auto* entries = as<TQValue<HideWarInfo>>(reply)) judgeHideWarCount(scene, entries->getValue());
   }));
 }
 

@@ -231,6 +231,15 @@ void StartScene::toExit() {
 void StartScene::toRefreshStartScene() {
   logDebug("---StartScene::toRefreshStartScene()被调用---");
   playClick();
+  freezeAndSwitchTo(SceneCode::Home, {});
+}
+
+void StartScene::leaveFor(int sceneCode, TransitonScene::Payload payload) {
+  updateMyData();
+  freezeAndSwitchTo(sceneCode, std::move(payload));
+}
+
+void StartScene::freezeAndSwitchTo(int sceneCode, TransitonScene::Payload payload) {
   Audio::stopMusic();
   if (Node* map = getChildByTag(HomeTag::kMap)) {
     map->pauseSchedulerAndActions();
@@ -238,5 +247,5 @@ void StartScene::toRefreshStartScene() {
   }
   MyGameInfo::getInstance()->enemyOil = 0;
   MyGameInfo::getInstance()->enemyIron = 0;
-  TransitonScene::switchTo(SceneCode::Home);
+  TransitonScene::switchTo(sceneCode, std::move(payload));
 }
