@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/rules/Growth.h"
+#include "data/rules/ProducerGrade.h"
 #include "server/model/Catalogue.h"
 
 namespace server {
@@ -17,9 +17,9 @@ void produce(Base& base, const BuildingCatalogue& catalogue, Millis now) {
   for (Building& building : base.buildings) {
     const ServerBuilding* kind = catalogue.find(building.tag);
     if (!kind || kind->buildingType != kProducerType || building.sid != BuildingStateId::kWorking) continue;
-    const float output =
-        MyUtil::updateLevelByRate(0, kind->baseAttackSpeed, building.level, kind->updateAttackSpeedRate);
-    const float capacity = MyUtil::updateLevelByRate(0, kind->baseDamage, building.level, kind->updateDamageRate);
+    const ProducerGrade grade = ProducerGrade::of(building.tag);
+    const float output = grade.output(*kind, building.level);
+    const float capacity = grade.capacity(*kind, building.level);
     building.arg0 = std::min(capacity, building.arg0 + output * static_cast<float>(seconds));
   }
 }

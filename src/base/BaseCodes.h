@@ -41,6 +41,7 @@ inline constexpr int kTrainingGlow = 1000;
 inline constexpr int kCountdown = 3600;
 // On the scene.
 inline constexpr int kActionBar = 99999;
+inline constexpr int kReinforceRequest = 8888100;
 }  // namespace BuildingNode
 
 namespace Sound {

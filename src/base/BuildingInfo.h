@@ -1,23 +1,18 @@
 #pragma once
 
-#include <string>
-
+#include "data/rules/BuildingCatalogue.h"
 #include "engine/core/Object.h"
 
-// What all buildings of one kind share. It is filled from the catalogue when first asked for, and kept for the run.
-class BuildingInfo : public Object {
+// What all buildings of one kind share: their number, and the catalogue row as it was when first asked for, from which
+// their name and prices are taken for the rest of the run.
+class BuildingInfo : public Object, public ServerBuilding {
  public:
   // How many stand on the home map.
   int getCount() const { return count_; }
   void countIncrease() { ++count_; }
   void countDescrese() { count_ = count_ > 0 ? count_ - 1 : 0; }
 
-  std::string name;
-  float summaryHeight = 0;     // of the name, above the building's centre
-  int constructCostType = -1;  // upgrades are paid in it too
-  int constructCostCount = 0;
-  int updateBaseCostCount = 0;
-  int updateSummaryRate = 0;
+  float summaryHeight = 0;  // of the name, above the building's centre
 
  private:
   int count_ = 0;

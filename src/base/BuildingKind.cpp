@@ -96,13 +96,8 @@ BuildingInfo* BuildingKind::getBuildingInfo() const {
   if (!info) info = makeRef<BuildingInfo>();
   // It stays open until the catalogue has had a row for it.
   if (info->name.empty()) {
-    const ServerBuilding& row = getServerBuilding();
-    info->name = row.name;
+    static_cast<ServerBuilding&>(*info) = getServerBuilding();
     info->summaryHeight = summaryHeight;
-    info->constructCostType = row.constructCostType;
-    info->constructCostCount = row.constructCostCount;
-    info->updateBaseCostCount = row.updateBaseCostCount;
-    info->updateSummaryRate = row.updateSummaryRate;
   }
   return info;
 }

@@ -3,9 +3,9 @@
 #include "base/BuildingKind.h"
 #include "base/MyBuilding.h"
 #include "base/MyMap.h"
-#include "base/Rewards.h"
+#include "base/Payments.h"
 #include "base/dialogs/BuildingDialogs.h"
-#include "data/rules/Growth.h"
+#include "data/rules/BuildingPrices.h"
 #include "framework/dialogs/Confirmations.h"
 #include "framework/effects/TQActions.h"
 #include "net/connection/MyHttpConnection.h"
@@ -33,15 +33,7 @@ void MyBuilding::infoCallBack() {
   openDialog(createInfoDialog(*this));
 }
 
-int MyBuilding::getRemovalValue() const {
-  const auto base = static_cast<float>(getUpdateBaseCostCount());
-  const auto rate = static_cast<float>(getUpdateSummaryRate());
-  const float worth =
-      getCostType() == ResourceType::kDiamond
-          ? MyUtil::updateLevelByCountTotal(base, level_ - 1, rate, static_cast<float>(getConstrcuCostCount()))
-          : MyUtil::updateLevelBySquare(base, level_ - 1, rate);
-  return toWhole(worth * 0.5F);
-}
+int MyBuilding::getRemovalValue() const { return BuildingPrices::sale(*info_, level_); }
 
 void MyBuilding::sellCallBack() {
   if (getTag() == BuildingTag::kLiaisonCentre) return show(*this, MyUtil::getnotremoveDialog());
@@ -74,11 +66,11 @@ void MyBuilding::recycleDialog() {
 bool MyBuilding::settleRemoval() {
   const int value = getRemovalValue();
   if (BuildingTag::isScenery(getTag())) {
-    if (!checkAffordable(*this, getCostType(), static_cast<float>(value))) return false;
+    if (!checkAffordable(*this, getCostType(), value)) return false;
     Audio::playEffect(Sound::kUpgrade);
     floatChangeAndExperience(*this, getCostType(), -value, value);
   } else {
-    floatChangeAndExperience(*this, getCostType(), value, experienceFor(getCostType(), static_cast<float>(value)));
+    floatChangeAndExperience(*this, getCostType(), value, experienceFor(*this, value));
   }
   MyHttpConnection::getInstance()->sendRemoveBuildingById(getId());
   return true;

@@ -4,7 +4,7 @@
 #include "base/BuildingKind.h"
 #include "base/DefenceStates.h"
 #include "base/MyBuilding.h"
-#include "base/Rewards.h"
+#include "base/Payments.h"
 #include "base/dialogs/BuildingDialogs.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
@@ -42,7 +42,7 @@ void MyBuilding::announceUpgrade() {
 
 void MyBuilding::updateCallBack(int diamonds) {
   if (diamonds <= 0) return toUpdateBuidling(0);
-  if (!checkAffordable(*this, ResourceType::kDiamond, static_cast<float>(diamonds))) return;
+  if (!checkAffordable(*this, ResourceType::kDiamond, diamonds)) return;
   const auto confirmBuyResource = [diamonds, upgrade = guarded(this, &MyBuilding::toUpdateBuidling)](MenuItem* button) {
     MyUtil::dismiss(button);
     upgrade(diamonds);
@@ -63,14 +63,14 @@ void MyBuilding::toUpdateBuidling(int diamonds) {
   updateLevel(false);
 }
 
-float MyBuilding::updateBuilding(int diamonds) {
-  const float cost = getUpgradeCost();
-  const float stock = MyGameInfo::getInstance()->getResource(getCostType());
+int MyBuilding::updateBuilding(int diamonds) {
+  const int cost = getUpdateSummary(level_);
+  const int stock = toWhole(MyGameInfo::getInstance()->getResource(getCostType()));
   if (stock < cost && diamonds <= 0) return -1;
 
-  const int paid = getCostType() == ResourceType::kDiamond ? diamonds : toWhole(std::min(cost, stock));
+  const int paid = getCostType() == ResourceType::kDiamond ? diamonds : std::min(cost, stock);
   raiseLevel();
-  floatChangeAndExperience(*this, getCostType(), -paid, experienceFor(getCostType(), cost));
+  floatChangeAndExperience(*this, getCostType(), -paid, experienceFor(*this, cost));
   return cost;
 }
 
@@ -79,7 +79,7 @@ void MyBuilding::updateCallBackDiamond(int price) {
   MyHttpConnection* connection = MyHttpConnection::getInstance();
   if (kind_.getServerBuilding().baseNeedTime > 0) return connection->sendUpdateBuildingByTimeStart(getId(), price);
 
-  floatChangeAndExperience(*this, getCostType(), -price, experienceFor(getCostType(), static_cast<float>(price)));
+  floatChangeAndExperience(*this, getCostType(), -price, experienceFor(*this, price));
   raiseLevel();
   announceUpgrade();
   connection->sendUpdateBuildingByDiamond(getId(), price);
@@ -87,8 +87,8 @@ void MyBuilding::updateCallBackDiamond(int price) {
 }
 
 void MyBuilding::updateBuildingByTimeStart() {
-  const float cost = getUpgradeCost();
-  floatChangeAndExperience(*this, getCostType(), -toWhole(cost), experienceFor(ResourceType::kDiamond, cost));
+  const int cost = getUpdateSummary(level_);
+  floatChangeAndExperience(*this, getCostType(), -cost, experienceFor(*this, cost));
   auto* upgrading = getState<UpdateGradeState>(BuildingStateId::kUpgrading);
   if (upgrading && getCurrentState()->getId() == BuildingStateId::kWorking) {
     upgrading->setSeconds(MyUtil::updateLevelByTime(kind_.getServerBuilding().baseNeedTime, level_));

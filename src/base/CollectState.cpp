@@ -2,7 +2,7 @@
 
 #include "base/BaseCodes.h"
 #include "base/MyBuilding.h"
-#include "base/Rewards.h"
+#include "base/Payments.h"
 #include "data/rules/Codes.h"
 #include "framework/util/Mathlib.h"
 #include "framework/widgets/MyMenuItem.h"

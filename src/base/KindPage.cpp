@@ -4,7 +4,7 @@
 
 #include "base/BuildingKind.h"
 #include "base/MyBuilding.h"
-#include "base/Rewards.h"
+#include "base/Payments.h"
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/Icons.h"
@@ -17,6 +17,7 @@ constexpr float kRowLeft = -40;
 constexpr Size kBarSize{316, 14};
 constexpr Point kPicturePlace{-204, 100};
 constexpr float kPictureScale = 0.675F;
+constexpr float kSmallPictureScale = 1.3F;  // of what stands on one tile
 constexpr Size kPictureRoom{170, 116};
 // The text runs under the picture and the rows alike.
 constexpr float kTextTop = 8;
@@ -54,8 +55,10 @@ void KindPage::addHeading(bool plain) {
   const Point place = plain ? Point{0, kPicturePlace.y} : kPicturePlace;
   if (const Sprite* item = building_.getCurrentState()->getItem()) {
     Sprite* picture = sheet_.add(Sprite::create(item->getFrame()), place);
-    picture->setScale(std::min({kPictureScale, kPictureRoom.width / std::max(picture->getWidth(), 1.F),
-                                kPictureRoom.height / std::max(picture->getHeight(), 1.F)}));
+    picture->setScale(std::min(
+        {building_.getFootprint().width * building_.getFootprint().height > 1 ? kPictureScale : kSmallPictureScale,
+         kPictureRoom.width / std::max(picture->getWidth(), 1.F),
+         kPictureRoom.height / std::max(picture->getHeight(), 1.F)}));
   }
   if (!plain) sheet_.add(createLabel(row.name, 24), {-204, 172});
 

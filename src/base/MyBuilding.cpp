@@ -3,7 +3,7 @@
 #include "base/BaseHost.h"
 #include "base/BuildingKind.h"
 #include "base/MyMap.h"
-#include "data/rules/Growth.h"
+#include "data/rules/BuildingPrices.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/DialogLook.h"
@@ -44,6 +44,17 @@ void MyBuilding::countIn() {
 
 void MyBuilding::countOut() {
   if (std::exchange(counted_, false)) info_->countDescrese();
+}
+
+void MyBuilding::setRoad(Sprite* road) {
+  road->setPosition(road_ ? road_->getPosition() : getPosition());
+  if (road_) road->setAnchorPoint(road_->getAnchorPoint());
+  road_ = road;
+}
+
+void MyBuilding::setPositionByTiled(Point tile) {
+  MyTiledMenuItem::setPositionByTiled(tile);
+  if (road_) road_->setPosition(getPosition());
 }
 
 void MyBuilding::addState(MyState* state) {
@@ -162,10 +173,7 @@ void MyBuilding::setUpdateSummaryRate(int rate) {
   info_->updateSummaryRate = rate;
 }
 
-float MyBuilding::getUpdateSummary(int baseCost, int level) const {
-  const auto grow = getCostType() == ResourceType::kDiamond ? MyUtil::updateLevelByCount : MyUtil::updateLevelBySquare;
-  return grow(static_cast<float>(baseCost), level, static_cast<float>(getUpdateSummaryRate()));
-}
+int MyBuilding::getUpdateSummary(int level) const { return BuildingPrices::upgrade(*info_, level); }
 
 void MyBuilding::openDialog(Node* dialog) {
   Node* scene = getScene();
@@ -186,5 +194,10 @@ void MyBuilding::navigationToUnionCallBack() {
 }
 
 void MyBuilding::toReinforceCallBack() { unbuilt("ReinforceEventHandler::processReinforceRequest"); }
+
+void MyBuilding::closeRequestReinforceLayer() {
+  playClick();
+  if (Node* scene = getScene()) scene->removeChildByTag(BuildingNode::kReinforceRequest);
+}
 
 void MyBuilding::displayStationArmyLayer() { unbuilt("StationArmyHandler::displayStationArmyLayer"); }

@@ -32,6 +32,10 @@ class MyBuilding : public MyTiledMenuItem {
   StationArmy* getStationArmy() { return garrison_ ? &*garrison_ : nullptr; }
   void setStationArmy(StationArmy garrison) { garrison_ = std::move(garrison); }
 
+  // A picture on the map that follows it from tile to tile.
+  void setRoad(Sprite* road);
+  void setPositionByTiled(Point tile) override;
+
   // States
 
   MyState* getCurrentState() const { return static_cast<MyState*>(machine_->getCurrentState()); }
@@ -80,8 +84,7 @@ class MyBuilding : public MyTiledMenuItem {
   // For its whole kind.
   void setUpdateSummaryRate(int rate);
   // The price of the upgrade from that level.
-  float getUpdateSummary(int baseCost, int level) const;
-  float getUpgradeCost() const { return getUpdateSummary(getUpdateBaseCostCount(), level_); }
+  int getUpdateSummary(int level) const;
 
   // Upgrades (BuildingUpgrade.cpp)
 
@@ -91,7 +94,7 @@ class MyBuilding : public MyTiledMenuItem {
   void updateCallBack(int diamonds);
   void toUpdateBuidling(int diamonds);
   // Takes the price and raises the level, without a word to the server. Gives the price, or -1 when it cannot be paid.
-  float updateBuilding(int diamonds);
+  int updateBuilding(int diamonds);
   // For diamonds: at once, or by asking the server to start a timed upgrade.
   void updateCallBackDiamond(int price);
   // The server has agreed to that.
@@ -120,6 +123,7 @@ class MyBuilding : public MyTiledMenuItem {
   void technologyCallBack();
   void navigationToUnionCallBack();
   void toReinforceCallBack();
+  void closeRequestReinforceLayer();
   void displayStationArmyLayer();
 
   // Shows its information, upgrade or repair dialog in place of any other building's.
@@ -141,6 +145,7 @@ class MyBuilding : public MyTiledMenuItem {
   int maxLevel_;
   float tickInterval_ = -1;
   bool counted_ = false;
+  Ref<Sprite> road_;
   Weak<Node> actionBar_;
   Weak<Node> dialog_;
   Weak<Node> upgradeDialog_;

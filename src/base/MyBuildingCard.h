@@ -21,6 +21,11 @@ class MyBuildingCard : public MyCard {
   int getResourceTag() const { return costType_; }
   int getSummaryCount() const { return cost_; }
 
+  // Brings the card forward beside a panel, and back into its list.
+  void displayDetail();
+  void cancelDetail();
+  void toggleDetail(const ToggleMenuItem& toggle) { toggle.getSelectedIndex() == 1 ? displayDetail() : cancelDetail(); }
+
  private:
   void addPrice();
   void addLock();
@@ -31,4 +36,8 @@ class MyBuildingCard : public MyCard {
   int unlockLevel_;
   int costType_;
   int cost_;
+
+  Point savedPosition_;
+  Weak<Node> backdrop_;
+  Weak<Node> detailPanel_;
 };

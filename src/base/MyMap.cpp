@@ -15,6 +15,8 @@
 namespace {
 
 constexpr float kArrowFadeSeconds = 0.15F;
+// In tiles: what shows of a tip around the building that stands on it.
+constexpr float kTipRim = 0.3F;
 
 struct Arrow {
   const char* picture;
@@ -157,6 +159,8 @@ void MyMap::loadTip() {
     *tip = add(Node::create(), {}, MapZ::kTips);
     (*tip)->setVisible(false);
   }
+  // Most buildings cover their whole footprint, and the warning must not be missed.
+  redTip_->setZOrder(MapZ::kLifted + 1);
   for (size_t i = 0; i < kArrows.size(); ++i) {
     arrows_[i] = add(Sprite::create(kArrows[i].picture), {}, MapZ::kTips);
     arrows_[i]->setOpacity(0);
@@ -177,7 +181,7 @@ void MyMap::initTip(Point position, Size footprint) {
     for (int x = 0; x < width; x += side) {
       for (int y = 0; y < height; y += side) {
         tip->add(Sprite::create(picture), transTiledToMap(firstSquare + Point{x, y}) - position)
-            ->setScale(static_cast<float>(side));
+            ->setScale(static_cast<float>(side) + (width == height ? kTipRim : 0));
       }
     }
   }

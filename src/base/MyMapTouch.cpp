@@ -15,10 +15,24 @@ namespace {
 // A finger that moves further than this in one event is no longer tapping.
 constexpr float kTapSlop = 14;
 
+bool isTouchable(const MenuItem& item) { return item.isVisible() && item.isEnabled(); }
+
+bool isSmall(const MyTiledMenuItem& item) { return item.getFootprint() == Size{1, 1}; }
+
+// In a row of walls each picture's box reaches over the middle of the wall behind it, so the frontmost is not always
+// the one meant.
+MyTiledMenuItem* findNearestSmall(MyTiledMenuItem* hit, const std::vector<Ref<MyTiledMenuItem>>& items, Point point) {
+  for (MyTiledMenuItem* item : items) {
+    if (!isSmall(*item) || !isTouchable(*item) || !item->rect().contains(point)) continue;
+    if (item->rect().center().distanceTo(point) < hit->rect().center().distanceTo(point)) hit = item;
+  }
+  return hit;
+}
+
 // A large building at rest is hit on its footprint, so that its picture does not shield what stands behind it.
 bool isHit(MyTiledMenuItem& item, Point point, Point tile) {
   const Size footprint = item.getFootprint();
-  if (item.isActive() || footprint == Size{1, 1}) return item.rect().contains(point);
+  if (item.isActive() || isSmall(item)) return item.rect().contains(point);
   return Rect(item.getPositionByTiled() - footprint.center(), footprint).contains(tile);
 }
 
@@ -39,11 +53,14 @@ MenuItem* MyMap::itemForTouch(const Touch& touch) {
   const auto& children = getChildren();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     auto* item = as<MenuItem>(*child);
-    if (!item || !item->isVisible() || !item->isEnabled()) continue;
+    if (!item || !isTouchable(*item)) continue;
     auto* tiled = as<MyTiledMenuItem>(item);
-    if (tiled ? !isHit(*tiled, point, transMapToTiled(point)) : !item->containsWorldPoint(touch.location)) continue;
-    if (tiled && !tiled->isActive()) tiled->savePosition();
-    return item;
+    if (!tiled && item->containsWorldPoint(touch.location)) return item;
+    if (!tiled || !isHit(*tiled, point, transMapToTiled(point))) continue;
+
+    if (isSmall(*tiled) && !tiled->isActive()) tiled = findNearestSmall(tiled, items_, point);
+    if (!tiled->isActive()) tiled->savePosition();
+    return tiled;
   }
   return nullptr;
 }

@@ -7,7 +7,7 @@
 #include "base/MyBuilding.h"
 #include "base/MyContinueTiledSprite.h"
 #include "base/MyMap.h"
-#include "base/Rewards.h"
+#include "base/Payments.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
 #include "engine/render/Texture.h"
@@ -89,10 +89,9 @@ ReadyToBuild::ReadyToBuild(Sprite* preview, int maxCount) : ReadyToBuildFromStor
 
 void ReadyToBuild::toBuildCallback() {
   MyBuilding& placed = building();
-  const auto price = static_cast<float>(summaryCount_);
-  if (isBlocked() || !checkAffordable(placed, resourceTag_, price)) return;
+  if (isBlocked() || !checkAffordable(placed, resourceTag_, summaryCount_)) return;
 
-  floatChangeAndExperience(placed, resourceTag_, -summaryCount_, experienceFor(resourceTag_, price),
+  floatChangeAndExperience(placed, resourceTag_, -summaryCount_, experienceFor(placed, summaryCount_),
                            placed.getFootprint().height * 20 + 60);
   found();
   raiseDust(placed, ParticleSystem::PositionType::Relative);

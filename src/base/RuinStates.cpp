@@ -3,7 +3,7 @@
 #include "base/BaseCodes.h"
 #include "base/MyBuilding.h"
 #include "base/MyMap.h"
-#include "base/Rewards.h"
+#include "base/Payments.h"
 #include "base/dialogs/BuildingDialogs.h"
 #include "battle/BattleStates.h"
 #include "data/rules/Codes.h"
@@ -22,6 +22,8 @@ constexpr int kCatchUpTicks = kFullLife / kHealingPerTick;
 
 CreatorRuinState::CreatorRuinState(Sprite* ruin, int life, int returnId)
     : NormalState(BuildingStateId::kRuin, ruin), life_(life), returnId_(returnId), healthBar_(addHealthBar(*ruin)) {
+  // Rubble does not reach the top of its picture.
+  healthBar_->setPositionY(ruin->getHeight() * 0.85F);
   healthBar_->updatePercentage(0);
 }
 
@@ -53,7 +55,7 @@ void RepairState::changeIdCallBack() {
   const int cost = damaged.getUpdateBaseCostCount();
   damaged.getHomeMap()->cancelAllBuilding();
   damaged.closeDialog();
-  if (!checkAffordable(damaged, damaged.getCostType(), static_cast<float>(cost))) return;
+  if (!checkAffordable(damaged, damaged.getCostType(), cost)) return;
 
   floatChangeAndExperience(damaged, damaged.getCostType(), -cost, cost);
   damaged.savePosition();

@@ -4,7 +4,8 @@
 #include "base/BuildingKind.h"
 #include "base/MyBuilding.h"
 #include "base/MyMap.h"
-#include "base/Rewards.h"
+#include "base/Payments.h"
+#include "data/rules/BuildingPrices.h"
 #include "data/rules/Growth.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -13,19 +14,17 @@
 
 namespace {
 
-constexpr int kResourcePerGlory = 20000;
+const ServerBuilding& getCentreRow() { return BuildingKind::find(BuildingTag::kRecyclingCentre)->getServerBuilding(); }
 
 }  // namespace
 
 float Recycling::getMaxRate(int level) {
-  const ServerBuilding& row = BuildingKind::find(BuildingTag::kRecyclingCentre)->getServerBuilding();
-  return MyUtil::updateLevelByCount(row.baseDamage, level, row.updateDamageRate);
+  return MyUtil::updateLevelByCount(getCentreRow().baseDamage, level, getCentreRow().updateDamageRate);
 }
 
 float Recycling::getRate(int level) {
-  const int refineries =
-      MyUtil::getPlacedCount(BuildingTag::kOilRefinery) + 3 * MyUtil::getPlacedCount(BuildingTag::kSuperOilRefinery);
-  return std::min(getMaxRate(level), static_cast<float>(refineries) * 0.01F);
+  return BuildingPrices::recyclingRate(getCentreRow(), level, MyUtil::getPlacedCount(BuildingTag::kOilRefinery),
+                                       MyUtil::getPlacedCount(BuildingTag::kSuperOilRefinery));
 }
 
 float Recycling::getRate(const MyMap& map) {
@@ -38,7 +37,7 @@ int GarbageCollectionNormalState::doCollect(float rate) {
   if (const int oil = toWhole(static_cast<float>(resourceCount_) * rate); oil > 0) {
     floatChangeAndExperience(building(), ResourceType::kOil, oil, oil, height + 100);
   }
-  floatChange(building(), ResourceType::kGlory, resourceCount_ / kResourcePerGlory + 1, height + 40);
+  floatChange(building(), ResourceType::kGlory, BuildingPrices::tombstoneGlory(resourceCount_), height + 40);
   return resourceCount_;
 }
 

@@ -2,10 +2,11 @@
 #include "base/DefenceStates.h"
 #include "base/KindPage.h"
 #include "base/MyBuilding.h"
-#include "base/Rewards.h"
+#include "base/Payments.h"
 #include "base/dialogs/BuildingDialogs.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
+#include "data/rules/BuildingPrices.h"
 #include "engine/core/Format.h"
 #include "framework/dialogs/Badges.h"
 #include "framework/dialogs/Confirmations.h"
@@ -74,11 +75,10 @@ void offerForDiamonds(Node& dialog, MenuItem* button, int price) {
 }
 
 void offerSpeedUp(Node& dialog, MyBuilding& building, int seconds) {
-  const bool free = seconds <= MyUtil::getUpdateFreeTimeByVipLeve();
-  const int startedMinutes = (seconds + 59) / 60;
-  const int price = free ? 0 : building.getKind().getServerBuilding().perMinDiamond * startedMinutes;
+  const int price = BuildingPrices::speedUp(building.getKind().getServerBuilding(), seconds,
+                                            MyGameInfo::getInstance()->getVipLevel());
   const auto finish = [run = guarded(&building, &MyBuilding::udpateBuildingByTimeRapid), price] { run(price); };
-  offerForDiamonds(dialog, createMetalButton(free ? "免费加速" : "加 速", finish), price);
+  offerForDiamonds(dialog, createMetalButton(price == 0 ? "免费加速" : "加 速", finish), price);
 }
 
 // Diamonds make up for what is missing.
@@ -108,7 +108,7 @@ Node* createUpgradeDialog(MyBuilding& building, bool slidesIn) {
   const int secondsLeft = upgrading ? upgrading->getSecondsLeft() : 0;
   if (secondsLeft > 0) addCountdown(*dialog, secondsLeft);
 
-  const int price = toWhole(building.getUpgradeCost());
+  const int price = building.getUpdateSummary(building.getLevel());
   const int type = building.getCostType();
   if (building.getLevel() >= building.getMaxLevel()) {
     dialog->add(Label::create(getMaxLevelText(building.getTag()), 24, Color{254, 0, 0}), {0, -155});

@@ -24,10 +24,8 @@ Action* getFireAnimate(const char* picture, int direction) {
 
 MyBattleState* createBattleState(const KindSetup& setup, Range range) {
   const int level = setup.record.level;
-  const Weapon weapon{.range = range(setup.row, level),
-                      .interval = intervalAt(setup.row, level),
-                      .sound = "diaobao1",
-                      .animate = std::bind_front(getFireAnimate, setup.kind.picture.frame)};
+  Weapon weapon = createBunkerWeapon(setup.kind, level);
+  weapon.range = range(setup.row, level);
   return DefendState::create(BuildingStateId::kWorking, setup.kind.picture.create(), 0, weapon);
 }
 
@@ -67,6 +65,14 @@ BuildingKind createBunker(int tag, const char* frame, int targetKind, Range rang
 }
 
 }  // namespace
+
+Weapon createBunkerWeapon(const BuildingKind& bunker, int level) {
+  const ServerBuilding& row = bunker.getServerBuilding();
+  return {.range = row.baseRange,
+          .interval = intervalAt(row, level),
+          .sound = "diaobao1",
+          .animate = std::bind_front(getFireAnimate, bunker.picture.frame)};
+}
 
 BuildingKind DiaoBao() {
   const Range fixed = [](const ServerBuilding& row, int /*level*/) { return row.baseRange; };

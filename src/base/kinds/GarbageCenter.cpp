@@ -2,7 +2,7 @@
 
 #include "base/KindPage.h"
 #include "base/MyBuilding.h"
-#include "base/Rewards.h"
+#include "base/Payments.h"
 #include "base/TombstoneStates.h"
 #include "base/kinds/Kinds.h"
 #include "engine/core/Format.h"

@@ -17,6 +17,9 @@ float rangeAt(const ServerBuilding& row, int level);
 // The gun's own frames with a muzzle flash at each offset. The flash's frames are its prefix and the direction.
 Action* createFiring(Animation gun, const char* flashPrefix, int direction, std::span<const Point> offsets, int flashZ);
 
+// With the range that the bunker has at its first level, and without its damage, which the level hooks set.
+Weapon createBunkerWeapon(const BuildingKind& bunker, int level);
+
 // The home state of a gun that the scene turns; while it is being placed, it stands still.
 MyState* createTurningState(const KindSetup& setup, const char* itemStr);
 void setRangeRing(MyBuilding& building, float range);

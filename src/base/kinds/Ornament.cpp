@@ -2,12 +2,12 @@
 
 #include "base/MyBuilding.h"
 #include "base/kinds/Kinds.h"
+#include "data/rules/BuildingPrices.h"
 
 namespace {
 
 BuildingKind createPine() {
-  BuildingKind kind{
-      .summaryHeight = 116, .picture = {"songshu3.png", {0.5, 0.25}}, .footprint = {2, 2}, .fixedLevel = 5};
+  BuildingKind kind{.summaryHeight = 116, .picture = {"songshu3.png", {0.5, 0.25}}, .footprint = {2, 2}};
   kind.pages.introduction =
       "简介：\n　　常绿乔木,生长在海拔2500米～4000米的山区寒带上，耐寒树\n"
       "种，高可达30米，胸径3米，树干端直，树形整齐。广泛分布于欧\n"
@@ -22,8 +22,7 @@ BuildingKind createStone(int side) {
                     .infoTag = BuildingTag::kSmallStone,
                     .summaryHeight = 88,
                     .picture = {kFrames[side - 1], {0.45, 0.45}},
-                    .footprint = {side, side},
-                    .fixedLevel = 3 * side};
+                    .footprint = {side, side}};
   kind.pages.introduction =
       "简介：\n　　由于地壳运动，板块相互挤压，将岩层隆起，经过亿万年风\n"
       "化，形成巨形岩石。岩石，是固态矿物或矿物的混合物，由一种\n"
@@ -37,6 +36,7 @@ BuildingKind createStone(int side) {
 BuildingKind kinds::Ornament(int tag) {
   BuildingKind kind = tag == BuildingTag::kPineTree ? createPine() : createStone(tag - BuildingTag::kSmallStone + 1);
   kind.tag = tag;
+  kind.fixedLevel = BuildingPrices::sceneryLevel(tag);
   kind.life = [](const ServerBuilding&, int) { return 100.F; };
   kind.home = {.buttons = {}, .counted = false, .movable = false};
   kind.home.finish = [](MyBuilding& scenery, const KindSetup&) {

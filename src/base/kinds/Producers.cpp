@@ -7,7 +7,7 @@
 #include "battle/MyBattleBuilding.h"
 #include "battle/ResourceStates.h"
 #include "data/MyGameInfo.h"
-#include "data/rules/Growth.h"
+#include "data/rules/ProducerGrade.h"
 
 namespace {
 
@@ -31,30 +31,9 @@ constexpr Resource kIron{ResourceType::kIron, "ironCapacity.png", "ironCollectSp
                          "一个月就生产几百架甚至几千架飞机，而陆军二战期间制造了几\n"
                          "千辆虎式坦克，几万辆普通坦克。"};
 
-// What a class of producer has on top of its catalogue row, at every level.
-struct Grade {
-  float extraLife = 0;
-  float extraCapacity = 0;
-  float extraOutput = 0;
-
-  float life(const ServerBuilding& row, int level) const {
-    return MyUtil::updateLevelByRate(extraLife, static_cast<float>(row.baseHealth), level, row.updateHealthRate);
-  }
-  float capacity(const ServerBuilding& row, int level) const {
-    return MyUtil::updateLevelByRate(extraCapacity, row.baseDamage, level, row.updateDamageRate);
-  }
-  // Per second.
-  float output(const ServerBuilding& row, int level) const {
-    return MyUtil::updateLevelByRate(extraOutput, row.baseAttackSpeed, level, row.updateAttackSpeedRate);
-  }
-};
-
-constexpr Grade kOrdinary;
-constexpr Grade kSuper{.extraLife = 300, .extraCapacity = 40000, .extraOutput = 1};
-
 // For the home state and the battle state alike.
 template <class State, class Building>
-void applyLevel(Building& building, Grade grade) {
+void applyLevel(Building& building, ProducerGrade grade) {
   const ServerBuilding& row = building.getKind().getServerBuilding();
   if (auto* state = building.template getState<State>(BuildingStateId::kWorking)) {
     state->setMaxCapacity(grade.capacity(row, building.getLevel()));
@@ -62,7 +41,7 @@ void applyLevel(Building& building, Grade grade) {
   }
 }
 
-BuildingKind::Home createHome(Resource resource, Grade grade) {
+BuildingKind::Home createHome(Resource resource, ProducerGrade grade) {
   BuildingKind::Home home{.buttons = {BuildingInput::kUpgrade, BuildingInput::kCollect, BuildingInput::kInfo}};
   home.createState = [resource](const KindSetup& setup) {
     return CollectState::create(BuildingStateId::kWorking, setup.kind.picture.create(), setup.row.baseAttackSpeed,
@@ -79,7 +58,7 @@ BuildingKind::Home createHome(Resource resource, Grade grade) {
   return home;
 }
 
-BuildingKind::Battle createBattle(Resource resource, Grade grade) {
+BuildingKind::Battle createBattle(Resource resource, ProducerGrade grade) {
   BuildingKind::Battle battle{.targetKind = TargetKind::kResource, .scaffold = kinds::kScaffold3x3};
   battle.createState = [resource](const KindSetup& setup) {
     return ResourceBeAttackState::create(BuildingStateId::kWorking, setup.kind.picture.create(), 0,
@@ -95,7 +74,7 @@ BuildingKind::Battle createBattle(Resource resource, Grade grade) {
   return battle;
 }
 
-void addFigures(KindPage& page, Resource resource, Grade grade) {
+void addFigures(KindPage& page, Resource resource, ProducerGrade grade) {
   const auto capacity = [&](int level) { return grade.capacity(page.row, level); };
   const auto hourly = [&](int level) { return grade.output(page.row, level) * 3600; };
   page.addLife();
@@ -103,7 +82,8 @@ void addFigures(KindPage& page, Resource resource, Grade grade) {
   page.addFigure(resource.outputIcon, hourly, "每小时采集数量:%d", "每小时采集数量:%d+%d");
 }
 
-BuildingKind createProducer(int tag, Look picture, Resource resource, Grade grade, const char* upgradeText) {
+BuildingKind createProducer(int tag, Look picture, Resource resource, const char* upgradeText) {
+  const ProducerGrade grade = ProducerGrade::of(tag);
   BuildingKind kind{.tag = tag, .summaryHeight = 108, .picture = picture, .portrait = {picture.frame}};
   kind.life = [grade](const ServerBuilding& row, int level) { return grade.life(row, level); };
   kind.home = createHome(resource, grade);
@@ -120,7 +100,7 @@ BuildingKind createProducer(int tag, Look picture, Resource resource, Grade grad
 }
 
 BuildingKind createOrdinary(int tag, Look picture, Resource resource, const char* upgradeText) {
-  BuildingKind kind = createProducer(tag, picture, resource, kOrdinary, upgradeText);
+  BuildingKind kind = createProducer(tag, picture, resource, upgradeText);
   kind.shop.card.scale = 0.8F;
   kind.shop.locked = false;
   return kind;
@@ -147,7 +127,7 @@ BuildingKind kinds::KuangChang() {
 }
 
 BuildingKind kinds::SuperYouTian() {
-  BuildingKind kind = createProducer(BuildingTag::kSuperOilRefinery, {"superYT.png", {0.38, 0.3}}, kOil, kSuper,
+  BuildingKind kind = createProducer(BuildingTag::kSuperOilRefinery, {"superYT.png", {0.38, 0.3}}, kOil,
                                      "　　超级炼油厂是每一个战争狂人的标志，机械\n"
                                      "化部队已经整装待发，犯我基地者，虽远必诛！");
   kind.shop.preview.anchor = {0.4, 0.27};
@@ -155,7 +135,7 @@ BuildingKind kinds::SuperYouTian() {
 }
 
 BuildingKind kinds::SuperKuangChang() {
-  return createProducer(BuildingTag::kSuperSteelMill, {"superKC.png", {0.38, 0.3}}, kIron, kSuper,
+  return createProducer(BuildingTag::kSuperSteelMill, {"superKC.png", {0.38, 0.3}}, kIron,
                         "　　拥有超级钢铁厂是每一个指挥官的荣耀，从\n"
                         "中间那巨大的钢炉就可以明白，胜利的序幕已经\n"
                         "拉开！");

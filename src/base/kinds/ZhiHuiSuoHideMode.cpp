@@ -3,6 +3,7 @@
 
 #include "base/KindPage.h"
 #include "base/MyBuilding.h"
+#include "base/kinds/Guns.h"
 #include "base/kinds/Kinds.h"
 #include "battle/MyBattleBuilding.h"
 #include "battle/ResourceStates.h"
@@ -18,25 +19,67 @@ void addFlag(Node& picture, const std::string& flag, Point fromCentre) {
       ->runAction(act::repeatForever(Animate::create(TQUtil::initAction(flag, 0.3F))));
 }
 
+// In the hidden war it passes for a bunker, as its working state, and changes to this one when it is hit.
+constexpr int kExposed = 568;
+
 // Until the fight begins, an arrow and a sight point it out.
-MyBattleState* createBattleState(const KindSetup& setup) {
+Sprite* createMarkedPicture(const KindSetup& setup) {
   Sprite* picture = setup.kind.picture.create();
   const Point top{picture->getWidth() / 2, picture->getHeight()};
   Sprite* arrow = picture->add(Sprite::create("newbiearrow.png"), top, 2, BuildingNode::kGuideArrow);
-  arrow->setScale(0.7F);
+  arrow->setScale(0.4F);
   arrow->runAction(act::repeatForever(act::sequence(
       {act::easeInOut(act::moveTo(0.5F, top + Point{0, 20}), 2), act::easeInOut(act::moveTo(0.5F, top), 2)})));
   picture->add(Sprite::create("battleTipAim.png"), top - Point{0, 30}, 0, BuildingNode::kAimMarker)->setScale(0.5F);
-  return ResourceOnlyBeRobberState::create(BuildingStateId::kWorking, picture, 0);
+  return picture;
 }
 
-void stockLoot(const MyBattleBuilding& building, float robRate) {
+// Its true self, in the open or behind the disguise.
+MyBattleState* createTrueState(const KindSetup& setup, int id) {
+  const float life = setup.kind.getLife(setup.record.level);
+  if (setup.record.sid == BuildingStateId::kUnbuilt)
+    return BeAttackState::create(id, Sprite::create(kinds::kScaffold4x4), life);
+  return ResourceOnlyBeRobberState::create(id, createMarkedPicture(setup), life);
+}
+
+const BuildingKind& bunker() { return *BuildingKind::find(BuildingTag::kBunker); }
+
+MyBattleState* createBattleState(const KindSetup& setup) {
+  if (setup.mode == BattleMode::HiddenWar) {
+    return BattleDefendHideState::create(BuildingStateId::kWorking, Sprite::create(bunker().picture.frame), 0,
+                                         kinds::createBunkerWeapon(bunker(), setup.record.level), kExposed);
+  }
+  const bool unbuilt = setup.record.sid == BuildingStateId::kUnbuilt;
+  return createTrueState(setup, unbuilt ? BuildingStateId::kUnbuilt : BuildingStateId::kWorking);
+}
+
+void setBattleLevel(MyBattleBuilding& building) {
+  auto* state = building.getState<BeAttackState>(BuildingStateId::kWorking);
+  if (auto* disguise = as<BattleDefendHideState>(state)) {
+    disguise->setFullLife(bunker().getLife(building.getLevel()));
+    disguise->weapon.damage = kinds::damageAt(bunker().getServerBuilding(), building.getLevel());
+  }
+  state->setFullLife(state->getMaxLife() + building.getGarrisonLife());
+}
+
+void stockLoot(ResourceOnlyBeRobberState* stores, float robRate) {
   MyGameInfo* game = MyGameInfo::getInstance();
-  auto* stores = building.getState<ResourceOnlyBeRobberState>(BuildingStateId::kWorking);
   stores->setOil(std::max(robRate * game->enemyOil, 0.F));
   stores->setIron(std::max(robRate * game->enemyIron, 0.F));
   game->robberOil += stores->getOil();
   game->robberIron += stores->getIron();
+}
+
+void finishBattle(MyBattleBuilding& building, const KindSetup& setup) {
+  MyBattleState* trueState = building.getCurrentState();
+  if (setup.mode == BattleMode::HiddenWar) {
+    trueState = createTrueState(setup, kExposed);
+    trueState->addTransition(BuildingInput::kDestroyed, BuildingStateId::kRuin);
+    building.addState(trueState);
+  } else {
+    addFlag(*trueState->getItem(), MyGameInfo::getInstance()->enemyFlag, {0, -10});
+  }
+  if (setup.record.sid == BuildingStateId::kWorking) stockLoot(as<ResourceOnlyBeRobberState>(trueState), setup.robRate);
 }
 
 }  // namespace
@@ -51,16 +94,10 @@ BuildingKind kinds::ZhiHuiSuoHideMode() {
   kind.home.finish = [](MyBuilding& building, const KindSetup&) {
     addFlag(*building.getNormalImage(), MyGameInfo::getInstance()->nationalFlag, {15, -20});
   };
-  kind.battle = {.targetKind = TargetKind::kHeadquarters, .scaffold = kScaffold4x4};
-  kind.battle.createState = createBattleState;
-  kind.battle.setBattleLevel = [](MyBattleBuilding& building) {
-    auto* state = building.getState<BeAttackState>(BuildingStateId::kWorking);
-    state->setFullLife(state->getMaxLife() + building.getGarrisonLife());
-  };
-  kind.battle.finish = [](MyBattleBuilding& building, const KindSetup& setup) {
-    addFlag(*building.getCurrentState()->getItem(), MyGameInfo::getInstance()->enemyFlag, {15, -20});
-    if (setup.record.sid == BuildingStateId::kWorking) stockLoot(building, setup.robRate);
-  };
+  kind.battle = {.targetKind = TargetKind::kHeadquarters,
+                 .createState = createBattleState,
+                 .setBattleLevel = setBattleLevel,
+                 .finish = finishBattle};
   kind.shop = {.preview = {"zhs1.png", {0.45, 0.4}}, .placingLimit = Limit::None};
   kind.pages.figures = [](KindPage& page) {
     page.startAt(134);

@@ -1,18 +1,18 @@
-#include "base/Rewards.h"
+#include "base/Payments.h"
 
 #include "base/MyBuilding.h"
+#include "data/rules/BuildingPrices.h"
 #include "framework/dialogs/Confirmations.h"
 #include "home/PlayerHud.h"
 
 namespace {
 
-constexpr float kExperiencePerDiamond = 5000;
 constexpr int kNoticeZ = 100;
 
 }  // namespace
 
-int experienceFor(int resourceType, float amount) {
-  return toWhole(resourceType == ResourceType::kDiamond ? amount * kExperiencePerDiamond : amount);
+int experienceFor(const MyBuilding& building, int amount) {
+  return toWhole(static_cast<double>(BuildingPrices::experience(*building.getBuildingInfo(), amount)));
 }
 
 void floatChange(MyBuilding& building, int resourceType, int amount, float height) {
@@ -25,8 +25,8 @@ void floatChangeAndExperience(MyBuilding& building, int resourceType, int amount
   floatChange(building, ResourceType::kExperience, experience, height + 60);
 }
 
-bool checkAffordable(MyBuilding& building, int resourceType, float amount) {
-  if (MyGameInfo::getInstance()->getResource(resourceType) >= amount) return true;
+bool checkAffordable(MyBuilding& building, int resourceType, int amount) {
+  if (MyGameInfo::getInstance()->getResource(resourceType) >= static_cast<float>(amount)) return true;
   showNoResource(building, resourceType);
   return false;
 }

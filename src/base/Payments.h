@@ -13,8 +13,8 @@ constexpr int toWhole(double figure) {
   return static_cast<int>(std::clamp(figure, -kMost, kMost));
 }
 
-// The experience that goes with an amount of a resource.
-int experienceFor(int resourceType, float amount);
+// The experience that goes with so much of the resource that the building costs.
+int experienceFor(const MyBuilding& building, int amount);
 
 // Changes the player's resource, with a figure that rises from `height` above the building.
 void floatChange(MyBuilding& building, int resourceType, int amount, float height = 100);
@@ -22,5 +22,5 @@ void floatChange(MyBuilding& building, int resourceType, int amount, float heigh
 void floatChangeAndExperience(MyBuilding& building, int resourceType, int amount, int experience, float height = 100);
 
 // Whether the player holds that much. If not, the adjutant says so.
-bool checkAffordable(MyBuilding& building, int resourceType, float amount);
+bool checkAffordable(MyBuilding& building, int resourceType, int amount);
 void showNoResource(MyBuilding& building, int resourceType);

@@ -1,0 +1,99 @@
+#include "battle/BattleGround.h"
+#include "battle/MyBattleBuilding.h"
+#include "tests/base/BaseTest.h"
+
+namespace {
+
+using namespace BuildingTag;
+using namespace BuildingStateId;
+
+struct Ground : TQScrollTMXTileMap, BattleGround {
+  bool isFighting() const override { return fighting; }
+  void toVictory() override { ++victories; }
+  void disposeBuildingReduceCostMap(Point /*tile*/, Size area) override { freed = area; }
+  void addDestroyArea(float area) override { destroyed += area; }
+  void removeBuilding(MyBattleBuilding* /*building*/) override {}
+  MyBattleBuilding* getBuildingAt(Point /*tile*/) const override { return nullptr; }
+
+  bool fighting = true;
+  int victories = 0;
+  Size freed;
+  float destroyed = 0;
+};
+
+class BattleBuildingTest : public BaseTest {
+ protected:
+  MyBattleBuilding* place(MyBattleBuilding* building) const {
+    building->setMap(ground);
+    ground->addChild(building);
+    return building;
+  }
+  MyBattleBuilding* place(const BuildingBean& record) const {
+    return place(MyGameFactory::createBattleBuildingByBean(record, 0.5F));
+  }
+  static BeAttackState& stateOf(const MyBattleBuilding* building) {
+    return *as<BeAttackState>(building->getCurrentState());
+  }
+
+  Ground* ground = host->add(make<Ground>(), {});
+};
+
+TEST_F(BattleBuildingTest, FallsOnlyBelowZeroAndOnlyOnce) {
+  row(kBarracks).baseHealth = 100;
+  row(kBarracks).updateHealthRate = 1;
+  MyBattleBuilding* barracks = place({.tag = kBarracks, .sid = kWorking, .level = 3});
+  BeAttackState& standing = stateOf(barracks);
+  EXPECT_TRUE(standing.beAttack(400));
+  EXPECT_FALSE(standing.beAttack(1));
+  EXPECT_FALSE(standing.beAttack(1));
+
+  EXPECT_FALSE(barracks->isAlive());
+  EXPECT_EQ(barracks->getState<BattleRuinState>(kRuin)->getLastStateId(), kWorking);
+  EXPECT_EQ(ground->destroyed, 16);
+  EXPECT_EQ(ground->freed, Size(6, 6));
+}
+
+TEST_F(BattleBuildingTest, AfterTheFightAFallFreesNoGround) {
+  ground->fighting = false;
+  place({.tag = kWall, .sid = kWorking})->dispose();
+  EXPECT_EQ(ground->destroyed, 1);
+  EXPECT_EQ(ground->freed, Size());
+}
+
+TEST_F(BattleBuildingTest, OnlyAWorkingProducerHoldsLoot) {
+  EXPECT_EQ(stateOf(place({.tag = kSteelMill, .sid = kUnbuilt, .level = 9, .arg0 = 300})).getLife(), 100);
+  EXPECT_EQ(player().robberIron, 0);
+  place({.tag = kSteelMill, .sid = kWorking, .arg0 = 300});
+  EXPECT_FLOAT_EQ(player().robberIron, 45);
+}
+
+TEST_F(BattleBuildingTest, TheHeadquartersGainsItsGarrisonsLifeAndItsFallWins) {
+  player().enemyOil = 1000;
+  player().enemyIron = -5;
+  MyBattleBuilding* headquarters = place({.tag = kHeadquarters, .sid = kWorking});
+  EXPECT_FLOAT_EQ(player().robberOil, 150);
+  EXPECT_EQ(player().robberIron, 0);
+
+  const float bare = stateOf(headquarters).getLife();
+  headquarters->getStationArmy()->slots[0] = {.count = 3, .life = 200, .station = true};
+  headquarters->setLevel(1);
+  EXPECT_EQ(stateOf(headquarters).getMaxLife(), bare + 600);
+
+  headquarters->getState<BeAttackState>(kWorking)->BeAttackState::beAttack(1e9);
+  EXPECT_EQ(ground->victories, 1);
+  EXPECT_EQ(headquarters->getStationArmy()->slots[0].count, -3);
+}
+
+TEST_F(BattleBuildingTest, TheHiddenHeadquartersShowsItselfWhenHit) {
+  for (const int state : {kWorking, kUnbuilt}) {
+    MyBattleBuilding* hidden =
+        place(MyGameFactory::createBattleBuildingByBeanHide({.tag = kHeadquarters, .sid = state}, 0.5F));
+    EXPECT_EQ(hidden->getCurrentState()->getItem()->getPictureName(), "diaobao.png");
+    EXPECT_FALSE(stateOf(hidden).beAttack(1));
+    EXPECT_TRUE(hidden->isAlive());
+    stateOf(hidden).BeAttackState::beAttack(1e9);
+    EXPECT_EQ(hidden->getCurrentState()->getId(), kRuin);
+  }
+}
+
+}  // namespace

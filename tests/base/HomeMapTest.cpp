@@ -1,0 +1,68 @@
+#include "tests/base/BaseTest.h"
+
+namespace {
+
+using namespace BuildingTag;
+using HomeMapTest = BaseTest;
+
+TEST_F(HomeMapTest, TilesAndPointsConvertBothWays) {
+  EXPECT_EQ(map->transTiledToMap({0, 0}), Point(map->getWidth() / 2, map->getHeight() - 20));
+  EXPECT_EQ(map->transTiledToMap({1, 0}) - map->transTiledToMap({0, 0}), Point(30, -20));
+  EXPECT_EQ(map->transMapToTiled(map->transTiledToMap({12.5, 47})), Point(12.5, 47));
+
+  const float last = map->getMapSize().width - 1;
+  EXPECT_TRUE(map->checkRectTiledBound({0, last}, {1, 1}));
+  EXPECT_FALSE(map->checkRectTiledBound({last + 1, 0}, {1, 1}));
+  EXPECT_TRUE(map->checkRectTiledBound({0.5, 0.5}, {2, 2}));
+  EXPECT_FALSE(map->checkRectTiledBound({0, 5}, {2, 2}));
+}
+
+TEST_F(HomeMapTest, GlidesAfterAFlingAndNeverUncoversTheWindow) {
+  drag({400, 300}, {600, 300}, 5);
+  const float released = map->getPositionX();
+  seconds(1);
+  EXPECT_GT(map->getPositionX(), released + 100);
+
+  map->runAction(TQMoveTo::create(0.5F, {500, 500}));
+  seconds(1);
+  EXPECT_EQ(map->getPosition(), Point());
+}
+
+TEST_F(HomeMapTest, APinchIsBoundedAndSpringsBack) {
+  touch(Phase::Began, {470, 320}, 0);
+  touch(Phase::Began, {490, 320}, 1);
+  touch(Phase::Moved, {950, 320}, 1);
+  EXPECT_FLOAT_EQ(map->getScale(), 1.7F);
+  touch(Phase::Ended, {950, 320}, 1);
+  touch(Phase::Ended, {470, 320}, 0);
+  seconds(1.1F);
+  EXPECT_FLOAT_EQ(map->getScale(), 1.5F);
+}
+
+TEST_F(HomeMapTest, OnlyATombstoneMayLieOutside) {
+  EXPECT_EQ(add({.tag = kOilRefinery, .x = 0, .y = 0})->getParent(), nullptr);
+  EXPECT_EQ(add({.tag = kTombstone, .x = -3, .y = 0})->getParent(), map);
+}
+
+TEST_F(HomeMapTest, FootprintsThatTouchDoNotCollide) {
+  add({.tag = kOilRefinery, .x = 30, .y = 30});
+  EXPECT_FALSE(map->collisionDetection(add({.tag = kSteelMill, .x = 33, .y = 30})));
+  EXPECT_TRUE(map->collisionDetection(add({.tag = kWall, .x = 29, .y = 31})));
+
+  add({.tag = kPineTree, .x = 10.5, .y = 10.5});
+  EXPECT_FALSE(map->collisionDetectionSpecial({10, 10}, {1, 1}));
+}
+
+TEST_F(HomeMapTest, ALargeBuildingStepsBackOnlyWhenTheFingerIsTwoTilesBehind) {
+  MyBuilding* mill = add({.tag = kSteelMill, .x = 30, .y = 30});
+  tap(placeOf({30, 30}));
+  touch(Phase::Began, placeOf({30, 30}));
+  touch(Phase::Moved, placeOf({31.2, 30.1}));
+  EXPECT_EQ(mill->getPositionByTiled(), Point(31, 30));
+  touch(Phase::Moved, placeOf({29.5, 30.1}));
+  EXPECT_EQ(mill->getPositionByTiled(), Point(31, 30));
+  touch(Phase::Moved, placeOf({28.8, 30.1}));
+  EXPECT_EQ(mill->getPositionByTiled(), Point(30, 30));
+}
+
+}  // namespace
