@@ -11,6 +11,8 @@ namespace {
 
 using Kind = BehaviourDefinition::Kind;
 
+constexpr float kTitleWidth = 535;
+
 struct Skill {
   std::string title;
   std::string text;
@@ -81,8 +83,11 @@ Node* stack(const std::vector<Skill>& skills) {
       layer->addAnchored(Label::create(skill.text, 20, skill.color), Anchor::Left, {0, top + 22});
       top += 35;
     }
-    layer->addAnchored(Label::create(skill.title, 25, skill.color), Anchor::Left, {0, top + 22});
-    top += 45;
+    // A list of targets can take two lines.
+    Label* title = Label::create(skill.title, 25, {kTitleWidth, 0}, Align::Left);
+    title->setColor(skill.color);
+    layer->addAnchored(title, Anchor::BottomLeft, {0, top + 7});
+    top += title->getHeight() + 15;
   }
   layer->setContentSize({300, top});
   return layer;

@@ -64,7 +64,7 @@ MyUnit* DefendState::rangeTarget() {
   return troop;
 }
 
-void DefendState::attackTarget() { hitTarget(); }
+void DefendState::attackTarget() { hitTarget(target_ && target_->getType().type == UnitType::kAir ? kFlightHeight : 0); }
 
 MyUnit* DefendState::getTarget() const { return target_; }
 

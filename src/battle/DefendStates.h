@@ -40,6 +40,9 @@ class DefendState : public BeAttackState {
   Weapon weapon;
 
  protected:
+  // How far above its tile an aircraft is drawn, in points.
+  static constexpr float kFlightHeight = 190;
+
   // Finds a troop and opens fire on it.
   virtual MyUnit* rangeTarget();
   virtual void attackTarget();
@@ -51,7 +54,7 @@ class DefendState : public BeAttackState {
   // The animation towards the troop; each direction's is made once.
   Action* animationTowards(const MyUnit& troop);
   // The sound, the spark and the damage of a single shot at the target. `lift` raises the spark to an aircraft.
-  void hitTarget(float lift = 0);
+  void hitTarget(float lift);
 
  private:
   void fireAt(const MyUnit& troop);

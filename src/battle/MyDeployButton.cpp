@@ -42,7 +42,7 @@ MyDeployButton::MyDeployButton(CreatorInfoBean* card, MenuCallback onPicked)
       card_(card),
       gauge_(kFullGauge) {
   getSelectedImage()->setPosition({-10, -10});
-  getSelectedImage()->setZOrder(-1);
+  getSelectedImage()->setZOrder(getNormalImage()->getZOrder() - 1);
   card->getCreator()->loadBattleTexture();
 
   portrait_ = add(Sprite::create(), {53, 49});

@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr Size kBarSize{100, 5};
+// Narrow enough to tell, in a crowd, whose it is.
+constexpr float kBarShareOfWidth = 0.45F;
+constexpr float kBarHeight = 4;
 constexpr Color kHealthy{250, 250, 35};
 constexpr Color kWounded{200, 35, 35};
 constexpr float kFadeSeconds = 2;
@@ -39,8 +41,9 @@ MyUnit::MyUnit(UnitBean* type, int level)
       healthBar_(MyXueTiao::create("ui/whiteImage.jpg")) {
   setAnchorPoint({type->anchorX, type->anchorY});
   setContentSize({type->previewWidth, type->previewHeight});
-  healthBar_->stretchTo(kBarSize);
-  healthBar_->setPosition({0, type->previewHeight + 5});
+  const float barWidth = type->previewWidth * kBarShareOfWidth;
+  healthBar_->stretchTo({barWidth, kBarHeight});
+  healthBar_->setPosition({(type->previewWidth - barWidth) / 2, type->previewHeight - 5});
   healthBar_->setColor(kHealthy);
   setFullLife(type->getLife(level));
   schedule(&MyUnit::doAI, interval_);

@@ -12,8 +12,11 @@
 namespace {
 
 constexpr float kShortestSlide = 40;
-// While the marker is still larger than this, a quick move means that the player is panning.
-constexpr float kOpeningScale = 4;
+// The marker closes in on the press. While it is still more than half open, a quick move means that the player is
+// panning.
+constexpr float kOpenScale = 1.5F;
+constexpr float kClosedScale = 0.5F;
+constexpr float kHalfOpenScale = (kOpenScale + kClosedScale) / 2;
 
 }  // namespace
 
@@ -26,13 +29,13 @@ bool MySlideDeployButton::mapTouchBean(Point point, MyBattleMap& map) {
   press_ = point;
   marker_ = map.add(createTinted("map/attackRangeTip.png", Color::Green), point, BattleZ::kOverBuildings);
   marker_->setOpacity(0);
-  marker_->setScale(6);
-  marker_->runAction(act::spawn({act::fadeTo(0.1F, 180), act::scaleTo(0.5F, 2), act::tintTo(0.5F, Color::White)}));
+  marker_->setScale(kOpenScale);
+  marker_->runAction(act::spawn({act::fadeTo(0.1F, 180), act::scaleTo(0.5F, kClosedScale), act::tintTo(0.5F, Color::White)}));
   return false;
 }
 
 bool MySlideDeployButton::mapTouchMove(Point point, MyBattleMap& map, float moved) {
-  if (marker_ && marker_->getScale() > kOpeningScale && moved > MyBattleMap::kTapSlack) mapTouchCancel();
+  if (marker_ && marker_->getScale() > kHalfOpenScale && moved > MyBattleMap::kTapSlack) mapTouchCancel();
   if (!marker_) return false;
 
   const Point farEnd = farEndTowards(point, map);
