@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kFrames = 1200;
-constexpr int kRenderedFrames = 120;
+constexpr int kRenderedFrames = 300;
 constexpr PixelSize kWindow{960, 640};
 
 // `prepare` is not timed. `frame` gives the draw list that it has made or drawn.

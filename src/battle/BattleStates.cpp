@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleGround.h"
+#include "battle/HealthBars.h"
 #include "battle/MyBattleBuilding.h"
 #include "data/rules/Codes.h"
 #include "engine/actions/Actions.h"
@@ -65,7 +66,7 @@ Sprite* BattleRuinState::getItem() {
 
 MyXueTiao* addHealthBar(Sprite& picture) {
   MyXueTiao* bar =
-      picture.add(MyXueTiao::create("ui/xuetiao.png"), {picture.getWidth() / 4, picture.getHeight() + 10}, 5);
+      picture.add(HealthBars::createBar("ui/xuetiao.png"), {picture.getWidth() / 4, picture.getHeight() + 10}, 5);
   bar->setScaleX(picture.getWidth() / 2 / bar->getWidth());
   bar->setScaleY(0.24F);
   return bar;

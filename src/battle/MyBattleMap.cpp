@@ -3,6 +3,7 @@
 #include "base/MyGameFactory.h"
 #include "base/TombstoneStates.h"
 #include "battle/DestructionStars.h"
+#include "battle/HealthBars.h"
 #include "battle/MyBattleBuilding.h"
 #include "battle/MyDeployButton.h"
 #include "battle/MyUnit.h"
@@ -23,18 +24,6 @@ constexpr float kSoundPeriod = 0.5F;
 constexpr float kDeployMargin = 2;
 constexpr int kFurthestTombstone = 30;
 
-class HealthBars : public Node {
- public:
-  explicit HealthBars(const TroopList& troops) : troops_(troops) {}
-
- private:
-  void draw(DrawList& list, const DrawState& state) override {
-    for (const MyUnit* troop : troops_) troop->visitHealthBar(list, state);
-  }
-
-  const TroopList& troops_;
-};
-
 bool addToTombstone(const MyBattleBuilding* building, int amount) {
   auto* grave = building ? as<GarbageCollectionState>(building->getCurrentState()) : nullptr;
   if (grave) grave->addResource(amount);
@@ -51,7 +40,7 @@ MyBattleMap* MyBattleMap::create(std::string_view file) {
   TQUtil::loadResourceUtilSucc("map", "battleFront.plist", "battleFront.png");
   GarbageResourceCollection::getInstance()->addGarbage("map/battleFront.plist", "map/battleFront.png");
   map->deployZone_ = map->add(make<DeployZone>(*map), {});
-  map->addChild(make<HealthBars>(map->troops_), BattleZ::kHealthBars);
+  map->healthBars_ = map->add(make<HealthBars>(), {}, BattleZ::kHealthBars);
   return map;
 }
 
@@ -64,6 +53,8 @@ MyBattleMap::MyBattleMap() {
 }
 
 MyBattleMap::~MyBattleMap() = default;
+
+HealthBars& MyBattleMap::getHealthBars() const { return *healthBars_; }
 
 // Buildings
 

@@ -12,6 +12,7 @@
 #include "engine/input/Keys.h"
 
 class DeployZone;
+class HealthBars;
 
 // The map on which every battle is fought. It keeps the buildings and the troops, where troops may be put down, the
 // tombstones and the share of the base that is destroyed, and turns a tap into a troop through the current button.
@@ -31,6 +32,7 @@ class MyBattleMap : public TQScrollTMXTileMap, public BattleGround, public KeyLi
   // The scene that owns the map. Without one the troops fight all the same, but taps deploy nothing.
   void setHost(BattleHost* host) { host_ = host; }
   BattleHost* getHost() const { return host_; }
+  HealthBars& getHealthBars() const;
 
   // Buildings
 
@@ -93,6 +95,7 @@ class MyBattleMap : public TQScrollTMXTileMap, public BattleGround, public KeyLi
 
   BattleHost* host_ = nullptr;
   Ref<DeployZone> deployZone_;
+  Ref<HealthBars> healthBars_;
   OccupancyGrid occupancy_;
   std::vector<Ref<MyBattleBuilding>> buildings_;
   // Keeps all that the occupancy grid points at.

@@ -1,6 +1,7 @@
 #include "battle/MyUnit.h"
 
 #include "battle/BattleLayers.h"
+#include "battle/HealthBars.h"
 #include "battle/MyBattleMap.h"
 #include "battle/UnitLook.h"
 #include "battle/troops/MyUnitState.h"
@@ -38,12 +39,12 @@ MyUnit::MyUnit(UnitBean* type, int level)
     : type_(type),
       level_(level),
       interval_(type->attackInterval.at(level)),
-      healthBar_(MyXueTiao::create("ui/whiteImage.jpg")) {
+      healthBar_(HealthBars::createBar("ui/whiteImage.jpg")) {
   setAnchorPoint({type->anchorX, type->anchorY});
   setContentSize({type->previewWidth, type->previewHeight});
   const float barWidth = type->previewWidth * kBarShareOfWidth;
   healthBar_->stretchTo({barWidth, kBarHeight});
-  healthBar_->setPosition({(type->previewWidth - barWidth) / 2, type->previewHeight - 5});
+  add(healthBar_.get(), {(type->previewWidth - barWidth) / 2, type->previewHeight - 5});
   healthBar_->setColor(kHealthy);
   setFullLife(type->getLife(level));
   schedule(&MyUnit::doAI, interval_);
@@ -140,6 +141,11 @@ bool MyUnit::hurt(float damage) {
   return false;
 }
 
+void MyUnit::setHidden(bool hidden) {
+  setAlive(!hidden);
+  healthBar_->setVisible(!hidden);
+}
+
 void MyUnit::leaveFight() {
   stopAllActions();
   removeAllChildren();
@@ -171,8 +177,4 @@ void MyUnit::beAttackEffectByFreezeTower() {
   frost->setDuration(0.5F);
   frost->setRemovedWhenFinished(true);
   map_->add(frost, getPosition(), BattleZ::kFrost);
-}
-
-void MyUnit::visitHealthBar(DrawList& list, const DrawState& onMap) const {
-  if (isAlive()) healthBar_->visit(list, {onMap.transform * getTransformToParent(), Color::White});
 }

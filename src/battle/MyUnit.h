@@ -58,11 +58,11 @@ class MyUnit : public Sprite, public AliveInterface, public IbeAttack {
   bool hurt(float damage);
   // Dies, fades, and leaves a tombstone at its next tick.
   void dispose() override;
+  // Out of every defence's sight, and without a bar, though it is not dead.
+  void setHidden(bool hidden);
   // Leaves the battle without a trace.
   void disposeNoFx();
   void beAttackEffectByFreezeTower();
-  // The map draws all the bars after all the troops, so that troops of one type make one batch.
-  void visitHealthBar(DrawList& list, const DrawState& onMap) const;
 
   int oilPaid = 0;           // what its tombstone will hold
   int hitEffectCounter = 0;  // raised by each hit that is shown, and 0 again at every tick

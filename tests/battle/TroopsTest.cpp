@@ -1,6 +1,6 @@
 #include "battle/UnitCardInfo.h"
 #include "battle/troops/MyUnitState.h"
-#include "battle/troops/Radar.h"
+#include "battle/troops/Radars.h"
 #include "data/MyGameInfo.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -192,7 +192,7 @@ TEST_F(Troops, TheRadarPicksTheNearestOfItsKindsAndTheEarlierOfTwo) {
   const auto* first = build(kOilRefinery, {35, 30});
   build(kSteelMill, {25, 30});
   const auto* gun = build(kAntiTankGun, {30, 40});
-  const auto search = [&](int mask) { return Radar({.targetMask = mask}, 1).searchTarget(*map, {30, 30}); };
+  const auto search = [&](int mask) { return SimpleRadar::getRadar({.targetMask = mask}, 1)->searchTarget(*map, {30, 30}); };
   EXPECT_EQ(search(TargetKind::kAnyButWalls), first);
   EXPECT_EQ(search(TargetKind::kAntiTankGun), gun);
   EXPECT_EQ(search(TargetKind::kJammer), nullptr);
@@ -202,10 +202,10 @@ TEST_F(Troops, ACurvedRadarShootsOverWallsOnceUnlocked) {
   const auto* wall = build(kWall, {31, 30});
   const auto* gun = build(kAntiTankGun, {33, 30});
   const RadarDefinition curved{.kind = RadarDefinition::Kind::Curved, .range = {2.7F}, .curvedUnlockLevel = 10};
-  EXPECT_EQ(Radar(curved, 9).enemyInRange(*map, {30, 30}), wall);
-  EXPECT_EQ(Radar(curved, 10).enemyInRange(*map, {30, 30}), gun);
+  EXPECT_EQ(SimpleRadar::getRadar(curved, 9)->enemyInRange(*map, {30, 30}), wall);
+  EXPECT_EQ(SimpleRadar::getRadar(curved, 10)->enemyInRange(*map, {30, 30}), gun);
   // Its range is cut to whole tiles.
-  EXPECT_EQ(Radar(curved, 10).enemyInRange(*map, {29.2, 30}), wall);
+  EXPECT_EQ(SimpleRadar::getRadar(curved, 10)->enemyInRange(*map, {29.2, 30}), wall);
 }
 
 TEST_F(Troops, TheRingSearchFindsWhatACellByCellWalkFinds) {
@@ -226,7 +226,7 @@ TEST_F(Troops, TheRingSearchFindsWhatACellByCellWalkFinds) {
     const int kinds = std::array{TargetKind::kAny, TargetKind::kAnyButWalls, TargetKind::kResource}[trial % 3];
     const RadarDefinition definition{
         .range = {Random::below(16) / 2.F + 0.5F}, .targetMask = kinds, .engageMask = kinds};
-    const Radar radar(definition, 1);
+    const SimpleRadar radar(definition, definition.range.base);
     const auto wanted = [&](const MyBattleBuilding& building) { return (building.getTargetKind() & kinds) != 0; };
     const auto shootable = [&](const MyBattleBuilding& b) { return wanted(b) && radar.reaches(b, tile); };
 
@@ -269,6 +269,19 @@ TEST_F(Troops, TheSameSeedGivesTheSameFight) {
   const std::vector<float> first = fight(5);
   EXPECT_EQ(fight(5), first);
   EXPECT_NE(fight(6), first);
+}
+
+TEST_F(Troops, HealthBarsAreDrawnButBreakNoBatches) {
+  const auto addRank = [&](int x) {
+    for (int y = 25; y < 35; ++y) {
+      as<BeAttackState>(build(kWall, {x, y})->getCurrentState())->beAttack(1);
+      deploy(typeOf(kRifleman), {x + 3, y});
+    }
+    const DrawList& list = Director::getInstance()->draw();
+    return std::pair(list.quads().size(), list.batches().size());
+  };
+  const auto [quads, batches] = addRank(28);
+  EXPECT_EQ(addRank(29), std::pair(quads + 4 * 10, batches));
 }
 
 TEST_F(Troops, ACardTellsOfTheBehaviours) {

@@ -3,7 +3,7 @@
 #include "battle/MyBattleMap.h"
 #include "battle/MyUnit.h"
 #include "battle/UnitLook.h"
-#include "battle/troops/Bullet.h"
+#include "battle/troops/Bullets.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "framework/util/Mathlib.h"
@@ -65,7 +65,7 @@ void DiveState::doState() {
     doStart();
   } else if (bombing_ && bombsLeft_ > 0) {
     --bombsLeft_;
-    Bullet::fire(behaviour.bullet.value(), troop, nullptr, troop.getPosition());
+    AttackBulletInstant::fire(behaviour.bullet.value(), troop, nullptr, troop.getPosition());
   }
 }
 
@@ -79,8 +79,8 @@ void LandingState::doState() {
   markSpot(descent);
   troop.runAction(
       act::sequence({act::scaleTo(kMarkOpeningSeconds, 1), act::delay(descent), act::call([this] { drop(); })}));
-  // Out of every defence's sight. A tick would take it for dead, so it has none until the drop.
-  troop.setAlive(false);
+  // A tick would take it for dead, so it has none until the drop.
+  troop.setHidden(true);
   troop.unschedule(&MyUnit::doAI);
 }
 
@@ -114,7 +114,7 @@ void LandingState::drop() {
   constexpr int kDown = 1;
   const float seconds = behaviour.dropTime.at(troop.getLevel());
   const Point centre = troop.getContentSize().center();
-  troop.setAlive(true);
+  troop.setHidden(false);
 
   Sprite* shadow = troop.add(createTinted("V2RocketShadow.png", Color::Black), centre);
   shadow->setOpacity(0);
@@ -126,7 +126,7 @@ void LandingState::drop() {
 
   // Being shot down stops this action.
   troop.runAction(act::sequence({act::delay(seconds), act::call([this] {
-                                   Bullet::fire(behaviour.bullet.value(), troop, nullptr, troop.getPosition());
+                                   AttackBulletInstant::fire(behaviour.bullet.value(), troop, nullptr, troop.getPosition());
                                    troop.disposeNoFx();
                                  })}));
   troop.schedule(&MyUnit::doAI, 0.05F);

@@ -3,31 +3,31 @@
 #include "battle/MyBattleBuilding.h"
 #include "battle/MyBattleMap.h"
 #include "battle/MyUnit.h"
-#include "battle/troops/Bullet.h"
+#include "battle/troops/Bullets.h"
 #include "battle/troops/MoveStates.h"
 #include "framework/util/Mathlib.h"
 
 AttackState::AttackState(const BehaviourDefinition& definition, MyUnit& owner)
-    : MyUnitState(MyUnit::kAttackState, definition, owner), radar(definition.radar.value(), owner.getLevel()) {}
+    : MyUnitState(MyUnit::kAttackState, definition, owner), radar(SimpleRadar::getRadar(definition.radar.value(), owner.getLevel())) {}
 
 void AttackState::doState() {
   renewTarget();
   if (!target) return;
   const Point from = troop.getTile();
   const Point to = target->getTile();
-  const Point aim = from + Mathlib::getHeading(from, to) * radar.getAttackRange();
+  const Point aim = from + Mathlib::getHeading(from, to) * radar->getAttackRange();
   shoot(Mathlib::getEightDirection(from, to), troop.getMap().transTiledToMap(aim));
 }
 
 void AttackState::renewTarget() {
   if (target && target->isAlive()) return;
-  target = radar.enemyInRange(troop.getMap(), troop.getTile());
+  target = radar->enemyInRange(troop.getMap(), troop.getTile());
   if (!target) troop.changeState(MyUnit::kMoveState);
 }
 
 void AttackState::shoot(int direction, Point aim) {
   troop.runFireAnimate(direction);
-  Bullet::fire(behaviour.bullet.value(), troop, target, aim);
+  AttackBulletInstant::fire(behaviour.bullet.value(), troop, target, aim);
 }
 
 MoveingAttack::MoveingAttack(const BehaviourDefinition& definition, MyUnit& owner, MoveToAttack* walk)
@@ -36,12 +36,12 @@ MoveingAttack::MoveingAttack(const BehaviourDefinition& definition, MyUnit& owne
 void MoveingAttack::doState() {
   renewTarget();
   if (!finalTarget_ || !finalTarget_->isAlive()) {
-    finalTarget_ = radar.searchTarget(troop.getMap(), troop.getTile());
+    finalTarget_ = radar->searchTarget(troop.getMap(), troop.getTile());
     if (finalTarget_) walk_->setTarget(finalTarget_);
   }
   if (walk_->getTarget()) walk_->moveToTarget();
 
-  if (!target || !radar.reaches(*target, troop.getTile())) {
+  if (!target || !radar->reaches(*target, troop.getTile())) {
     target.reset();
     return;
   }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/troops/MyUnitState.h"
-#include "battle/troops/Radar.h"
+#include "battle/troops/Radars.h"
 
 class MoveToAttack;
 
@@ -19,7 +19,7 @@ class AttackState : public MyUnitState {
   void renewTarget();
   void shoot(int direction, Point aim);
 
-  Radar radar;
+  std::unique_ptr<SimpleRadar> radar;
   Weak<MyBattleBuilding> target;
 };
 

@@ -30,7 +30,7 @@ MoveToAttack* MoveToAttack::create(const BehaviourDefinition& definition, MyUnit
 
 MoveToAttack::MoveToAttack(const BehaviourDefinition& definition, MyUnit& owner)
     : MyUnitState(MyUnit::kMoveState, definition, owner),
-      radar_(definition.radar.value(), owner.getLevel()),
+      radar_(SimpleRadar::getRadar(definition.radar.value(), owner.getLevel())),
       step_(definition.speed.at(owner.getLevel()) * owner.getInterval()) {}
 
 MyBattleBuilding* MoveToAttack::getTarget() const { return target_; }
@@ -38,9 +38,9 @@ MyBattleBuilding* MoveToAttack::getTarget() const { return target_; }
 void MoveToAttack::setTarget(MyBattleBuilding* target) { target_ = target; }
 
 void MoveToAttack::doState() {
-  if (!target_ || !target_->isAlive()) target_ = radar_.searchTarget(troop.getMap(), troop.getTile());
+  if (!target_ || !target_->isAlive()) target_ = radar_->searchTarget(troop.getMap(), troop.getTile());
   if (!target_) return;
-  if (radar_.enemyInRange(troop.getMap(), troop.getTile())) {
+  if (radar_->enemyInRange(troop.getMap(), troop.getTile())) {
     troop.changeState(MyUnit::kAttackState);
   } else {
     moveToTarget();

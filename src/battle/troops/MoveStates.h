@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/troops/MyUnitState.h"
-#include "battle/troops/Radar.h"
+#include "battle/troops/Radars.h"
 
 class Sprite;
 
@@ -9,7 +9,7 @@ class Sprite;
 // anything is in range. There is no path finding.
 class MoveToAttack : public MyUnitState {
  public:
-  // The walk of the definition's kind; null when it is no walk or has no radar.
+  // The walk of the definition's kind; null when it is no walk or has no radar->
   static MoveToAttack* create(const BehaviourDefinition& definition, MyUnit& owner);
   MoveToAttack(const BehaviourDefinition& definition, MyUnit& owner);
 
@@ -25,10 +25,10 @@ class MoveToAttack : public MyUnitState {
  protected:
   // Sets the troop going for one tick. The stride is in tiles.
   virtual void stride(Point tiles, int direction);
-  float getAttackRange() const { return radar_.getAttackRange(); }
+  float getAttackRange() const { return radar_->getAttackRange(); }
 
  private:
-  Radar radar_;
+  std::unique_ptr<SimpleRadar> radar_;
   float step_;  // tiles to a tick
   Weak<MyBattleBuilding> target_;
 };

@@ -1,4 +1,4 @@
-#include "battle/troops/Bullet.h"
+#include "battle/troops/Bullets.h"
 
 #include "battle/BattleLayers.h"
 #include "battle/BattleStates.h"
@@ -34,35 +34,32 @@ void damage(const MyBattleBuilding& building, float amount) {
 
 }  // namespace
 
-void Bullet::fire(const BulletDefinition& definition, const MyUnit& troop, MyBattleBuilding* target, Point aim) {
+void AttackBulletInstant::fire(const BulletDefinition& definition, const MyUnit& troop, MyBattleBuilding* target, Point aim) {
+  AttackBulletInstant* bullet = definition.kind == BulletDefinition::Kind::Animated
+                                    ? make<AttackBulletAnimate>(definition, troop, target)
+                                    : make<AttackBulletInstant>(definition, troop, target);
   const bool splashes = definition.splashRadius > 0;
-  const Point mark = splashes && definition.splashAtTarget && target ? target->getPosition() : aim;
-  auto* bullet = make<Bullet>(definition, troop, target);
-  Action* approach = nullptr;
-  if (definition.kind == BulletDefinition::Kind::Animated) {
-    SpriteFrame* projectile = projectileOf(definition, troop.getFacing());
-    if (!projectile) return;
-    bullet->setFrame(projectile);
-    troop.getMap().add(bullet, troop.getPosition() + Point{definition.launchX, definition.launchY}, definition.zOrder);
-    approach = act::easeOut(act::moveTo(definition.time, mark), definition.easeRate);
-  } else {
-    troop.getMap().add(bullet, mark, BattleZ::kOverBuildings);
-    approach = act::delay(definition.time);
-  }
-  const auto impact = splashes ? &Bullet::attackTargetAoe : &Bullet::attackTarget;
+  Action* approach = bullet->launch(troop, splashes && definition.splashAtTarget && target ? target->getPosition() : aim);
+  if (!approach) return;
+  const auto impact = splashes ? &AttackBulletInstant::attackTargetAoe : &AttackBulletInstant::attackTarget;
   bullet->runAction(act::sequence({approach, act::call([bullet, impact] { (bullet->*impact)(); })}));
 }
 
-Bullet::Bullet(const BulletDefinition& definition, const MyUnit& troop, MyBattleBuilding* target)
-    : definition_(definition),
+AttackBulletInstant::AttackBulletInstant(const BulletDefinition& kind, const MyUnit& troop, MyBattleBuilding* target)
+    : definition(kind),
       type_(&troop.getType()),
       map_(troop.getMap()),
       target_(target),
-      damage_(definition.damage.at(troop.getLevel())) {
-  Node::setScale(definition.scale);
+      damage_(kind.damage.at(troop.getLevel())) {
+  Node::setScale(kind.scale);
 }
 
-void Bullet::attackTarget() {
+Action* AttackBulletInstant::launch(const MyUnit& /*troop*/, Point mark) {
+  map_.add(this, mark, BattleZ::kOverBuildings);
+  return act::delay(definition.time);
+}
+
+void AttackBulletInstant::attackTarget() {
   if (!target_ || !target_->isAlive()) {
     removeFromParent();
     return;
@@ -71,9 +68,9 @@ void Bullet::attackTarget() {
   damage(*target_, damage_);
 }
 
-void Bullet::attackTargetAoe() {
+void AttackBulletInstant::attackTargetAoe() {
   explode();
-  const float side = 2 * std::min<float>(definition_.splashRadius, OccupancyGrid::kSide);
+  const float side = 2 * std::min<float>(definition.splashRadius, OccupancyGrid::kSide);
   const TileArea blast = TileArea::around(map_.transMapToTiled(getPosition()), {side, side});
   std::vector<MyBattleBuilding*> hit;
   blast.within(OccupancyGrid::kTiles).forEach([&](int x, int y) {
@@ -83,7 +80,15 @@ void Bullet::attackTargetAoe() {
   for (const MyBattleBuilding* building : hit) damage(*building, damage_);
 }
 
-void Bullet::explode() {
-  if (!definition_.explosionSound.empty()) map_.playUnitEffect(definition_.explosionSound, definition_.soundWeight);
-  runAction(act::sequence({Animate::create(explosionOf(definition_)), TQRemoveFromParentsAction::create()}));
+void AttackBulletInstant::explode() {
+  if (!definition.explosionSound.empty()) map_.playUnitEffect(definition.explosionSound, definition.soundWeight);
+  runAction(act::sequence({Animate::create(explosionOf(definition)), TQRemoveFromParentsAction::create()}));
+}
+
+Action* AttackBulletAnimate::launch(const MyUnit& troop, Point mark) {
+  SpriteFrame* projectile = projectileOf(definition, troop.getFacing());
+  if (!projectile) return nullptr;
+  setFrame(projectile);
+  troop.getMap().add(this, troop.getPosition() + Point{definition.launchX, definition.launchY}, definition.zOrder);
+  return act::easeOut(act::moveTo(definition.time, mark), definition.easeRate);
 }

@@ -1,4 +1,4 @@
-#include "battle/troops/Radar.h"
+#include "battle/troops/Radars.h"
 
 #include "battle/MyBattleBuilding.h"
 #include "battle/MyBattleMap.h"
@@ -13,15 +13,16 @@ constexpr int kLastRing = 69;
 
 }  // namespace
 
-Radar::Radar(const RadarDefinition& definition, int level)
-    : definition_(definition), range_(definition.range.at(level)) {
-  if (definition.kind != RadarDefinition::Kind::Curved) return;
-  range_ = std::trunc(range_);
-  curved_ = level >= definition.curvedUnlockLevel;
+std::unique_ptr<SimpleRadar> SimpleRadar::getRadar(const RadarDefinition& definition, int level) {
+  const float range = definition.range.at(level);
+  if (definition.kind == RadarDefinition::Kind::Simple) return std::make_unique<SimpleRadar>(definition, range);
+  // A curved radar's range is in whole tiles, even while its shot is still locked.
+  if (level < definition.curvedUnlockLevel) return std::make_unique<SimpleRadar>(definition, std::trunc(range));
+  return std::make_unique<CurvedRadar>(definition, std::trunc(range));
 }
 
-MyBattleBuilding* Radar::searchTarget(const MyBattleMap& map, Point tile) const {
-  const int kinds = definition_.targetMask;
+MyBattleBuilding* SimpleRadar::searchTarget(const MyBattleMap& map, Point tile) const {
+  const int kinds = masks.targetMask;
   if (map.getBuildings().size() > kMostBuildingsToCompare) {
     return map.getOccupancy().findOnRings(tile, 1, kLastRing, kinds, [](const MyBattleBuilding&) { return true; });
   }
@@ -38,18 +39,21 @@ MyBattleBuilding* Radar::searchTarget(const MyBattleMap& map, Point tile) const 
   return nearest;
 }
 
-MyBattleBuilding* Radar::enemyInRange(const MyBattleMap& map, Point tile) const {
-  if (!curved_) return firstInRange(map, tile, definition_.engageMask);
-  MyBattleBuilding* preferred = firstInRange(map, tile, definition_.curvedMask);
-  return preferred ? preferred : firstInRange(map, tile, TargetKind::kAny);
+MyBattleBuilding* SimpleRadar::enemyInRange(const MyBattleMap& map, Point tile) const {
+  return firstInRange(map, tile, masks.engageMask);
 }
 
-bool Radar::reaches(const MyBattleBuilding& building, Point tile) const {
+bool SimpleRadar::reaches(const MyBattleBuilding& building, Point tile) const {
   return Mathlib::collisionCheck(building.getFootprint(), building.getTile(), range_, tile);
 }
 
-MyBattleBuilding* Radar::firstInRange(const MyBattleMap& map, Point tile, int kinds) const {
+MyBattleBuilding* SimpleRadar::firstInRange(const MyBattleMap& map, Point tile, int kinds) const {
   const int lastRing = static_cast<int>(std::ceil(std::min(range_, 2.F * OccupancyGrid::kSide)));
   return map.getOccupancy().findOnRings(tile, 0, lastRing, kinds,
                                         [&](const MyBattleBuilding& building) { return reaches(building, tile); });
+}
+
+MyBattleBuilding* CurvedRadar::enemyInRange(const MyBattleMap& map, Point tile) const {
+  MyBattleBuilding* preferred = firstInRange(map, tile, masks.curvedMask);
+  return preferred ? preferred : firstInRange(map, tile, TargetKind::kAny);
 }
