@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/BuildingKind.h"
 #include "base/MyBuilding.h"
 #include "base/MyGameFactory.h"
 #include "base/MyMap.h"
@@ -99,7 +100,9 @@ Fortress::~Fortress() {
 void Fortress::showAtHome() {
   loadSheets(SheetGroups::kHome);
   MyMap* map = MyMap::create(MyBattleMap::kFile);
-  for (const BuildingBean& record : layOutBase()) map->addChild(MyGameFactory::createBuildingByBean(record));
+  std::vector<Ref<MyBuilding>> guns;
+  for (const BuildingBean& record : layOutBase()) map->addChild(MyGameFactory::createBuildingByBean(record, &guns));
+  for (MyBuilding* gun : guns) gun->setNormalImage(gun->getKind().picture.create());
   show(map);
   for (int frame = 0; frame < kWarmUpFrames; ++frame) step();
 }

@@ -64,7 +64,9 @@ MyUnit* DefendState::rangeTarget() {
   return troop;
 }
 
-void DefendState::attackTarget() { hitTarget(target_ && target_->getType().type == UnitType::kAir ? kFlightHeight : 0); }
+void DefendState::attackTarget() {
+  hitTarget(target_ && target_->getType().type == UnitType::kAir ? kFlightHeight : 0);
+}
 
 MyUnit* DefendState::getTarget() const { return target_; }
 

@@ -192,7 +192,9 @@ TEST_F(Troops, TheRadarPicksTheNearestOfItsKindsAndTheEarlierOfTwo) {
   const auto* first = build(kOilRefinery, {35, 30});
   build(kSteelMill, {25, 30});
   const auto* gun = build(kAntiTankGun, {30, 40});
-  const auto search = [&](int mask) { return SimpleRadar::getRadar({.targetMask = mask}, 1)->searchTarget(*map, {30, 30}); };
+  const auto search = [&](int mask) {
+    return SimpleRadar::getRadar({.targetMask = mask}, 1)->searchTarget(*map, {30, 30});
+  };
   EXPECT_EQ(search(TargetKind::kAnyButWalls), first);
   EXPECT_EQ(search(TargetKind::kAntiTankGun), gun);
   EXPECT_EQ(search(TargetKind::kJammer), nullptr);

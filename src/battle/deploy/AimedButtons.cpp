@@ -30,7 +30,8 @@ bool MySlideDeployButton::mapTouchBean(Point point, MyBattleMap& map) {
   marker_ = map.add(createTinted("map/attackRangeTip.png", Color::Green), point, BattleZ::kOverBuildings);
   marker_->setOpacity(0);
   marker_->setScale(kOpenScale);
-  marker_->runAction(act::spawn({act::fadeTo(0.1F, 180), act::scaleTo(0.5F, kClosedScale), act::tintTo(0.5F, Color::White)}));
+  marker_->runAction(
+      act::spawn({act::fadeTo(0.1F, 180), act::scaleTo(0.5F, kClosedScale), act::tintTo(0.5F, Color::White)}));
   return false;
 }
 

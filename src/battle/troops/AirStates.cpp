@@ -126,7 +126,8 @@ void LandingState::drop() {
 
   // Being shot down stops this action.
   troop.runAction(act::sequence({act::delay(seconds), act::call([this] {
-                                   AttackBulletInstant::fire(behaviour.bullet.value(), troop, nullptr, troop.getPosition());
+                                   AttackBulletInstant::fire(behaviour.bullet.value(), troop, nullptr,
+                                                             troop.getPosition());
                                    troop.disposeNoFx();
                                  })}));
   troop.schedule(&MyUnit::doAI, 0.05F);

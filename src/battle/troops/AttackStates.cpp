@@ -8,7 +8,8 @@
 #include "framework/util/Mathlib.h"
 
 AttackState::AttackState(const BehaviourDefinition& definition, MyUnit& owner)
-    : MyUnitState(MyUnit::kAttackState, definition, owner), radar(SimpleRadar::getRadar(definition.radar.value(), owner.getLevel())) {}
+    : MyUnitState(MyUnit::kAttackState, definition, owner),
+      radar(SimpleRadar::getRadar(definition.radar.value(), owner.getLevel())) {}
 
 void AttackState::doState() {
   renewTarget();

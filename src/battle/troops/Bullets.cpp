@@ -34,12 +34,14 @@ void damage(const MyBattleBuilding& building, float amount) {
 
 }  // namespace
 
-void AttackBulletInstant::fire(const BulletDefinition& definition, const MyUnit& troop, MyBattleBuilding* target, Point aim) {
+void AttackBulletInstant::fire(const BulletDefinition& definition, const MyUnit& troop, MyBattleBuilding* target,
+                               Point aim) {
   AttackBulletInstant* bullet = definition.kind == BulletDefinition::Kind::Animated
                                     ? make<AttackBulletAnimate>(definition, troop, target)
                                     : make<AttackBulletInstant>(definition, troop, target);
   const bool splashes = definition.splashRadius > 0;
-  Action* approach = bullet->launch(troop, splashes && definition.splashAtTarget && target ? target->getPosition() : aim);
+  Action* approach =
+      bullet->launch(troop, splashes && definition.splashAtTarget && target ? target->getPosition() : aim);
   if (!approach) return;
   const auto impact = splashes ? &AttackBulletInstant::attackTargetAoe : &AttackBulletInstant::attackTarget;
   bullet->runAction(act::sequence({approach, act::call([bullet, impact] { (bullet->*impact)(); })}));
