@@ -3,6 +3,7 @@
 #include <array>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <stdexcept>
@@ -10,7 +11,9 @@
 #include <tuple>
 #include <utility>
 
+#include "server/core/Events.h"
 #include "server/core/GameSession.h"
+#include "server/core/World.h"
 
 namespace server {
 namespace {
@@ -221,6 +224,15 @@ const std::string& LocalServer::serverList() const { return network_->list; }
 
 std::string LocalServer::serverListAt(const wire::Address& first, const Content& content) {
   return listOf(content, addressesFrom(first, content));
+}
+
+void LocalServer::topUp(int worldId, int playerId) {
+  asio::post(network_->io, [&game = *network_->game, worldId, playerId] {
+    if (!game.sessionOf(playerId)) return;
+    game.transact(worldId, [playerId](World& world) {
+      if (Player* player = world.findPlayer(playerId)) world.announce(ToppedUp{*player});
+    });
+  });
 }
 
 void LocalServer::start() {

@@ -26,6 +26,9 @@ class LocalServer {
   // The list of a server that was started elsewhere with this first port.
   static std::string serverListAt(const wire::Address& first, const Content& content);
 
+  // Stands in for a payment service: credits a player who is online. Any thread may call it.
+  void topUp(int worldId, int playerId);
+
   // Serves on a thread of its own. Nothing below may be used after this.
   void start();
 

@@ -52,6 +52,11 @@ struct HomeLoaded {
   Player& player;
 };
 
+// The host's purchase flow has run. It takes no money.
+struct ToppedUp {
+  Player& player;
+};
+
 struct LevelReached {
   Player& player;
   int level;

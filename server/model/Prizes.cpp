@@ -43,6 +43,7 @@ PrizeLook lookOf(const Prize& prize, World& world) {
     case ResourceType::kGlory: return {"honorIcon.png", "功勋", prize.amount};
     case ResourceType::kDiamond: return {"diamond.png", "钻石", prize.amount};
     case ResourceType::kPower: return {"powerIcon.png", "战斗力", prize.amount};
+    case kLotteryCoin: return {"lotteryCoin.png", "抽奖硬币", prize.amount};
     case RewardType::kUnitUnlock: return unitLook(prize.amount, world);
     case RewardType::kRenameCard: return {"prizeRenameCard.png", "改名卡"};
     case RewardType::kVipTool: return toolLook(prize.amount);
@@ -54,6 +55,10 @@ PrizeLook lookOf(const Prize& prize, World& world) {
     case RewardType::kFlag: return {prize.icon, "旗帜"};
     default: return {};
   }
+}
+
+std::string describe(const PrizeLook& look) {
+  return look.count > 1 ? look.name + "×" + std::to_string(look.count) : look.name;
 }
 
 void putInRewardBox(Player& player, const std::vector<Prize>& prizes) {

@@ -8,6 +8,17 @@
 
 namespace server {
 
+// A resource that only the server counts.
+inline constexpr int kLotteryCoin = 8;
+
+struct LotteryPurse {
+  static constexpr auto kSavedAs = "lotteryPurse";
+
+  int coins = 0;
+
+  void fields(auto&& field) { field("coins", coins); }
+};
+
 // Something that a quest, an achievement, the shop or the lottery gives.
 struct Prize {
   int type = 0;        // a ResourceType or a RewardType
@@ -30,6 +41,8 @@ struct PrizeLook {
 };
 
 PrizeLook lookOf(const Prize& prize, World& world);
+// Its name, with the count if there are several.
+std::string describe(const PrizeLook& look);
 
 // The prizes that wait for the player to fetch them.
 struct RewardBox {

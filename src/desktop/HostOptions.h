@@ -18,6 +18,8 @@ struct HostOptions {
   // Returns whether a browser could be started.
   std::function<bool(const std::string& url)> openBrowser;
   std::function<void()> minimise;
+  // Credits a player free of charge; empty when the server is not the program's own.
+  std::function<void(int serverId, int userId)> topUp;
 };
 
 // From "1280x720"; nothing for a size that no window could have.

@@ -79,7 +79,11 @@ void HostServices::defineScreens() {
   defineAction(util, "showMessage", [quit] { overlay().showNotice("再按一次 Esc 回到桌面", "退出游戏", quit); });
   defineAction(util, "toHome", options_.minimise);
   defineAction(util, "toSetting", [] { logInfo("check this machine's network settings"); });
-  defineAction(util, "toPuchase", [] { overlay().showNotice("本游戏不提供充值，不会收取任何费用"); });
+  defineAction<int, int>(util, "toPuchase", [this](int userId, int serverId) {
+    if (!options_.topUp) return overlay().showNotice("这台服务器不提供充值，不会收取任何费用");
+    options_.topUp(serverId, userId);
+    overlay().showNotice("本游戏不收取任何费用");
+  });
   defineAction<std::string>(util, "openBrowser", [this](const std::string& url) { openPage(url, "网页"); });
   defineAction<std::string, std::string>(util, "openWebView",
                                          [this](const auto& url, const auto& title) { openPage(url, title); });

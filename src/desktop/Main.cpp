@@ -77,6 +77,7 @@ void play(const CommandLine& asked) {
   if (asked.serversFile.empty()) {
     localServer.emplace(server::GameOptions{.database = asked.dataFolder + "/world.db"});
     options.serverList = localServer->serverList();
+    options.topUp = [&localServer](int serverId, int userId) { localServer->topUp(serverId, userId); };
     localServer->start();
   } else if (const auto list = PrivateFile::read(asked.serversFile)) {
     options.serverList = *list;

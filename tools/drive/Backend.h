@@ -19,6 +19,7 @@ class Backend {
   void settle(bool withClient);
   void setReachable(bool reachable) { server_.setReachable(reachable); }
 
+  void topUp(int worldId, int playerId) { server_.topUp(worldId, playerId); }
   OtherPlayers& others() { return others_; }
   // A JSON object of a script, in which $NAME stands for a player's id.
   server::Json parseObject(const std::string& text);

@@ -93,6 +93,7 @@ GameRun& Stage::game() {
       .seed = options_.seed,
       .openBrowser = [](const std::string& url) { return static_cast<bool>(std::cout << "browser: " << url << '\n'); },
       .minimise = [] { std::cout << "minimised\n"; },
+      .topUp = backend_ ? std::bind_front(&Backend::topUp, backend_.get()) : std::function<void(int, int)>(),
   });
 }
 

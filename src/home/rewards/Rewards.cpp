@@ -4,12 +4,6 @@
 
 namespace Rewards {
 
-void toDisplayRewardBox(StartScene*) { unbuilt("Rewards::toDisplayRewardBox"); }
-
-void toDisplayRewardCallBack(StartScene*, const std::vector<RewardBean>&) {
-  unbuilt("Rewards::toDisplayRewardCallBack");
-}
-
 void toGetCheckInfoCallBack(StartScene*) { unbuilt("Rewards::toGetCheckInfoCallBack"); }
 
 void toDisplayCheckInfoCallBack(StartScene*, const RegistrationBeanQRN&) {
