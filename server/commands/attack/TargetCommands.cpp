@@ -1,0 +1,81 @@
+// Finding somebody to attack, and ordering the troops for it.
+
+#include <algorithm>
+#include <sstream>
+
+#include "data/rules/Ranks.h"
+#include "net/wire/Decimal.h"
+#include "server/core/Request.h"
+#include "server/model/Army.h"
+#include "server/model/Attacks.h"
+#include "server/model/Rivals.h"
+#include "server/model/Targets.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kTargetsListed = 5;
+// They are drawn from so many of the nearest in level.
+constexpr size_t kPoolSize = 8;
+constexpr size_t kMostFound = 20;
+
+template <class Condition>
+std::vector<Player*> findOthers(Player& player, Condition suits) {
+  std::vector<Player*> others = player.world().players();
+  std::erase_if(others, [&](Player* other) {
+    return other == &player || (other->profile().computer && !isRival(*other)) || !suits(*other);
+  });
+  return others;
+}
+
+void keepFirst(std::vector<Player*>& players, size_t count) { players.resize(std::min(players.size(), count)); }
+
+void getGameDataList(Request& request) {
+  const Profile& own = request.player.profile();
+  std::vector<Player*> pool = findOthers(request.player, [&own](Player& other) {
+    const Profile& theirs = other.profile();
+    const bool ally = own.alliance.id != 0 && theirs.alliance.id == own.alliance.id;
+    return !ally && !isShielded(other) &&
+           MyUtil::getCanFightPower(static_cast<float>(own.power), static_cast<float>(theirs.power));
+  });
+  std::ranges::stable_sort(pool, {},
+                           [level = own.level()](Player* other) { return std::abs(other->profile().level() - level); });
+  keepFirst(pool, kPoolSize);
+  for (int last = static_cast<int>(pool.size()) - 1; last > 0; --last) {
+    std::swap(pool[last], pool[request.world.random(0, last)]);
+  }
+  keepFirst(pool, kTargetsListed);
+  request.reply(describeTargets(pool).set("breakShield", shieldBreaksLeft(request.player)));
+}
+
+void searchByNickname(Request& request) {
+  const std::string& part = request["like"].asString();
+  std::vector<Player*> found = findOthers(request.player, [&part](Player& other) {
+    return !part.empty() && other.profile().nickname.find(part) != std::string::npos;
+  });
+  std::ranges::stable_sort(found, {}, [](Player* other) { return other->profile().nickname.size(); });
+  keepFirst(found, kMostFound);
+  // The client puts the last on top, which should be the closest match.
+  std::ranges::reverse(found);
+  request.reply(describeTargets(found));
+}
+
+// The ids come last first, so moving each to the front leaves them in order.
+void updateSort(Request& request) {
+  std::vector<Card>& cards = request.player.saved<Army>().cards;
+  std::istringstream ids(request["creatorSort"].asString());
+  for (std::string id; std::getline(ids, id, ',');) {
+    const auto card = std::ranges::find(cards, Decimal::toInt(id), &Card::unitCardId);
+    if (card != cards.end()) std::rotate(cards.begin(), card, card + 1);
+  }
+}
+
+}  // namespace
+
+void addTargetCommands(Routes& routes) {
+  routes.on("gameData.getGameDataList", getGameDataList);
+  routes.on("gameData.searchByNickname", searchByNickname);
+  routes.on("creator.updateSort", updateSort);
+}
+
+}  // namespace server
