@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "server/core/Player.h"
@@ -23,6 +24,12 @@ struct Army {
   static constexpr auto kSavedAs = "army";
 
   std::vector<Card> cards;  // in the order of the deploy buttons
+
+  // Null while the type is locked.
+  Card* find(int unitCardId) {
+    const auto found = std::ranges::find(cards, unitCardId, &Card::unitCardId);
+    return found == cards.end() ? nullptr : &*found;
+  }
 
   void fields(auto&& field) { field("cards", cards); }
 };

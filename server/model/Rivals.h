@@ -11,7 +11,7 @@ namespace server {
 struct Rival {
   static constexpr auto kSavedAs = "rival";
 
-  int number = 0;        // from 1; 0 for everybody else
+  int number = 0;         // from 1; 0 for everybody else
   Millis recoversAt = 0;  // after an attack: when base and stock are whole again
 
   void fields(auto&& field) {

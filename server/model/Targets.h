@@ -12,7 +12,8 @@ bool isShielded(Player& player);
 Json describeTarget(Player& target);
 // A list of them: an object of objects.
 Json describeTargets(const std::vector<Player*>& targets);
-// A base with its owner, as the replies that load an enemy's base have it. It says nothing of trophies or shield breaks.
+// A base with its owner, as the replies that load an enemy's base have it. It says nothing of trophies or shield
+// breaks.
 Json describeEnemyBase(Player& owner);
 
 }  // namespace server

@@ -16,13 +16,14 @@ namespace {
 class Attack : public ServerTest {
  protected:
   DirectClient& joinDefender(int shieldSeconds = 0) {
-    return join("wang", {{"profile", {{"nickname", "老王"}, {"oil", 10000}, {"iron", 10000}, {"shield", shieldSeconds}}}});
+    return join("wang",
+                {{"profile", {{"nickname", "老王"}, {"oil", 10000}, {"iron", 10000}, {"shield", shieldSeconds}}}});
   }
   static Json scout(DirectClient& attacker, int defender) {
     return attacker.send({{"cmd", "gameData.getOthers"}, {"userId", defender}}).details;
   }
   static Json result(int defender, const Json& changes = Json::object()) {
-    return Json{{"cmd", "match.addMatches"}, {"defender", defender}, {"won", "true"},     {"trophyOil", 1000},
+    return Json{{"cmd", "match.addMatches"}, {"defender", defender}, {"won", "true"},      {"trophyOil", 1000},
                 {"trophyIron", 500},         {"destroyRate", 0.2},   {"isBreakShield", 0}, {"ids", "[11,12]"},
                 {"counts", "[7,0]"},         {"levels", "[1,1]"}}
         .merge(changes);

@@ -78,7 +78,8 @@ Stake stakeOf(Player& defender, int resourceType, int producerTag) {
   const auto treasury = static_cast<double>(defender.amount(resourceType));
   double stores = 0;
   for (const Building& building : defender.saved<Base>().buildings) {
-    if (building.tag == producerTag || building.tag == MyUtil::getOtherProducerTag(producerTag)) stores += building.arg0;
+    if (building.tag == producerTag || building.tag == MyUtil::getOtherProducerTag(producerTag))
+      stores += building.arg0;
   }
   // Rounded up, as the client adds in single precision.
   const auto share = [](double amount) { return static_cast<int64_t>(std::ceil(amount * kLootShare * 1.0001)); };
@@ -187,7 +188,8 @@ void harmDefender(Player& defender, const Sortie& sortie, const Match& match, do
   if (stars > 0) profile.shieldUntil = std::max(profile.shieldUntil, now + stars * kShieldPerStar);
   if (isRival(defender)) defender.saved<Rival>().recoversAt = std::max(profile.shieldUntil, now + kMinute);
 
-  sufferMatch(defender, match, std::min(sortie.oil.inTreasury, match.oil), std::min(sortie.iron.inTreasury, match.iron));
+  sufferMatch(defender, match, std::min(sortie.oil.inTreasury, match.oil),
+              std::min(sortie.iron.inTreasury, match.iron));
 }
 
 // An unbroken shield has kept the defender whole, so the client must give back what it has credited.

@@ -41,14 +41,9 @@ void contentList(Request& request) {
     icons.push_back(look.icon);
     names.push_back(look.name + "\n×" + std::to_string(look.count));
   }
-  const Json card{{"type", kGiftCard},
-                  {"shopTag", rules["shopTag"]},
-                  {"resourceTag", ResourceType::kDiamond},
-                  {"cost", rules["diamonds"]},
-                  {"limitedCount", 1},
-                  {"rewardIconList", icons},
-                  {"rewardDescList", names},
-                  {"rewardCount", icons.size()}};
+  const Json card{{"type", kGiftCard},         {"shopTag", rules["shopTag"]}, {"resourceTag", ResourceType::kDiamond},
+                  {"cost", rules["diamonds"]}, {"limitedCount", 1},           {"rewardIconList", icons},
+                  {"rewardDescList", names},   {"rewardCount", icons.size()}};
   request.reply({{"gifts", Json::array().add(card)}});
 }
 
