@@ -27,7 +27,7 @@ class MyBaseQuest : public Object {
   Node* getPrizeInfo() const;
   Node* getTitle() const;
   // Points a new player at the quest's button.
-  virtual void displayHelp(Node* /*scene*/) {}
+  virtual void displayHelp(Node* /*button*/) {}
 
   // Its counters move on with the quest, and its story is emptied once it has been told.
   QuestRecord record;

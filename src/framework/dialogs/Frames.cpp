@@ -67,7 +67,7 @@ Sprite* getDialogBackNoGirl() {
       .edges = {{Top, 0, 0.7F, Point{437, 334}},
                 {Right, 0, 0.45F},
                 {Left, 0, 0.44F, Point{80, 167}},
-                {Bottom, 0, 0.9F, Point{392, 0}}},
+                {Bottom, 596, 1, Point{384, 0}}},
       .corners = {{TopRight}, {BottomLeft, Point{80, 0}}},
       .ornaments = {{kBanner, {80, 308}, Anchor::BottomLeft}, {kFoot, {684, 0}, Anchor::BottomRight}},
   }

@@ -146,7 +146,7 @@ void removeSideButton(StartScene* scene, MenuItem* button) {
 
 void addDisplayQuest(StartScene* scene, MyBaseQuest* quest, bool isNew) {
   auto* button = make<QuestButton>(scene, quest);
-  if (quest->record.help) quest->displayHelp(scene);
+  if (quest->record.help) quest->displayHelp(button);
   if (isNew) button->markUnseen();
   append(scene, button);
 }

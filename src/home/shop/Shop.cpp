@@ -60,6 +60,7 @@ class ShopWindow : public Layer {
     const auto [width, height] = winSize();
     add(MyUtil::getShopBack(), {480, 320});
     add(PlayerHud::getInstance()->getDiamondAtlas(), {width - 305, height - 85})->setScale(1.2F);
+    add(Sprite::create("diamond.png"), {width - 332, height - 70});
     addProfile();
 
     MyPriorityMenu* menu = add(MyPriorityMenu::create(TouchPriority::Shell), {});
@@ -68,7 +69,7 @@ class ShopWindow : public Layer {
         ->setEnabled(!guide);
     menu->addAnchored(
             createButton({"shopChargeButton.png", "shopChargeButtonP.png"}, [scene] { scene->toDisplayCharge(); }),
-            Anchor::Right, {width - 20, height - 78})
+            Anchor::Right, {width - 8, height - 78})
         ->setEnabled(!guide);
     menu->addShield();
     addTabs();

@@ -42,7 +42,8 @@ Layer* ShopDialogs::createDetails(const MyShopCard& card, Point corner, MenuCall
   details->add(card.createPicture(troop ? Size{300, 230} : Size{310, 290}), {215, 215});
   details->add(card.createStars(1.6F, 50), {215, 62});
 
-  details->add(Label::create(strf("———%s———", script.name), 40, DialogColor::kGold), {615, 352});
+  Label* name = details->add(Label::create(strf("———%s———", script.name), 40, DialogColor::kGold), {615, 352});
+  name->setScale(std::min(380 / name->getWidth(), 1.F));
   details->add(Label::create(strf("No:%d", script.cardId), 31, DialogColor::kGold), {615, 305});
   Node* lines = MyGameFactory::getBuildingClassDescript(script);
   lines->setScale(std::min(0.9F, 180 / std::max(lines->getHeight(), 1.F)));

@@ -6,7 +6,6 @@
 #include "data/PlayerRules.h"
 #include "data/replies/UnitReplies.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "framework/bus/LocalMessages.h"
 #include "framework/bus/TQMessage.h"
@@ -76,32 +75,23 @@ class BuildingQuest : public MyBaseQuest {
     return MyBaseQuest::excuteMsg(message);
   }
 
-  void displayHelp(Node* scene) override {
-    const float top = winSize().height;
-    Sprite* arrow = scene->add(Sprite::create("newbiearrow.png"), {160, top - 210}, 1, kArrowTag);
-    arrow->setAnchorPoint(Anchor::Left);
+  void displayHelp(Node* button) override {
+    help_ = button->add(Node::create(), button->getContentSize().center());
+    Sprite* arrow = help_->addAnchored(Sprite::create("newbiearrow.png"), Anchor::Left, {60, -40});
     arrow->setScale(0.6F);
     arrow->setRotation(145);
-    Label* hint = scene->add(Label::create("点击开始任务", 22), {220, top - 260}, 1, kHintTag);
+    Label* hint = help_->add(Label::create("点击开始任务", 22), {120, -90});
     hint->add(createBlock(Color::Black, hint->getContentSize(), 120), hint->getContentSize().center(), -1);
-    for (Node* node : std::initializer_list<Node*>{arrow, hint}) {
-      node->runAction(act::repeatForever(
-          act::sequence({act::easeIn(act::moveBy(0.5F, {-5, 5}), 2), act::easeOut(act::moveBy(0.5F, {5, -5}), 2)})));
-    }
+    help_->runAction(act::repeatForever(
+        act::sequence({act::easeIn(act::moveBy(0.5F, {-5, 5}), 2), act::easeOut(act::moveBy(0.5F, {5, -5}), 2)})));
   }
 
   Node* getDescLayer() override {
-    if (Node* scene = record.help ? runningScene() : nullptr) {
-      scene->removeChildByTag(kArrowTag);
-      scene->removeChildByTag(kHintTag);
-    }
+    if (help_) help_->removeFromParent();
     return MyBaseQuest::getDescLayer();
   }
 
  private:
-  static constexpr int kHintTag = 2000;
-  static constexpr int kArrowTag = 2001;
-
   static bool isDone(const QuestRecord::BuildingGoal& goal) { return goal.finished >= goal.needed; }
 
   // A building counts at every step that it takes from the goal's level up.
@@ -134,6 +124,8 @@ class BuildingQuest : public MyBaseQuest {
   std::string deadlineText() const override {
     return isOverdue() ? "　　已经超过任务限定时间" : strf("　　倒计时：[%s]", record.deadlineLabel);
   }
+
+  Weak<Node> help_;
 };
 
 // Unlock or raise troop types. The levels are read from the cards once, and then follow the bus.
