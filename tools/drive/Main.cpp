@@ -28,6 +28,7 @@ int main(int argc, char** argv) try {
   std::string scriptFile;
   std::string size = "1280x720";
   std::string failurePicture;
+  int monkeySteps = 0;
   bool verbose = false;
 
   CLI::App app("Plays Bridgehead without a window. The steps are described in docs/journeys.md.", "drive");
@@ -41,6 +42,8 @@ int main(int argc, char** argv) try {
   app.add_option("--server", options.server, "Use a running server, and the real clock")->type_name("HOST:PORT");
   app.add_option("--account", options.account, "Who logs in")->capture_default_str();
   app.add_option("--failure-shot", failurePicture, "Where the screenshot of a failure goes")->type_name("FILE");
+  app.add_option("--monkey", monkeySteps, "After the script, or without one as the veteran, play at random")
+      ->type_name("STEPS");
   app.add_flag("--lenient", options.lenient, "Only warn of missing pictures, files, glyphs, widgets and text keys");
   app.add_flag("--verbose", verbose, "Show each step and the game's log");
   CLI11_PARSE(app, argc, argv);
@@ -51,18 +54,27 @@ int main(int argc, char** argv) try {
     failurePicture = std::filesystem::temp_directory_path() / strf("drive-failure-%d.png", getpid());
   }
 
-  Script script(scriptFile);
   Stage stage(std::move(options));
-  while (const auto step = script.next()) {
-    logDebug("%s: %s %s", step->origin, step->name, step->arguments);
+  const auto attempt = [&](const Step& step) {
+    logDebug("%s: %s %s", step.origin, step.name, step.arguments);
     try {
-      perform(*step, stage);
+      perform(step, stage);
     } catch (const std::exception& failure) {
-      reportFailure(*step, failure, stage, failurePicture);
-      return 1;
+      reportFailure(step, failure, stage, failurePicture);
+      return false;
     }
     std::cout.flush();
+    return true;
+  };
+
+  if (monkeySteps > 0 && scriptFile.empty()) {
+    if (!attempt({"player", "veteran", "--monkey"})) return 1;
+  } else {
+    for (Script script(scriptFile); const auto step = script.next();) {
+      if (!attempt(*step)) return 1;
+    }
   }
+  if (monkeySteps > 0 && !attempt({"monkey", std::to_string(monkeySteps), "--monkey"})) return 1;
   stage.quitGame();
   return 0;
 } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Containers.h"
 
@@ -100,6 +101,20 @@ std::optional<Sighting> find(const Target& target) {
   }
   if (matches.empty()) return std::nullopt;
   return Sighting{matches.back().node, matches.back().box, matches.back().control};
+}
+
+std::vector<Point> controlPlaces() {
+  constexpr size_t kMostOnMap = 8;
+  std::vector<Point> places;
+  std::vector<Point> onMap;
+  walkScene([&](const Seen& seen) {
+    if (seen.node == seen.control) (as<TileMap>(seen.node->getParent()) ? onMap : places).push_back(seen.box.center());
+  });
+  const size_t stride = onMap.size() / kMostOnMap + 1;
+  for (size_t i = Director::getInstance()->getFrameCount() % stride; i < onMap.size(); i += stride) {
+    places.push_back(onMap[i]);
+  }
+  return places;
 }
 
 bool isShieldTouched() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "tools/drive/Script.h"
@@ -19,6 +20,8 @@ struct Sighting {
 // Of several matches the best is one that can be tapped, then the one that matches in full, then the frontmost.
 // A place is always found.
 std::optional<Sighting> find(const Target& target);
+// The middle of each button in view. The buildings of a map count as a handful, however many there are.
+std::vector<Point> controlPlaces();
 // Whether a dialog's shield is holding a touch.
 bool isShieldTouched();
 // Lists the texts, pictures and named widgets, back to front.

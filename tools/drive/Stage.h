@@ -40,6 +40,7 @@ class Stage {
   // Logs that prepared player in without a screen.
   void joinAs(const std::string& fixture);
 
+  uint64_t seed() const { return options_.seed; }
   GameRun& game();
   bool isLaunched() const { return game_.has_value(); }
   void quitGame();

@@ -13,6 +13,7 @@
 #include "shell/HostEntry.h"
 #include "shell/bridge/HostClasses.h"
 #include "tools/drive/Backend.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/Screen.h"
 
 namespace {
@@ -234,6 +235,8 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
      }},
     {"push", [](Stage& stage, Arguments& arguments) { stage.backend().push(arguments.rest()); }},
     {"as", actAs},
+    {"monkey",
+     [](Stage& stage, Arguments& arguments) { runMonkey(stage, static_cast<int>(arguments.number()), stage.seed()); }},
     {"dump", dump},
     {"sent", sent},
     {"shot", [](Stage& stage, Arguments& arguments) { stage.screenshot(arguments.text()); }},
