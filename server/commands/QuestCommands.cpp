@@ -5,6 +5,7 @@
 #include "data/rules/Levels.h"
 #include "server/core/Request.h"
 #include "server/model/Army.h"
+#include "server/model/UnitTypes.h"
 #include "server/model/Base.h"
 #include "server/model/Deeds.h"
 #include "server/model/Prizes.h"
@@ -111,20 +112,12 @@ bool reachesAll(const Json& keys, const Json& counts, const std::function<int64_
   return std::ranges::equal(numbers(keys), numbers(counts), [&](int key, int count) { return have(key) >= count; });
 }
 
-const Card* cardOf(Player& player, int cardId) {
-  const std::vector<Card>& cards = player.saved<Army>().cards;
-  const auto card = std::ranges::find(cards, cardId, &Card::unitCardId);
-  return card == cards.end() ? nullptr : &*card;
-}
+const Card* cardOf(Player& player, int cardId) { return player.saved<Army>().find(cardId); }
 
 int cardLevel(Player& player, int cardId) {
   const Card* card = cardOf(player, cardId);
-  for (const Json& unit : player.world().content()["units"].items()) {
-    if (card && unit["cid"].asInt() == cardId) {
-      return MyUtil::getUnitLevelByExperience(static_cast<double>(card->exp), unit["r"].asInt());
-    }
-  }
-  return 0;
+  const UnitDefinition* unit = findUnitType(player.world(), cardId);
+  return card && unit ? levelOf(*card, *unit) : 0;
 }
 
 bool isMet(Player& player, const Quest& quest) {

@@ -11,16 +11,22 @@ namespace {
 
 constexpr int kProducerType = 1;
 
+bool isProducing(const Building& building, const ServerBuilding* kind) {
+  return kind && kind->buildingType == kProducerType && building.sid == BuildingStateId::kWorking;
+}
+
+float capacityOf(const Building& producer, const ServerBuilding& kind) {
+  return ProducerGrade::of(producer.tag).capacity(kind, producer.level);
+}
+
 void produce(Base& base, const BuildingCatalogue& catalogue, Millis now) {
   const Millis seconds = std::max<Millis>(0, now - base.producedUntil) / kSecond;
   base.producedUntil += seconds * kSecond;
   for (Building& building : base.buildings) {
     const ServerBuilding* kind = catalogue.find(building.tag);
-    if (!kind || kind->buildingType != kProducerType || building.sid != BuildingStateId::kWorking) continue;
-    const ProducerGrade grade = ProducerGrade::of(building.tag);
-    const float output = grade.output(*kind, building.level);
-    const float capacity = grade.capacity(*kind, building.level);
-    building.arg0 = std::min(capacity, building.arg0 + output * static_cast<float>(seconds));
+    if (!isProducing(building, kind)) continue;
+    const float output = ProducerGrade::of(building.tag).output(*kind, building.level);
+    building.arg0 = std::min(capacityOf(building, *kind), building.arg0 + output * static_cast<float>(seconds));
   }
 }
 
@@ -68,6 +74,13 @@ Base& currentBase(Player& player) {
   produce(base, catalogueOf(world), world.now());
   world.announce(CatchUp{player});
   return base;
+}
+
+void fillProducers(Player& player) {
+  for (Building& building : currentBase(player).buildings) {
+    const ServerBuilding* kind = catalogueOf(player.world()).find(building.tag);
+    if (isProducing(building, kind)) building.arg0 = capacityOf(building, *kind);
+  }
 }
 
 std::string buildingStyleOf(Player& player) {

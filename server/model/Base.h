@@ -63,6 +63,8 @@ struct BuildingShown {
 
 // The player's base as of now: its producers have produced, and CatchUp has been announced.
 Base& currentBase(Player& player);
+// Fills the store of every working producer.
+void fillProducers(Player& player);
 
 // That base as the "buildingStyle" of a reply. Stores are settled, so send "lastTime" equal to "nowTime" with it.
 std::string buildingStyleOf(Player& player);

@@ -41,6 +41,13 @@ int GarbageCollectionNormalState::doCollect(float rate) {
   return resourceCount_;
 }
 
+void GarbageCollectionNormalState::recycle(float rate) {
+  doCollect(rate);
+  building().setEnabled(false);
+  collected_ = true;
+  getItem()->runAction(act::fadeOut(1.5F));
+}
+
 void GarbageCollectionNormalState::clickCallBack() {
   MyBuilding& tombstone = building();
   const auto* scene = tombstone.findAncestor<TQBaseScene>();
@@ -48,12 +55,9 @@ void GarbageCollectionNormalState::clickCallBack() {
 
   if (BaseHost* host = tombstone.getHost()) host->subMubei();
   Audio::playEffect(Sound::kCollect);
-  doCollect(Recycling::getRate(*tombstone.getHomeMap()));
+  recycle(Recycling::getRate(*tombstone.getHomeMap()));
   MyHttpConnection::getInstance()->sendCollectMubeiById(tombstone.getId());
   tombstone.getHomeMap()->stopPlacing();
-  tombstone.setEnabled(false);
-  collected_ = true;
-  getItem()->runAction(act::fadeOut(1.5F));
 }
 
 void GarbageCollectionNormalState::doState() {

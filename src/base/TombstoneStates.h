@@ -26,6 +26,8 @@ class GarbageCollectionNormalState : public MyState {
   void setResourceCount(int count) { resourceCount_ = count; }
   // Credits the player, without a word to the server. Gives the resource count.
   int doCollect(float rate);
+  // The same, and the tombstone is gone.
+  void recycle(float rate);
 
   void clickCallBack() override;
   void doState() override;
