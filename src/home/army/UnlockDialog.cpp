@@ -4,7 +4,7 @@
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
 #include "data/rules/ArmyPrices.h"
-#include "engine/core/Text.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "framework/dialogs/Confirmations.h"
 #include "framework/dialogs/Icons.h"

@@ -43,12 +43,12 @@ int placesHeld() {
 }
 
 MenuItem* createSideButton(StartScene* scene, int freePlaces) {
-  MenuItem* button =
+  MyMenuItem* button =
       MyMenuItem::create(Sprite::create("huodongButton.png"), [scene] { toConscriptionCallbackWait(scene); });
   button->setTag(kSideButtonTag);
   const Point middle = button->getContentSize().center();
-  button->add(Sprite::create("questCampIcon.png"), middle + Point{0, 10});
-  button->addAnchored(Digits::kNumber6.label(freePlaces), Anchor::Bottom, {middle.x, 0})->setScale(0.7F);
+  button->getImage()->add(Sprite::create("questCampIcon.png"), middle + Point{0, 10});
+  button->getImage()->addAnchored(Digits::kNumber6.label(freePlaces), Anchor::Bottom, {middle.x, 0})->setScale(0.7F);
   return button;
 }
 

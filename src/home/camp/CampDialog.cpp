@@ -8,7 +8,7 @@
 #include "data/records/CampBean.h"
 #include "data/rules/ArmyPrices.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Text.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "framework/bus/LocalMessages.h"
 #include "framework/dialogs/Confirmations.h"

@@ -1,7 +1,7 @@
 #include "home/camp/CampGuide.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Text.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "framework/widgets/Shapes.h"

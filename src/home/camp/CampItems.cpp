@@ -4,7 +4,7 @@
 
 #include "data/records/CreatorInfoBean.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Text.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/text/Label.h"

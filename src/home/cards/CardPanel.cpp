@@ -97,6 +97,11 @@ void CardPanel::addContent(const Style& style) {
                                                             22, {220, 200, 30}, openGuide);
   content_->addChild(MyPriorityMenu::create(TouchPriority::Tip, {guide}));
   guide->setPosition(winCenter() - Point{65, 100} * widening());
+  // A narrow window has no room beside the cards.
+  if (winSize().width < 1100) {
+    guide->setPosition({winCenter().x - 140, 612 - winCenter().y});
+    guide->setScale(0.75F);
+  }
 }
 
 void CardPanel::showTab(int tab) {
