@@ -32,7 +32,7 @@ QueueSlot::QueueSlot(CreatorInfoBean* card, int index, int count, MenuCallback o
 
   Sprite* portrait = add(MyUtil::getBpByUnitCardId(card->getCardId()), getContentSize().center(), 1);
   if (portrait->getFrame()) portrait->setScale(std::min(115 / portrait->getWidth(), 80 / portrait->getHeight()));
-  count_ = addAnchored(Digits::kNumber6.label(""), Anchor::Bottom, {getWidth() / 2, -25});
+  count_ = addAnchored(Digits::kNumber6.label(""), Anchor::Center, {getWidth() / 2, -25});
   count_->setScale(0.8F);
   count_->setZOrder(3);
   setCount(count);
