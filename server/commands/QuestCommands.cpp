@@ -5,10 +5,10 @@
 #include "data/rules/Levels.h"
 #include "server/core/Request.h"
 #include "server/model/Army.h"
-#include "server/model/UnitTypes.h"
 #include "server/model/Base.h"
 #include "server/model/Deeds.h"
 #include "server/model/Prizes.h"
+#include "server/model/UnitTypes.h"
 
 namespace server {
 namespace {

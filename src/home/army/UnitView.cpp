@@ -76,7 +76,7 @@ void UnitView::toArmyInfoInfo(StartScene* scene, CardPanel* panel, ArmyCard* car
   playClick();
   panel->freeze();
   panel->addChild(make<UnitView>(scene, card), 3);
-  panel->runAction(act::sequence({act::delay(0.4F), act::call([panel] { panel->dismissContent(); })}));
+  panel->runAction(act::sequence({act::delay(0.4F), act::call([panel] { panel->dismissDisplayArmyLayer(); })}));
 }
 
 UnitView::UnitView(StartScene* scene, ArmyCard* card) : scene_(scene), card_(card) {
@@ -97,13 +97,15 @@ void UnitView::toRunInfoAction() {
     tab->setScale(1.1F);
     springTo(tab, {132, y}, seconds);
   };
-  addTab({"armyinfobuttonP.png", "armyinfobutton.png"}, [this] { toInfoInfoCallBack(); }, 238, 0.8F);
-  addTab({"armyinfostrenthenbuttonP.png", "armyinfostrenthenbutton.png"}, [this] { toInfoStrenthenCallBackSimple(); },
-         110, 1.049F);
+  addTab(
+      {"armyinfobuttonP.png", "armyinfobutton.png"}, [this] { toInfoInfoCallBack(); }, 238, 0.8F);
+  addTab(
+      {"armyinfostrenthenbuttonP.png", "armyinfostrenthenbutton.png"}, [this] { toInfoStrenthenCallBackSimple(); }, 110,
+      1.049F);
   add(tabs, {}, 1);
 
-  MenuItem* back =
-      createButton({"armyreturnbutton.png", "armyreturnbuttonP.png"}, [scene = scene_] { scene->toArmyCallBackSimple(); });
+  MenuItem* back = createButton({"armyreturnbutton.png", "armyreturnbuttonP.png"},
+                                [scene = scene_] { scene->toArmyCallBackSimple(); });
   back->setScale(1.25F);
   add(MyPriorityMenu::create(TouchPriority::Hud), {}, -1)->addAnchored(back, Anchor::Top, {width + 60, 640});
   springTo(back, {width - 170, 640}, 0.9F, 0.5F);

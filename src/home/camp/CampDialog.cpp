@@ -35,7 +35,9 @@ Point at(float x, float y) { return winCenter() + Point{x, y}; }
 
 MyGameInfo& player() { return *MyGameInfo::getInstance(); }
 
-std::string placesText(const TrainingQueue& queue) { return strf("%d/%d", queue.getPlacesTaken(), queue.getCapacity()); }
+std::string placesText(const TrainingQueue& queue) {
+  return strf("%d/%d", queue.getPlacesTaken(), queue.getCapacity());
+}
 
 }  // namespace
 

@@ -22,7 +22,8 @@ Node* create(const Pointer& pointer, std::string_view caption) {
   Sprite* arrow = guide->addAnchored(Sprite::create("newbiearrow.png"), Anchor::Bottom, pointer.tip);
   arrow->setScale(0.5F);
   arrow->setRotation(pointer.rotation);
-  arrow->runAction(act::repeatForever(act::sequence({act::moveBy(0.5F, pointer.bob), act::moveBy(0.5F, -pointer.bob)})));
+  arrow->runAction(
+      act::repeatForever(act::sequence({act::moveBy(0.5F, pointer.bob), act::moveBy(0.5F, -pointer.bob)})));
 
   Label* label = Label::create(caption, 20);
   guide->add(createBlock(Color::Black, {label->getWidth() + 16, label->getHeight() + 8}, 120), pointer.captionPlace);

@@ -25,7 +25,9 @@ std::string readyText(const CreatorInfoBean& card) { return strf("驻扎 %d", ca
 }  // namespace
 
 QueueSlot::QueueSlot(CreatorInfoBean* card, int index, int count, MenuCallback onTap)
-    : SpriteMenuItem(Sprite::create("ui/deployBack.png"), nullptr, nullptr, std::move(onTap)), card_(card), index_(index) {
+    : SpriteMenuItem(Sprite::create("ui/deployBack.png"), nullptr, nullptr, std::move(onTap)),
+      card_(card),
+      index_(index) {
   setPosition(slotPlace(index));
   setScale(0.72F);
   runAction(act::scaleTo(0.1F, kSlotScale));

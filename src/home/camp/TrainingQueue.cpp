@@ -18,7 +18,8 @@ TrainingQueue::TrainingQueue(const CampBean& camp, const std::vector<Ref<Creator
     : capacity_(capacity) {
   for (const CreatorInfoBean* card : cards) placesTaken_ += card->availableCount * placesOf(card);
   for (const CampBean::Order& order : camp.queue) {
-    const auto card = std::ranges::find(cards, order.cardId, [](const CreatorInfoBean* each) { return each->getCardId(); });
+    const auto card =
+        std::ranges::find(cards, order.cardId, [](const CreatorInfoBean* each) { return each->getCardId(); });
     if (card == cards.end() || (*card)->getExperience() == 0) continue;
     placesTaken_ += order.count * placesOf(*card);
     if (std::ssize(orders_) < ArmyPrices::kQueueLength) orders_.push_back({*card, order.count});
@@ -44,7 +45,8 @@ int TrainingQueue::indexOf(const CreatorInfoBean* card) const {
 }
 
 float TrainingQueue::getProgress() const {
-  return orders_.empty() ? 0 : static_cast<float>(secondsTrained_) / static_cast<float>(secondsOf(orders_.front().card));
+  return orders_.empty() ? 0
+                         : static_cast<float>(secondsTrained_) / static_cast<float>(secondsOf(orders_.front().card));
 }
 
 TrainingQueue::Outcome TrainingQueue::add(CreatorInfoBean* card) {

@@ -72,8 +72,7 @@ void CardPanel::addBackground() {
 void CardPanel::addCounters() {
   constexpr float kY = 612;
   for (const Plate& plate : kPlates) {
-    addAnchored(Sprite::create("armyResourceBack.png"), Anchor::Left, {plate.counterX - 38, kY})
-        ->setScale(plate.scale);
+    addAnchored(Sprite::create("armyResourceBack.png"), Anchor::Left, {plate.counterX - 38, kY})->setScale(plate.scale);
     add(Sprite::create(plate.icon), {plate.counterX - 19, kY})->setScale(plate.iconScale);
     addAnchored(PlayerHud::getInstance()->getCounter(plate.resource), Anchor::Left, {plate.counterX, kY})
         ->setScale(0.65F);
@@ -131,7 +130,7 @@ void CardPanel::freeze() {
   grid_->setEnabled(false);
 }
 
-bool CardPanel::dismissContent() {
+bool CardPanel::dismissDisplayArmyLayer() {
   if (!content_) return false;
   tabs_->runAction(act::easeElasticIn(act::moveTo(1, {-300, 0}), 0.9F));
   grid_->runAction(act::easeElasticIn(act::moveTo(1, {1500, grid_->getPositionY()}), 0.9F));

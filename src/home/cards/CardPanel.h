@@ -35,7 +35,7 @@ class CardPanel : public Layer {
   // Tabs and grid no longer answer a touch.
   void freeze();
   // They slide out, and the content goes. False when it is gone already.
-  bool dismissContent();
+  bool dismissDisplayArmyLayer();
 
  private:
   void addBackground();

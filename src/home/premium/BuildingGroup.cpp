@@ -68,7 +68,7 @@ BuildingGroup BuildingGroup::find(const MyMap& map, int tag, int level) {
   group.atTop = members.empty() || level >= maxLevelOf(*members.front());
   if (!group.atTop) {
     group.costType = members.front()->getCostType();
-    group.unitCost = Decimal::truncate64(members.front()->getUpgradeCost() + 0.01);
+    group.unitCost = members.front()->getUpdateSummary(level);
   }
   return group;
 }

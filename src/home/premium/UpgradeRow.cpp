@@ -32,7 +32,8 @@ Point columnPlace(std::ptrdiff_t index) { return {kStripLeft + 65 + kPitch * sta
 
 std::string priceText(const BuildingGroup& group) {
   const int64_t price = group.getPrice();
-  return group.costType == ResourceType::kDiamond || price <= 10000 ? std::to_string(price) : strf("%d万", price / 10000);
+  return group.costType == ResourceType::kDiamond || price <= 10000 ? std::to_string(price)
+                                                                    : strf("%d万", price / 10000);
 }
 
 void addFigure(Node* column, std::string_view caption, int figure, float y) {
@@ -55,7 +56,8 @@ void addPrice(Node* column, const BuildingGroup& group) {
 
 MenuItem* createPageButton(float rotation, MenuCallback onTap) {
   constexpr char kBack[] = "oneKeyUpdateNextBack.png";
-  MenuItem* button = SpriteMenuItem::create(Sprite::create(kBack), createTinted(kBack, {180, 180, 180}), std::move(onTap));
+  MenuItem* button =
+      SpriteMenuItem::create(Sprite::create(kBack), createTinted(kBack, {180, 180, 180}), std::move(onTap));
   button->add(Sprite::create("oneKeyUpdateNextIcon.png"), button->getContentSize().center())->setRotation(rotation);
   return button;
 }

@@ -78,9 +78,10 @@ void toOneKeyArchieveGhost(StartScene* scene) {
     resources += tombstone->getResourceCount();
   }
   scene->removeChildByTag(HomeTag::kTip);
-  scene->addChild(MyUtil::getGarbageCollectionTotal(resources, static_cast<int>(tombstones.size()), Recycling::getRate(map),
-                                                    [scene](MenuItem* confirm) { toConfirmRecyleGhost(scene, confirm); }),
-                  2);
+  scene->addChild(
+      MyUtil::getGarbageCollectionTotal(resources, static_cast<int>(tombstones.size()), Recycling::getRate(map),
+                                        [scene](MenuItem* confirm) { toConfirmRecyleGhost(scene, confirm); }),
+      2);
 }
 
 }  // namespace

@@ -296,14 +296,20 @@ class SoldierTrainQuest : public MyBaseQuest {
  public:
   explicit SoldierTrainQuest(QuestRecord from) : MyBaseQuest(std::move(from)) {}
 
-  bool getCompleteStatus() override { return isMet(); }
+  // The troops may be counted by the open camp or by a push. From then on the quest is offered no message, so this is
+  // where it notices.
+  bool getCompleteStatus() override {
+    const bool wasMet = std::exchange(met_, isMet());
+    if (met_ && !wasMet) announceCompletion();
+    return met_;
+  }
 
   bool excuteMsg(MyBaseMessage* message) override {
     if (message->type == MessageType::CampTrainingComplete) MyHttpConnection::getInstance()->sendGetCreatorStyle();
     const auto* reply = as<TQMessage>(message);
     if (!reply || !reply->is(MessageType::GameData, "getCreatorStyle")) return MyBaseQuest::excuteMsg(message);
     if (reply->succ) MyJsonUtil::parseCreatorStyle(JsonDocument(reply->detail).asString());
-    if (isMet()) announceCompletion();
+    getCompleteStatus();
     return true;
   }
 
@@ -335,6 +341,8 @@ class SoldierTrainQuest : public MyBaseQuest {
     }
     return rows;
   }
+
+  bool met_ = false;
 };
 
 }  // namespace
