@@ -2,6 +2,7 @@
 #include "data/rules/Conversion.h"
 #include "server/core/Request.h"
 #include "server/model/Base.h"
+#include "server/model/PremiumAccess.h"
 
 namespace server {
 namespace {
@@ -17,6 +18,7 @@ struct ProductionBoosts {
 };
 
 void convert(Request& request) {
+  if (!usePremiumTool(request.player, PremiumTool::Convert)) return request.refuse(kNeedsPremium);
   Player& player = request.player;
   const Conversion conversion{.source = request["resourceTag"].asInt(),
                               .share = static_cast<float>(request["changeRate"].asDouble()),
@@ -44,6 +46,7 @@ void isBoost(Request& request) {
 }
 
 void boostProduce(Request& request) {
+  if (!usePremiumTool(request.player, PremiumTool::Boost)) return request.refuse(kNeedsPremium);
   if (!request.player.pay(ResourceType::kDiamond, boostPrice(request))) return request.refuse(kNoDiamonds);
   request.player.saved<ProductionBoosts>().lastDay = request.world.today();
   fillProducers(request.player);
@@ -55,6 +58,7 @@ void addPremiumCommands(Routes& routes) {
   routes.on("gameData.conversionResource", convert);
   routes.on("gameData.isBoost", isBoost);
   routes.on("gameData.boostProduce", boostProduce);
+  routes.when<HomeLoaded>([](const HomeLoaded& event) { recallPremiumTools(event.player); });
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include "data/rules/Codes.h"
 #include "server/core/Request.h"
 #include "server/model/Army.h"
+#include "server/model/PremiumAccess.h"
 #include "server/model/Prizes.h"
 
 namespace server {
@@ -42,6 +43,7 @@ void receive(Player& player, const Prize& prize) {
   switch (prize.type) {
     case kLotteryCoin: player.saved<LotteryPurse>().coins += amount; break;
     case RewardType::kVipPoints: profile.vipExperience += amount; break;
+    case RewardType::kVipTool: lendPremiumTool(player, static_cast<PremiumTool>(amount)); break;
     case RewardType::kAvatar: profile.avatar = prize.icon; break;
     case RewardType::kFlag: profile.flag = prize.icon; break;
     case RewardType::kShield:

@@ -85,7 +85,7 @@ TEST_F(BuildingTest, WhatTheClientWouldNotSendChangesNothing) {
 }
 
 TEST_F(BuildingTest, DiamondsMakeUpAnUpgradesPrice) {
-  start({at(56, 10.5, 10.5), at(56, 14.5, 10.5), at(56, 18.5, 10.5)}, {{"iron", 150}});
+  start({at(56, 10.5, 10.5), at(56, 14.5, 10.5), at(56, 18.5, 10.5)}, {{"iron", 150}, {"vipExperience", 1000}});
   EXPECT_FALSE(accepted("building.update", {{"id", 2}, {"costDiamond", 0}}));
   EXPECT_FALSE(accepted("building.update", {{"id", 2}, {"costDiamond", 2}}));
   ASSERT_TRUE(accepted("building.update", {{"id", 2}, {"costDiamond", 3}}));

@@ -10,6 +10,7 @@
 #include "server/model/Attacks.h"
 #include "server/model/Rivals.h"
 #include "server/model/Targets.h"
+#include "server/model/Training.h"
 
 namespace server {
 namespace {
@@ -31,6 +32,8 @@ std::vector<Player*> findOthers(Player& player, Condition suits) {
 void keepFirst(std::vector<Player*>& players, size_t count) { players.resize(std::min(players.size(), count)); }
 
 void getGameDataList(Request& request) {
+  // The troops are chosen from the cards that the client holds.
+  pushCards(request.player);
   const Profile& own = request.player.profile();
   std::vector<Player*> pool = findOthers(request.player, [&own](Player& other) {
     const Profile& theirs = other.profile();

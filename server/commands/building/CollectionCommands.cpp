@@ -6,6 +6,7 @@
 #include "data/rules/BuildingRules.h"
 #include "server/commands/building/Site.h"
 #include "server/model/Catalogue.h"
+#include "server/model/PremiumAccess.h"
 
 namespace server {
 namespace {
@@ -33,6 +34,7 @@ void collect(Request& request, const Site& site) {
 }
 
 void collectAll(Request& request) {
+  if (!usePremiumTool(request.player, PremiumTool::CollectAll)) return request.refuse(kNeedsPremium);
   for (Building& building : currentBase(request.player).buildings) {
     if (isProducer(building) && building.arg0 > kWorthCollecting) empty(request.player, building);
   }

@@ -9,6 +9,7 @@
 #include "server/commands/building/Site.h"
 #include "server/model/Catalogue.h"
 #include "server/model/Deeds.h"
+#include "server/model/PremiumAccess.h"
 
 namespace server {
 namespace {
@@ -85,6 +86,7 @@ void upgrade(Request& request, const Site& site) {
 
 // Every building of one kind and level.
 void upgradeGroup(Request& request) {
+  if (!usePremiumTool(request.player, PremiumTool::UpgradeAll)) return request.refuse(kNeedsPremium);
   const ServerBuilding* kind = catalogueOf(request.world).find(request["tag"].asInt());
   const int level = request["level"].asInt();
   if (!kind || isTimed(*kind)) return request.refuse(kNotPossible);
