@@ -57,7 +57,7 @@ Sprite* createCommanderCard(const Commander& commander, Side side) {
   if (commander.nickname.empty()) return card;
 
   mirror.add(card, MyUtil::getVipColorLabel(commander.nickname, 18, commander.vipExperience), Anchor::Top,
-             {139, height});
+             {137, height - 6});
   mirror.add(card, Label::create(MyUtil::getRankString(commander.power), 20), Anchor::Left, {120, height - 44});
   mirror.add(card, MyUtil::getRankSprite(commander.power), Anchor::Center, {100, height - 44})->setScale(0.4F);
 
@@ -78,9 +78,14 @@ Sprite* createResourceBar(float counterScale) {
   bar->setAnchorPoint(Anchor::Top);
   bar->setPosition({winCenter().x, winSize().height});
   bar->setZOrder(kZ + 1);
-  PlayerHud& hud = *PlayerHud::getInstance();
-  bar->addAnchored(hud.getOilAtlas(), Anchor::BottomLeft, {27, 6})->setScale(counterScale);
-  bar->addAnchored(hud.getIronAtlas(), Anchor::BottomLeft, {130, 6})->setScale(counterScale);
+  float x = 27;
+  for (const int type : {ResourceType::kOil, ResourceType::kIron, ResourceType::kGlory, ResourceType::kDiamond}) {
+    MyAtlasNumber* counter = bar->addAnchored(PlayerHud::getInstance()->getCounter(type), Anchor::Left, {x, 14});
+    // Only six digits fit at the larger size, and loot will be added.
+    const bool wide = MyGameInfo::getInstance()->getResource(type) >= 500'000;
+    counter->setScale(wide ? std::min(counterScale, 0.52F) : counterScale);
+    x += 103;
+  }
   return bar;
 }
 

@@ -31,7 +31,7 @@ enum class Side { Left, Right };
 
 // In a top corner, anchored at its centre.
 Sprite* createCommanderCard(const Commander& commander, Side side);
-// The player's own oil and steel. It carries its own z order.
+// The player's own resources. It carries its own z order.
 Sprite* createResourceBar(float counterScale = 0.7F);
 Sprite* createStarsPanel();
 

@@ -1,6 +1,7 @@
 // The computer-run opponents: their arrival in a new world, and their recovery from attacks.
 
 #include "server/core/Events.h"
+#include "server/model/Attacks.h"
 #include "server/model/BaseDesign.h"
 #include "server/model/Rivals.h"
 
@@ -28,7 +29,10 @@ void admitRivals(const WorldOpened& event) {
                    {"avatar", "avatar" + std::to_string(arrived % kAvatars) + ".png"},
                    {"oil", stock},
                    {"iron", stock}});
-    event.world.createPlayer({{"profile", profile}, {Rival::kSavedAs, {{"number", arrived + 1}}}});
+    // They have been at war for a while.
+    const WarRecord past{.attacks = 20, .attacksWon = 6 + arrived % 11, .defences = 20, .defencesHeld = 3 + arrived * 7 % 12};
+    event.world.createPlayer(
+        {{"profile", profile}, {Rival::kSavedAs, {{"number", arrived + 1}}}, {WarRecord::kSavedAs, toJson(past)}});
   }
 }
 

@@ -46,7 +46,7 @@ void addUsedArmyTable(ResultFrame& frame, const std::vector<DeployedTroops>& tro
 
 TextField* addNoteField(ResultFrame& frame, bool won) {
   constexpr Color kInk{254, 185, 0};
-  constexpr Size kBox{531, 64};
+  constexpr Size kBox{531, 56};
 
   TextField* field = TextField::create(strf("【点击此处更改留言】%s", BattleNote::saved(won)), 22, {kBox.width, 100});
   field->setColor(kInk);
@@ -80,15 +80,15 @@ std::vector<DeployedTroops> getUsedArmyArray(std::vector<DeployedTroops> own) {
 }
 
 TextField* fillAttackResult(ResultFrame& frame, const AttackResult& result) {
-  frame.addCaption("合计掠夺资源:", Anchor::Left, {-265, 140});
+  frame.addCaption("合计掠夺资源:", Anchor::Left, {-265, 126});
   if (result.won && !result.giftIcon.empty()) frame.add(Sprite::create(result.giftIcon), winCenter() + Point{230, 40});
 
-  addRow(frame, 100, "ironIcon.png", Digits::kNumber6.label(result.iron));
+  addRow(frame, 92, "ironIcon.png", Digits::kNumber6.label(result.iron));
   const int oil = result.oilBalance;
-  addRow(frame, 52, "oilIcon.png", Digits::kNumber7.label(oil >= 1 ? strf("%d", oil) : strf("/%d", -oil)));
+  addRow(frame, 46, "oilIcon.png", Digits::kNumber7.label(oil >= 1 ? strf("%d", oil) : strf("/%d", -oil)));
   AtlasLabel* glory = Digits::kNumber6.label(result.glory);
   glory->setColor({231, 219, 138});
-  addRow(frame, 4, "honorIcon.png", glory);
+  addRow(frame, 0, "honorIcon.png", glory);
 
   frame.addCaption("派兵:", Anchor::Left, {-265, -65});
   addUsedArmyTable(frame, result.troops);

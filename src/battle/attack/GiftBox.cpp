@@ -34,12 +34,12 @@ void addGoods(Node& panel, const ShopOffer& offer) {
     const float delay = 0.4F * static_cast<float>(i);
 
     Sprite* icon = panel.add(Sprite::create(offer.rewardIcons[i]), place);
-    const float fit = std::min(75 / std::max(icon->getWidth(), 1.F), 100 / std::max(icon->getHeight(), 1.F));
+    const float fit = std::min(75 / std::max(icon->getWidth(), 1.F), 75 / std::max(icon->getHeight(), 1.F));
     icon->setScale(0);
-    icon->runAction(act::sequence({act::delay(delay), act::easeBackOut(act::scaleTo(0.3F, fit * 1.5F))}));
+    icon->runAction(act::sequence({act::delay(delay), act::easeBackOut(act::scaleTo(0.3F, fit))}));
 
     Label* name = Label::create(offer.rewardDescs[i], 25, {220, 200, 126});
-    fadeInAfter(panel.addAnchored(name, Anchor::Left, place + Point{60, 0}), delay + 0.2F, 0.2F);
+    fadeInAfter(panel.addAnchored(name, Anchor::Left, place + Point{50, 0}), delay + 0.2F, 0.2F);
   }
 }
 
