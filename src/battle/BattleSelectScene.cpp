@@ -16,13 +16,15 @@
 #include "framework/dialogs/Buttons.h"
 #include "framework/dialogs/DialogLook.h"
 #include "framework/util/Sounds.h"
+#include "framework/widgets/Shapes.h"
 #include "net/ChatUtil.h"
 #include "net/connection/MyHttpConnection.h"
 #include "shell/TransitonScene.h"
 
 namespace {
 
-constexpr int kPanelZ = 10;
+// Over the chat panel.
+constexpr int kPanelZ = 100000;
 
 // From the window's centre.
 constexpr struct {
@@ -79,6 +81,8 @@ void BattleSelectScene::addTargets(std::vector<BaseInfoBean> bases) {
   }
 
   Label* breaks = Label::create(strf("剩余破盾数:%d", bases.front().breakSheildCount), 30, TargetCard::kValueColor);
+  // In a narrow window it lies over a base.
+  breaks->add(createBlock(Color::Black, breaks->getContentSize(), 140), breaks->getContentSize().center(), -1);
   add(breaks, {120, 70}, kButtonsZ)->setAnchorPoint(Anchor::Left);
   add(Sprite::create("breakSheildIcon.png"), {70, 70}, kButtonsZ)->setScale(0.7F);
 }

@@ -141,8 +141,9 @@ MyBattleBuilding* findHeadquarters(const MyBattleMap& map) {
 void showShield(const MyBattleMap& map, std::string_view timeLeft) {
   MyBattleBuilding* headquarters = findHeadquarters(map);
   if (!headquarters) return;
-  headquarters->add(Label::create(timeLeft, 30, {246, 255, 0}), {25, 120});
-  headquarters->add(Sprite::create("shieldIcon.png"), {-100, 120});
+  // Clear of the target marks.
+  headquarters->add(Label::create(timeLeft, 30, {246, 255, 0}), {25, 190}, 1);
+  headquarters->add(Sprite::create("shieldIcon.png"), {-80, 190}, 1);
 }
 
 void removeTargetMarks(MyBattleBuilding& headquarters) {

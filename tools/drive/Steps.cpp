@@ -26,6 +26,7 @@ constexpr int kStillFrames = 3;
 constexpr int kRestlessFrames = 3 * Stage::kFramesPerSecond;
 constexpr int kTapFrames = 3;
 constexpr int kGestureFrames = 20;
+constexpr int kLongPressFrames = 40;
 
 void touch(Phase phase, Point place) { TouchDispatcher::getInstance()->dispatch(phase, {0, place}); }
 
@@ -75,10 +76,11 @@ void hold(Stage& stage, Arguments& arguments) {
   stage.runFrames(1);
 }
 
-void drag(Stage& stage, Arguments& arguments) {
+void dragAfter(int restingFrames, Stage& stage, Arguments& arguments) {
   const Target target = arguments.target();
   const Point to = arguments.point();
   const Point from = press(stage, target);
+  stage.runFrames(restingFrames);
   for (int frame = 1; frame <= kGestureFrames; ++frame) {
     stage.runFrames(1);
     touch(Phase::Moved, from + (to - from) * (static_cast<float>(frame) / kGestureFrames));
@@ -216,7 +218,8 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
     {"server", setServerState},
     {"tap", tap},
     {"hold", hold},
-    {"drag", drag},
+    {"drag", [](Stage& stage, Arguments& arguments) { dragAfter(0, stage, arguments); }},
+    {"hold-drag", [](Stage& stage, Arguments& arguments) { dragAfter(kLongPressFrames, stage, arguments); }},
     {"pinch", pinch},
     {"type", type},
     {"key", key},

@@ -30,7 +30,8 @@ void admitRivals(const WorldOpened& event) {
                    {"oil", stock},
                    {"iron", stock}});
     // They have been at war for a while.
-    const WarRecord past{.attacks = 20, .attacksWon = 6 + arrived % 11, .defences = 20, .defencesHeld = 3 + arrived * 7 % 12};
+    const WarRecord past{
+        .attacks = 20, .attacksWon = 6 + arrived % 11, .defences = 20, .defencesHeld = 3 + arrived * 7 % 12};
     event.world.createPlayer(
         {{"profile", profile}, {Rival::kSavedAs, {{"number", arrived + 1}}}, {WarRecord::kSavedAs, toJson(past)}});
   }

@@ -48,13 +48,13 @@ Point findGatheringSpot(const MyMap& map, const Approach& approach) {
   return spot + approach.afterSearch;
 }
 
-// Arrows that run over the group and fade.
+// Arrows that run from the group towards the base and fade.
 void addArrows(MyMap& map, const Approach& approach, Point spot, float troopTiles, bool large) {
   const float reach = (large ? 1 : 0.5F) * troopTiles;
   const float seconds = large ? 1.5F : 1;
-  const Point start = map.transTiledToMap(spot - approach.outwards * reach);
-  const Point middle = map.transTiledToMap(spot + approach.outwards * reach);
-  const Point end = map.transTiledToMap(spot + approach.outwards * (3 * reach));
+  const Point start = map.transTiledToMap(spot + approach.outwards * reach);
+  const Point middle = map.transTiledToMap(spot - approach.outwards * reach);
+  const Point end = map.transTiledToMap(spot - approach.outwards * (3 * reach));
 
   const auto runAttackerWave = [=](Node* arrow) {
     arrow->runAction(act::repeatForever(

@@ -66,7 +66,7 @@ void addRow(StartScene* scene, Node& list, const MatchInfoBean& wave, int level,
 
   MenuItem* start = createButton({"metalButton.png", "metalButtonP.png"}, [=] { toDefendScene(scene, level); });
   start->add(Sprite::create("startDefendLabel.png"), start->getContentSize().center());
-  list.add(start, {503, y})->setScale(1.1F);
+  list.add(start, {492, y})->setScale(1.1F);
 }
 
 }  // namespace
