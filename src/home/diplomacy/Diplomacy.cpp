@@ -1,11 +1,55 @@
 #include "home/Diplomacy.h"
 
+#include "data/MyGameInfo.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "framework/dialogs/Buttons.h"
+#include "framework/util/Sounds.h"
+#include "framework/widgets/MyPriorityMenu.h"
+#include "home/HomeHud.h"
+#include "home/Mail.h"
+#include "home/StartScene.h"
 
 namespace Diplomacy {
+namespace {
 
-void displayConmunication(StartScene*, ToggleMenuItem*) { unbuilt("Diplomacy::displayConmunication"); }
+void addReinforceButton(Menu& flyOut) {
+  MenuItem* button =
+      MyUtil::getItemBySpriteNameAndLabelName("mainMenuBack.png", "mainMenuBack.png", "联 盟\n援 助", 20, {220, 200, 30},
+                                              [] { unbuilt("ReinforceEventHandler::refreshReinforceList"); });
+  flyOut.add(button, {})->runAction(act::easeElasticOut(act::moveTo(0.5F, {-300, 0}), 1));
+}
 
-void addEffect(StartScene*) { unbuilt("Diplomacy::addEffect"); }
+}  // namespace
+
+void displayConmunication(StartScene* scene, ToggleMenuItem* toggle) {
+  // Closing the dialogs resets the toggle.
+  const bool opening = toggle->getSelectedIndex() == 1;
+  scene->dismissBuildingAllTransition();
+  scene->cancelAllDialog();
+  playClick();
+  if (!opening) return;
+
+  toggle->setSelectedIndex(1);
+  Menu* flyOut =
+      addFlyOut(toggle, {{"unionIcon.png", {-100, 0}, [scene] { scene->toUnionCallBack(); }},
+                         {"mailBoxIcon.png", {-200, 0}, [scene] { Mail::toDisplayMailCallBackWait(scene); }}});
+  if (!MyGameInfo::getInstance()->reinforceRequests.empty()) addReinforceButton(*flyOut);
+}
+
+void addEffect(StartScene* scene) {
+  ParticleSystem* firework = ParticleSystem::create("sfx/fireworks.plist");
+  firework->setTexture(TextureCache::getInstance()->load("sfx/fireworks.png"), {0, 0, 13, 13});
+  firework->setBlend(Blend::Additive);
+  firework->setLife(1.5F);
+  firework->setRemovedWhenFinished(true);
+  const int x = 150 + Random::below(static_cast<int>(winSize().width) - 300);
+  scene->add(firework, {x, winCenter().y + static_cast<float>(150 + Random::below(100))}, 49);
+  Audio::playEffect("sounds/sfx_fireWorks.mp3");
+}
 
 }  // namespace Diplomacy

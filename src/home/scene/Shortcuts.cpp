@@ -24,7 +24,7 @@ void StartScene::subMubei() { Tombstones::subMubei(this); }
 void StartScene::removeCampButton() { Camp::removeCampButton(this); }
 
 // HomeShortcuts
-void StartScene::toRankCallBack(int tab) { Rankings::toRankCallBack(this, tab); }
+void StartScene::toRankCallBack(int /*tab*/) { Rankings::toRankCallBack(this); }
 void StartScene::toRecordCallBack() { BattleRecords::toRecordCallBack(this); }
 void StartScene::toBattleScene() { BattleEntries::toBattleScene(this); }
 void StartScene::toCreateCallBack() { BuildPanel::toCreateCallBack(this); }
