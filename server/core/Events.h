@@ -20,9 +20,16 @@ struct PlayerCreated {
   const Json& description;
 };
 
+// A login is about to be answered. A feature that has a question first sets `held`, and later calls `welcome`.
+struct LoggingIn {
+  Player& player;
+  bool& held;
+};
+
 // A login has been answered; also the one after a reconnect.
 struct LoggedIn {
   Player& player;
+  bool reconnect = false;  // the client still holds what it was told before
 };
 
 // The player's connection has ended.

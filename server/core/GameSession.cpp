@@ -110,10 +110,11 @@ void GameSession::logIn(const Json& command) {
 
   const bool welcomed = game_.transact(worldId_, [&](World& world) {
     Player& player = *world.findPlayer(id);
-    const std::string& nickname = player.profile().nickname;
-    Request(player, command).answer({.msg = nickname, .details = {{"nickname", nickname}, {"userId", id}}});
-    world.announce(LoggedIn{player});
-    if (command["isReconnect"].asBool()) {
+    const bool reconnect = command["isReconnect"].asBool();
+    bool held = false;
+    if (!reconnect) world.announce(LoggingIn{player, held});
+    if (!held) Request(player, command).welcome(reconnect);
+    if (reconnect) {
       pushNextOrder(player);
     } else {
       player.saved<OrderCounter>() = {};

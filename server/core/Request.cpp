@@ -8,4 +8,12 @@ void Request::answer(Envelope envelope) {
   player.send(envelope);
 }
 
+void Request::welcome(bool reconnect) {
+  const std::string& nickname = player.profile().nickname;
+  answer({.cmd = "user.commonThirdRegisterOrLogin",
+          .msg = nickname,
+          .details = {{"nickname", nickname}, {"userId", player.id()}}});
+  world.announce(LoggedIn{player, reconnect});
+}
+
 }  // namespace server

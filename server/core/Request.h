@@ -25,6 +25,9 @@ class Request {
   // Any other answer. It takes the command's callback tag, and its route unless it names one.
   void answer(Envelope envelope);
 
+  // Answers the player's login, and announces it.
+  void welcome(bool reconnect = false);
+
   // Undoes all that the handler has changed and sent, and answers with a failure that shows `reason`.
   void refuse(std::string reason) { refusal_ = std::move(reason); }
   const std::optional<std::string>& refusal() const { return refusal_; }

@@ -11,9 +11,13 @@ struct RelationShipBean;
 // Masters and apprentices, and the players whom the player has invited.
 namespace Mentors {
 
-// The panels that the replies add to the scene.
+// Each asks for what its panel shows; the reply opens it.
+void toDisplayRelationshipCallBackWait(StartScene* scene);
+void toDisplayInviteCallBack(StartScene* scene);
+
+// The master, if there is one, is the last of the relations.
 Node* getRelationShip(StartScene* scene, const std::vector<RelationShipBean>& relations);
-Node* getInviteLayer(StartScene* scene, const InviteBean& invitations);
+Node* getInviteLayer(const InviteBean& invitations);
 
 void addRoutes(ReplyRoutes& routes);
 

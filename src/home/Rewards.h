@@ -5,10 +5,9 @@
 class ReplyRoutes;
 class StartScene;
 class TQListView;
-struct RegistrationBeanQRN;
 struct RewardBean;
 
-// The reward box and the daily check-in.
+// The reward box.
 namespace Rewards {
 
 void toDisplayRewardBox(StartScene* scene);
@@ -17,9 +16,6 @@ void toDisplayRewardCallBack(StartScene* scene, const std::vector<RewardBean>& r
 TQListView* findRewardList(StartScene* scene);
 // Takes a row off that list; with the last one the window closes and the box goes.
 void removeRewardRow(StartScene* scene, int rewardId);
-// Asks for the calendar; the reply opens it.
-void toGetCheckInfoCallBack(StartScene* scene);
-void toDisplayCheckInfoCallBack(StartScene* scene, const RegistrationBeanQRN& calendar);
 
 void addRoutes(ReplyRoutes& routes);
 

@@ -65,12 +65,13 @@ topRankBean parseRankRow(JsonNode value) {
   return row;
 }
 
+// A count or a level that is missing reads as 0.
 std::vector<MatchInfoBean::Troop> parseTroops(JsonNode value, std::string_view framesKey) {
   const JsonNode frames = value[framesKey];
   const JsonNode counts = value["counts"];
   const JsonNode levels = value["levels"];
   std::vector<MatchInfoBean::Troop> troops;
-  for (std::size_t i = 0; i < std::min({frames.size(), counts.size(), levels.size()}); ++i) {
+  for (std::size_t i = 0; i < frames.size(); ++i) {
     troops.push_back({frames.at(i).asString(), counts.at(i).asInt(), levels.at(i).asInt()});
   }
   return troops;

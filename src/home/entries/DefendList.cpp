@@ -1,22 +1,20 @@
 #include "home/entries/DefendList.h"
 
-#include "data/Sheets.h"
 #include "data/records/RankRecords.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
-#include "engine/text/GlyphLabels.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/Badges.h"
 #include "framework/dialogs/Buttons.h"
 #include "framework/dialogs/Frames.h"
-#include "framework/widgets/Digits.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "framework/widgets/TQScrollView.h"
 #include "framework/widgets/TouchPriority.h"
 #include "home/BattleEntries.h"
 #include "home/StartScene.h"
 #include "home/entries/Departure.h"
+#include "home/records/TroopTile.h"
 #include "net/connection/MyHttpConnection.h"
 
 namespace BattleEntries {
@@ -25,25 +23,6 @@ namespace {
 constexpr Size kPanel{600, 450};
 constexpr Size kView{600, 400};
 constexpr float kRowHeight = 140;
-
-// The server hides what the player has not met yet behind negative numbers.
-Sprite* createTroopTile(const MatchInfoBean::Troop& troop) {
-  MyUtil::addTexture(troop.frameName + "bp");
-  Sprite* tile = Sprite::create("ui/deployBack.png");
-  Sprite* portrait = tile->add(Sprite::create(strf("%sbp.png", troop.frameName)), {53, 49});
-  portrait->setScale(std::min(115 / std::max(portrait->getWidth(), 1.F), 80 / std::max(portrait->getHeight(), 1.F)));
-
-  const Point top{tile->getWidth() / 2, tile->getHeight()};
-  if (troop.count < 0) {
-    tile->addAnchored(Label::create("???", 25), Anchor::Top, top);
-  } else {
-    tile->addAnchored(Digits::kNumber6.label(strf("/%d", troop.count)), Anchor::Top, top)->setScale(0.7F);
-  }
-  tile->addAnchored(Label::create(troop.level < 0 ? "Lv:??" : strf("Lv:%d", troop.level), 25), Anchor::BottomLeft,
-                    {10, 5});
-  tile->setScale(0.75F);
-  return tile;
-}
 
 void addRow(StartScene* scene, Node& list, const MatchInfoBean& wave, int level, float y) {
   const float heading = y + 66;
@@ -60,7 +39,7 @@ void addRow(StartScene* scene, Node& list, const MatchInfoBean& wave, int level,
 
   float x = 70;
   for (const MatchInfoBean::Troop& troop : wave.troops) {
-    list.add(createTroopTile(troop), {x, y});
+    list.add(createTroopTile(troop.frameName + "bp", troop.count, troop.level), {x, y})->setScale(0.75F);
     x += 80;
   }
 

@@ -9,12 +9,12 @@
 #include "home/BattleEntries.h"
 #include "home/BattleRecords.h"
 #include "home/BuildPanel.h"
+#include "home/CheckIn.h"
 #include "home/Diplomacy.h"
 #include "home/HomeHud.h"
 #include "home/Lottery.h"
 #include "home/OfficerProfile.h"
 #include "home/PremiumTools.h"
-#include "home/Rewards.h"
 #include "home/SettingsDialog.h"
 #include "home/Shop.h"
 #include "home/StartScene.h"
@@ -52,7 +52,7 @@ void displayMenu(StartScene* scene, ToggleMenuItem* toggle) {
   if (toggle->getSelectedIndex() == 0) return toggle->removeChildByTag(HomeTag::kFlyOut);
   addFlyOut(toggle, {{"strategyIcon.png", {-200, 0}, toStrategyShow, 0.9F},
                      {"announcementIcon.png", {-100, 0}, toAnnouncementShow, 0.9F},
-                     {"checkIcon.png", {-300, 0}, [scene] { Rewards::toGetCheckInfoCallBack(scene); }},
+                     {"checkIcon.png", {-300, 0}, [scene] { CheckIn::toGetCheckInfoCallBack(scene); }},
                      {"commanderIcon.png", {-400, 0}, [scene] { OfficerProfile::toInformationCallBackWait(scene); }},
                      {"setting.png", {-500, 0}, [scene] { SettingsDialog::toSetting(scene); }, 0.9F}});
 }

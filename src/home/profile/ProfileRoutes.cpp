@@ -30,7 +30,7 @@ void toInformationCallBack(StartScene* scene, const TQMessage& reply) {
   addBaseFigures(profile, *scene->getMap());
   scene->removeWaitMenu();
   scene->cancelAllDialog();
-  scene->addChild(getPersonal(scene, profile), 2);
+  scene->addChild(getPersonal(scene, profile), 2, HomeTag::kBottomPanel);
 }
 
 }  // namespace

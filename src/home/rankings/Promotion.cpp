@@ -4,6 +4,7 @@
 
 #include "data/MyGameInfo.h"
 #include "data/records/RankRecords.h"
+#include "data/rules/Promotion.h"
 #include "data/rules/Ranks.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -28,8 +29,8 @@ void addPrize(Node& page, const Ranking& ranking) {
   std::optional<int> diamonds;
   int glory = 0;
   for (const std::optional<int>& prize : {ranking.gloryPrize, ranking.diamondPrize}) {
-    if (prize > MyUtil::kDiamondPrizeBase) {
-      diamonds = *prize - MyUtil::kDiamondPrizeBase;
+    if (prize > kDiamondPrizeBase) {
+      diamonds = *prize - kDiamondPrizeBase;
     } else if (prize) {
       glory = *prize;
     }

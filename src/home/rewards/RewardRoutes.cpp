@@ -14,9 +14,4 @@ void Rewards::addRoutes(ReplyRoutes& routes) {
     }
     scene->removeWaitMenu();
   });
-  routes.onSuccess(OtherPush, "getCheckEverydayInfo", [](StartScene* scene, const TQMessage& reply) {
-    toDisplayCheckInfoCallBack(scene, MyJsonUtil::parseRegistrationBean(reply.detail));
-    scene->removeWaitMenu();
-  });
-  routes.onFailure(OtherPush, "getCheckEverydayInfo", endWaitWithTip);
 }

@@ -11,6 +11,7 @@
 #include "home/BattleRecords.h"
 #include "home/BuildPanel.h"
 #include "home/Camp.h"
+#include "home/CheckIn.h"
 #include "home/Diplomacy.h"
 #include "home/Lottery.h"
 #include "home/Mail.h"
@@ -38,7 +39,7 @@ UnionTrigger::UnionTrigger(StartScene* scene) : HomeTrigger(scene) {
   addSessionRoutes();
   for (const auto addRoutes :
        {Activities::addRoutes, AllianceEntry::addRoutes, BattleEntries::addRoutes, BattleRecords::addRoutes,
-        BuildPanel::addRoutes, Camp::addRoutes, Diplomacy::addRoutes, Lottery::addRoutes, Mail::addRoutes,
+        BuildPanel::addRoutes, Camp::addRoutes, CheckIn::addRoutes, Diplomacy::addRoutes, Lottery::addRoutes, Mail::addRoutes,
         Mentors::addRoutes, OfficerProfile::addRoutes, PremiumTools::addRoutes, Rankings::addRoutes, Rewards::addRoutes,
         SettingsDialog::addRoutes, SideButtons::addRoutes}) {
     addRoutes(routes_);

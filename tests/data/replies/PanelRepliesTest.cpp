@@ -67,7 +67,7 @@ TEST(SocialReplies, ReadInviteesRankingsAndTroops) {
   EXPECT_EQ(ranking.diamondPrize, 600010);
 
   const auto waves = parseDefendList(R"({"any":[{"framenames":["a","b"],"counts":[9,8],"levels":[2]}]})");
-  EXPECT_THAT(waves.at(0).troops, ElementsAre(FieldsAre("a", 9, 2)));
+  EXPECT_THAT(waves.at(0).troops, ElementsAre(FieldsAre("a", 9, 2), FieldsAre("b", 8, 0)));
 }
 
 TEST(QuestReplies, TheMembersNameChoosesTheKind) {
