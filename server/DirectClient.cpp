@@ -21,6 +21,12 @@ Envelope DirectClient::logIn(const std::string& account, bool reconnect) {
                          {"pwd", wire::clientPassword()},
                          {"version", wire::kProtocolVersion},
                          {"isReconnect", reconnect ? "true" : "false"}});
+  if (take("push.fillinInvitationCode")) {
+    Json answer{{"cmd", "user.fillinInvitationCode"}};
+    if (!invitationCode.empty()) answer.set("invitationCode", invitationCode);
+    const Envelope refusal = send(answer);
+    reply = take("user.commonThirdRegisterOrLogin").value_or(refusal);
+  }
   userId_ = reply.details["userId"].asInt();
   sendChat(wire::ChatRoute::kEnter, {{"uid", userId_}, {"rid", worldId_}, {"nickname", reply.msg}});
   return reply;

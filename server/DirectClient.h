@@ -20,6 +20,9 @@ class DirectClient {
  public:
   DirectClient(Game& game, ChatService& chat, int worldId);
 
+  // What it answers if a login asks who invited it; when empty, it skips the question.
+  std::string invitationCode;
+
   // Logs in and enters the chat. Gives the login's reply.
   Envelope logIn(const std::string& account, bool reconnect = false);
   int userId() const { return userId_; }

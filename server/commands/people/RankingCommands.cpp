@@ -14,6 +14,7 @@ namespace server {
 namespace {
 
 constexpr int kPageSize = 20;
+constexpr int kShownAbove = 3;
 
 struct WeeklyBoard {
   int id;
@@ -93,11 +94,14 @@ Json describe(const Entry& entry, int64_t index) {
           {"online", entry.player->isOnline()}};
 }
 
-// Pages count from 1; any other is empty.
-Json pageOf(const Entries& entries, int64_t pageNo, const std::function<Json(const Entry&, int64_t)>& row = describe) {
+// The index at which the requested page begins, if page 1 begins at 0.
+int64_t startOf(const Request& request) { return (int64_t{request["pageNo"].asInt()} - 1) * kPageSize; }
+
+// Of a page that reaches beyond either end, the part that exists.
+Json pageOf(const Entries& entries, int64_t start, const std::function<Json(const Entry&, int64_t)>& row = describe) {
   Json rows = Json::array();
-  const int64_t end = std::min<int64_t>(pageNo * kPageSize, std::ssize(entries));
-  for (int64_t index = std::max<int64_t>((pageNo - 1) * kPageSize, 0); index < end; ++index) {
+  const int64_t end = std::min<int64_t>(start + kPageSize, std::ssize(entries));
+  for (int64_t index = std::max<int64_t>(start, 0); index < end; ++index) {
     rows.add(row(entries[static_cast<size_t>(index)], index));
   }
   return rows;
@@ -108,10 +112,11 @@ int rankOf(Player& player) { return MyUtil::getCurrentRankLevelByPower(static_ca
 // The first is for the first promotion.
 const Json::Array& promotions(World& world) { return world.content()["people"]["promotions"].items(); }
 
-// Page 1 is the one that holds the player.
+// Page 1 begins just above the player, who is thus in sight without scrolling.
 void getOwnRanking(Request& request) {
   const Entries entries = byPower(request.world);
-  Json details{{"ranks", pageOf(entries, indexOf(entries, request.player) / kPageSize + request["pageNo"].asInt())}};
+  const int64_t first = std::max<int64_t>(indexOf(entries, request.player) - kShownAbove, 0);
+  Json details{{"ranks", pageOf(entries, first + startOf(request))}};
   const int rank = rankOf(request.player);
   if (rank >= request.player.saved<Career>().rankRewarded && rank < std::ssize(promotions(request.world))) {
     const Json& prize = promotions(request.world)[static_cast<size_t>(rank)];
@@ -120,12 +125,12 @@ void getOwnRanking(Request& request) {
   request.reply(std::move(details));
 }
 
-void getTop(Request& request) { request.reply({{"ranks", pageOf(byPower(request.world), request["pageNo"].asInt())}}); }
+void getTop(Request& request) { request.reply({{"ranks", pageOf(byPower(request.world), startOf(request))}}); }
 
 void getRising(Request& request) {
   Entries entries = byPower(request.world);
   sortBy(entries, &Entry::rise);
-  request.reply({{"ranks", pageOf(entries, request["pageNo"].asInt())}});
+  request.reply({{"ranks", pageOf(entries, startOf(request))}});
 }
 
 void getTabs(Request& request) {
@@ -149,7 +154,7 @@ void getBoard(Request& request) {
   Entries entries = byPower(request.world);
   sortBy(entries, points);
   const int64_t own = indexOf(entries, request.player);
-  Json rows = pageOf(entries, request["pageNo"].asInt(), row);
+  Json rows = pageOf(entries, startOf(request), row);
   rows.add(row(entries[static_cast<size_t>(own)], own));
   request.answer({.msg = std::to_string(board->id), .details = {{"ranks", rows}}});
 }

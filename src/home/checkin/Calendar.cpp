@@ -14,6 +14,7 @@
 #include "framework/widgets/Shapes.h"
 #include "framework/widgets/TouchPriority.h"
 #include "home/CheckIn.h"
+#include "home/PrizeViews.h"
 #include "home/StartScene.h"
 #include "home/social/Pieces.h"
 
@@ -119,7 +120,7 @@ Node* getRegistration(StartScene* scene, const RegistrationBeanQRN& calendar) {
     if (index <= today) addStamp(*cell, index == today);
   }
   if (today >= 0 && !entry(calendar.images, today).empty()) celebrate(*panel);
-  Social::popIn(*panel);
+  growIn(panel);
   return panel;
 }
 

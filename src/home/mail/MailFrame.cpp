@@ -5,6 +5,7 @@
 #include "framework/util/Sounds.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "home/Mail.h"
+#include "home/PrizeViews.h"
 #include "home/StartScene.h"
 #include "home/social/Pieces.h"
 
@@ -63,7 +64,7 @@ MailFrame* MailFrame::find(StartScene* scene) { return scene->getChildByTag<Mail
 
 MailFrame::MailFrame(int priority) {
   Social::addTitledFrame(*this, {650, 515}, "邮  件", priority);
-  Social::popIn(*this);
+  growIn(this);
 }
 
 void MailFrame::show(MailView* view) {

@@ -19,6 +19,7 @@
 #include "framework/widgets/TouchPriority.h"
 #include "home/Mentors.h"
 #include "home/SettingsDialog.h"
+#include "home/PrizeViews.h"
 #include "home/StartScene.h"
 #include "home/social/Pieces.h"
 #include "shell/resources/GarbageResourceCollection.h"
@@ -168,7 +169,7 @@ Node* getPersonal(StartScene* scene, const PersonalBeanQRN& profile) {
       ->setColor(kGold);
   addRecords(*panel, profile);
   addBuildings(*panel, profile.buildingCounts);
-  Social::popIn(*panel);
+  growIn(panel);
   return panel;
 }
 

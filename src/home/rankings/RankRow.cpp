@@ -24,8 +24,8 @@ struct Columns {
   float width, place, placeScale, level, online, name, badge, rank, icon, figure;
 };
 
-constexpr Columns kNarrow{500, 30, 0.5, 80, 145, 165, 325, 370, 415, 460};
-constexpr Columns kWide{700, 40, 0.6, 150, 223, 250, 470, 520, 600, 650};
+constexpr Columns kNarrow{500, 30, 0.5, 80, 143, 156, 305, 348, 390, 450};
+constexpr Columns kWide{700, 40, 0.6, 150, 223, 250, 470, 520, 592, 650};
 constexpr Columns kActivity{700, 40, 0.6, 100, 173, 200, 420, 470, 550, 630};
 
 void addNumber(Node& row, int number, Point place, float scale) {
@@ -91,7 +91,7 @@ Node* createRow(const topRankBean& player, int kind) {
     addAmount(*row, player);
   } else {
     row->add(Sprite::create("powerIcon.png"), {at.icon, kLine})->setScale(0.5F);
-    row->add(Label::create(strf("%d", static_cast<int>(player.power)), 20), {at.figure + 2, kLine});
+    row->add(Label::create(strf("%d", static_cast<int>(player.power)), 20), {at.figure, kLine});
   }
   return row;
 }

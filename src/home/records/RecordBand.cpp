@@ -2,6 +2,7 @@
 
 #include "data/records/RankRecords.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "engine/ui/TableView.h"
 #include "framework/dialogs/Badges.h"
@@ -104,7 +105,7 @@ void addBand(StartScene* scene, TQScrollView& list, const MatchInfoBean& record,
   // Buttons are the list's own children, for it to tap.
   if (record.battleSource == "CAPTIVE") {
     band->addAnchored(Label::create(localText("captiveBattleTip"), 22), Anchor::Left, {kMiddle + 200, -75});
-    const auto toCaptives = [scene] { AllianceEntry::toUnionFromBattleRecord(scene); };
+    const auto toCaptives = [] { unbuilt("AllianceEntry::toUnionFromBattleRecord"); };
     list.add(createAmberButton(localText("captiveCenter"), toCaptives), {kMiddle + 210, top - 150})->setScale(0.8F);
     return;
   }

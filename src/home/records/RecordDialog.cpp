@@ -8,6 +8,7 @@
 #include "framework/dialogs/Frames.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "home/BattleRecords.h"
+#include "home/PrizeViews.h"
 #include "home/StartScene.h"
 #include "home/social/Pieces.h"
 
@@ -31,13 +32,14 @@ Layer* open(StartScene* scene) {
   const Point center = Social::fromCenter(kOffset);
   Sprite* frame = dialog->add(MyUtil::getRecordBack(), center, 0, kFrameTag);
   const float power = MyGameInfo::getInstance()->getPower();
-  frame->add(Label::create(MyUtil::getRankString(power), 34), {110, kSize.height - 30}, 2);
-  frame->add(MyUtil::getRankSprite(power), {40, kSize.height - 30}, 2)->setScale(0.65F);
+  Sprite* plate = frame->addAnchored(Sprite::create("recordRankPlate.png"), Anchor::Left, {-2, kSize.height - 33});
+  plate->add(MyUtil::getRankSprite(power), {42, 28})->setScale(0.65F);
+  plate->add(Label::create(MyUtil::getRankString(power), 34), {120, 28});
 
   Menu* menu = dialog->add(MyPriorityMenu::create(TouchPriority::Panel), center, 1);
   menu->add(createCloseCross([scene] { BattleRecords::toCancelRecorder(scene); }), kSize.center() - Point{8, 34});
   menu->add(TQShieldTouchMenuItem::create(kSize), {});
-  Social::popIn(*dialog);
+  growIn(dialog);
   return dialog;
 }
 

@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "data/rules/Levels.h"
-#include "engine/actions/Actions.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/SpriteFrame.h"
 #include "framework/dialogs/Buttons.h"
 #include "framework/dialogs/Frames.h"
 #include "framework/widgets/Digits.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "framework/widgets/Shapes.h"
 #include "framework/widgets/TQScrollView.h"
+#include "home/PrizeViews.h"
 #include "home/StartScene.h"
 
 namespace Social {
@@ -27,11 +26,6 @@ Menu* addTitledFrame(Node& panel, Size size, std::string_view title, int priorit
   menu->addAnchored(createCloseCross(StartScene::cancelTipDialog), {0.65, 0.65}, center + size.center());
   menu->add(TQShieldTouchMenuItem::create(size), center);
   return menu;
-}
-
-void popIn(Node& panel) {
-  panel.setScale(0.75F);
-  panel.runAction(act::scaleTo(0.25F, 1));
 }
 
 TQScrollView* addList(Node& parent, int priority, Rect window, float contentHeight) {
@@ -63,9 +57,7 @@ MenuItem* createPlainButton(std::string_view caption, Size size, MenuCallback on
 }
 
 Sprite* createNamedPicture(std::string_view name) {
-  SpriteFrame* frame = SpriteFrameCache::getInstance()->find(name);
-  if (frame) return Sprite::create(frame);
-  return Assets::exists(name) ? Sprite::create(name) : Sprite::create();
+  return Assets::exists(name) ? Sprite::create(name) : createGoodsIcon(name);
 }
 
 float meanFit(const Node& picture, Size box) {
@@ -74,9 +66,7 @@ float meanFit(const Node& picture, Size box) {
 }
 
 void addUnlockSign(Node& parent, Point prize, Point sign) {
-  Sprite* light = parent.add(Sprite::create("sfx/armyprizeLight.png"), prize, -1);
-  light->setScale(0.5F);
-  light->runAction(act::repeatForever(act::rotateBy(1000, 7200)));
+  parent.add(createTurningLight(0.5F), prize, -1);
   parent.add(Sprite::create("unlockButton.png"), sign, 1)->setScale(0.6F);
 }
 

@@ -23,7 +23,6 @@ Point fromCenter(Point offset);
 
 // Gives a window-sized layer a titled frame. The menu that comes back holds the close button and the frame's shield.
 Menu* addTitledFrame(Node& panel, Size size, std::string_view title, int priority, Point offset = {});
-void popIn(Node& panel);
 
 // A list that opens at its top. Its content is at least as high as its window, whose origin counts from the centre.
 TQScrollView* addList(Node& parent, int priority, Rect window, float contentHeight);
@@ -37,7 +36,7 @@ void addLevel(Node& parent, Point place, std::int64_t experience);
 // The plain button at another size.
 MenuItem* createPlainButton(std::string_view caption, Size size, MenuCallback onTap);
 
-// A picture that the server names; an unknown one draws nothing.
+// A frame or a picture file that the server names; an unknown one draws nothing.
 Sprite* createNamedPicture(std::string_view name);
 // The mean of the two factors that would fit the picture's sides to the box.
 float meanFit(const Node& picture, Size box);
