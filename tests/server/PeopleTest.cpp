@@ -130,7 +130,8 @@ TEST_F(PeopleTest, RankingsPageFromThePlayerAndShowTheDaysRise) {
   const Json::Array own = page(li, "gameData.getPowerRankMyself", 1);
   ASSERT_THAT(own.back(), Holds({{"nickname", "li"}}));
   EXPECT_EQ(page(li, "gameData.getPowerRankMyself", 0).back()["rankNo"].asInt(), own[0]["rankNo"].asInt() - 1);
-  for (const int pageNo : {INT32_MIN, 0, INT32_MAX}) EXPECT_THAT(page(li, "gameData.getPowerRankTop", pageNo), IsEmpty());
+  for (const int pageNo : {INT32_MIN, 0, INT32_MAX})
+    EXPECT_THAT(page(li, "gameData.getPowerRankTop", pageNo), IsEmpty());
 
   edit(li, [](Player& player) {
     player.profile().power = 9'000'000;

@@ -84,7 +84,8 @@ void payBack(const ToppedUp& event) {
   Player* inviter = inviterOf(event.player);
   if (!inviter) return;
   World& world = event.player.world();
-  const int share = world.content()["shop"]["topUp"]["diamonds"].asInt() * rulesOf(world)["payBackPercent"].asInt() / 100;
+  const int share =
+      world.content()["shop"]["topUp"]["diamonds"].asInt() * rulesOf(world)["payBackPercent"].asInt() / 100;
   event.player.saved<Invitation>().paidBack += share;
   putInRewardBox(*inviter, {{ResourceType::kDiamond, share, ""}});
 }

@@ -112,20 +112,17 @@ void relieve(Request& request) {
 }
 
 Json describe(Player& person, const Mentorship::Bond& bond, int64_t prizes) {
-  return {{"userId", person.id()},
-          {"nickname", person.profile().nickname},
-          {"online", person.isOnline()},
-          {"experience", std::to_string(person.profile().experience)},
-          {"level", bond.closeness()},
-          {"upRate", bond.progress()},
-          {"prizeRate", bond.closeness()},
-          {"prizeCount", std::to_string(prizes)}};
+  return {{"userId", person.id()},         {"nickname", person.profile().nickname},
+          {"online", person.isOnline()},   {"experience", std::to_string(person.profile().experience)},
+          {"level", bond.closeness()},     {"upRate", bond.progress()},
+          {"prizeRate", bond.closeness()}, {"prizeCount", std::to_string(prizes)}};
 }
 
 void getInfo(Request& request) {
   const Mentorship& own = request.player.saved<Mentorship>();
   Json details = Json::object();
-  if (Player* master = masterOf(request.player)) details.set("master", describe(*master, own.bond, own.bond.ownExperience));
+  if (Player* master = masterOf(request.player))
+    details.set("master", describe(*master, own.bond, own.bond.ownExperience));
   Json apprentices = Json::array();
   for (const int id : own.apprentices) {
     Player& apprentice = *request.world.findPlayer(id);

@@ -18,9 +18,9 @@ namespace Diplomacy {
 namespace {
 
 void addReinforceButton(Menu& flyOut) {
-  MenuItem* button =
-      MyUtil::getItemBySpriteNameAndLabelName("mainMenuBack.png", "mainMenuBack.png", "联 盟\n援 助", 20, {220, 200, 30},
-                                              [] { unbuilt("ReinforceEventHandler::refreshReinforceList"); });
+  MenuItem* button = MyUtil::getItemBySpriteNameAndLabelName(
+      "mainMenuBack.png", "mainMenuBack.png", "联 盟\n援 助", 20, {220, 200, 30},
+      [] { unbuilt("ReinforceEventHandler::refreshReinforceList"); });
   flyOut.add(button, {})->runAction(act::easeElasticOut(act::moveTo(0.5F, {-300, 0}), 1));
 }
 

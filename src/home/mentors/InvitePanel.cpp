@@ -53,7 +53,8 @@ Node* createRewardCell(const InviteBean::Reward& reward) {
   }
 
   const bool large = resource && reward.count > 100000;
-  const std::string text = resource ? strf("%d", large ? reward.count / 10000 : reward.count) : strf("/%d", reward.count);
+  const std::string text =
+      resource ? strf("%d", large ? reward.count / 10000 : reward.count) : strf("/%d", reward.count);
   Node* digits = cell->addAnchored(Digits::kNumber6.label(text), Anchor::Center, {resource ? 25 : 40, -5});
   digits->setScale(0.45F);
   digits->setColor(tint);
@@ -78,9 +79,13 @@ Node* createRow(const InviteBean::Invitee& invitee) {
 
 Node* getInviteLayer(const InviteBean& invitations) {
   constexpr float kPitch = 70;
-  Layer* panel = createTable(
-      {750, 550}, "邀请好友",
-      {{"用户昵称", -295}, {"邀请奖励", -150}, {"10级奖励", -50}, {"30级奖励", 60}, {"50级奖励", 170}, {"充值返利", 280}});
+  Layer* panel = createTable({750, 550}, "邀请好友",
+                             {{"用户昵称", -295},
+                              {"邀请奖励", -150},
+                              {"10级奖励", -50},
+                              {"30级奖励", 60},
+                              {"50级奖励", 170},
+                              {"充值返利", 280}});
   panel->add(createInviterLine(invitations), Social::fromCenter({0, 212}));
   TQScrollView* list = Social::addList(*panel, TouchPriority::Confirm, {-355, -255, 720, 380},
                                        kPitch * static_cast<float>(invitations.invitees.size()));

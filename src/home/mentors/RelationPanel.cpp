@@ -47,9 +47,9 @@ Node* createRow(StartScene* scene, const RelationShipBean& person) {
 
 Node* getRelationShip(StartScene* scene, const std::vector<RelationShipBean>& relations) {
   constexpr float kPitch = 50;
-  Layer* panel = createTable(
-      {755, 550}, "师徒关系",
-      {{"徒弟昵称", -290}, {"亲密度", -111}, {"距离下一级经验", 0}, {"奖励比例", 130}, {"累计奖励", 230}});
+  Layer* panel =
+      createTable({755, 550}, "师徒关系",
+                  {{"徒弟昵称", -290}, {"亲密度", -111}, {"距离下一级经验", 0}, {"奖励比例", 130}, {"累计奖励", 230}});
   if (!relations.empty() && !relations.back().apprentice) {
     panel->add(createRow(scene, relations.back()), Social::fromCenter({-360, 210}));
   }

@@ -18,8 +18,8 @@
 #include "framework/widgets/TQScrollView.h"
 #include "framework/widgets/TouchPriority.h"
 #include "home/Mentors.h"
-#include "home/SettingsDialog.h"
 #include "home/PrizeViews.h"
+#include "home/SettingsDialog.h"
 #include "home/StartScene.h"
 #include "home/social/Pieces.h"
 #include "shell/resources/GarbageResourceCollection.h"
@@ -70,8 +70,10 @@ Node* createPortrait(const MyGameInfo& player) {
 
 // Gives the place where the line ends.
 Point addFact(Node& panel, Point place, std::string_view heading, std::string_view value = "") {
-  const float valueX = panel.addAnchored(Label::create(heading, 20, kGold), Anchor::Left, place)->getBoundingBox().maxX();
-  return {panel.addAnchored(Label::create(value, 20), Anchor::Left, {valueX, place.y})->getBoundingBox().maxX(), place.y};
+  const float valueX =
+      panel.addAnchored(Label::create(heading, 20, kGold), Anchor::Left, place)->getBoundingBox().maxX();
+  return {panel.addAnchored(Label::create(value, 20), Anchor::Left, {valueX, place.y})->getBoundingBox().maxX(),
+          place.y};
 }
 
 void addStanding(Node& panel, const MyGameInfo& player, int powerRank) {
@@ -110,7 +112,8 @@ void addTies(StartScene* scene, Node& panel, Menu& menu, const PersonalBeanQRN& 
   };
   addFact(panel, fromCenter({kLeft, -103}), "我的用户码：", profile.invitationCode);
   addLink(-120, Mentors::toDisplayInviteCallBack);
-  const Point end = addFact(panel, fromCenter({kLeft, -143}), "我的师父：", profile.shifu.empty() ? "无" : profile.shifu);
+  const Point end =
+      addFact(panel, fromCenter({kLeft, -143}), "我的师父：", profile.shifu.empty() ? "无" : profile.shifu);
   if (!profile.shifu.empty() && profile.shifuOnline) Social::addOnlineMark(panel, end + Point{16, 0});
   addLink(-160, Mentors::toDisplayRelationshipCallBackWait);
 }
@@ -138,7 +141,8 @@ void addBuildings(Node& panel, const std::map<int, int>& counts) {
     Sprite* light = strip->add(createTinted("creatorLight.png", {155, 145, 135}), {x, 50});
     light->setScale(0.5F);
     light->setOpacity(180);
-    strip->addAnchored(building, Anchor::Center, {x, 50})->setScale(std::min(1.F, Social::meanFit(*building, {50, 120})));
+    strip->addAnchored(building, Anchor::Center, {x, 50})
+        ->setScale(std::min(1.F, Social::meanFit(*building, {50, 120})));
     Node* digits = strip->addAnchored(Digits::kNumber6.label(strf("/%d", count)), Anchor::Center, {x, 20});
     digits->setScale(0.45F);
     digits->add(createBlock(Color::Black, digits->getContentSize(), 120), digits->getContentSize().center(), -1);
@@ -165,7 +169,9 @@ Node* getPersonal(StartScene* scene, const PersonalBeanQRN& profile) {
   addTies(scene, *panel, *menu, profile);
 
   panel->addAnchored(Label::create("签名：", 25, kGold), Anchor::Left, fromCenter({80, 196}));
-  panel->addAnchored(Label::create(profile.signature, 20, {220, 160}, Align::Left), Anchor::TopLeft, fromCenter({100, 176}))
+  panel
+      ->addAnchored(Label::create(profile.signature, 20, {220, 160}, Align::Left), Anchor::TopLeft,
+                    fromCenter({100, 176}))
       ->setColor(kGold);
   addRecords(*panel, profile);
   addBuildings(*panel, profile.buildingCounts);

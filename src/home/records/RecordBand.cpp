@@ -33,9 +33,8 @@ void toReverageCallBack(StartScene* scene, int type, int attackerId) {
 }
 
 MenuItem* getReverageButton(StartScene* scene, const MatchInfoBean& record) {
-  return createButton({"revenge.png", "revengeButtonP.png"}, [scene, type = record.type, id = record.attackerUserId] {
-    toReverageCallBack(scene, type, id);
-  });
+  return createButton({"revenge.png", "revengeButtonP.png"},
+                      [scene, type = record.type, id = record.attackerUserId] { toReverageCallBack(scene, type, id); });
 }
 
 TableView* createArmyTable(const std::vector<MatchInfoBean::Troop>& troops) {

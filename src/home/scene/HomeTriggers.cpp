@@ -39,9 +39,9 @@ UnionTrigger::UnionTrigger(StartScene* scene) : HomeTrigger(scene) {
   addSessionRoutes();
   for (const auto addRoutes :
        {Activities::addRoutes, AllianceEntry::addRoutes, BattleEntries::addRoutes, BattleRecords::addRoutes,
-        BuildPanel::addRoutes, Camp::addRoutes, CheckIn::addRoutes, Diplomacy::addRoutes, Lottery::addRoutes, Mail::addRoutes,
-        Mentors::addRoutes, OfficerProfile::addRoutes, PremiumTools::addRoutes, Rankings::addRoutes, Rewards::addRoutes,
-        SettingsDialog::addRoutes, SideButtons::addRoutes}) {
+        BuildPanel::addRoutes, Camp::addRoutes, CheckIn::addRoutes, Diplomacy::addRoutes, Lottery::addRoutes,
+        Mail::addRoutes, Mentors::addRoutes, OfficerProfile::addRoutes, PremiumTools::addRoutes, Rankings::addRoutes,
+        Rewards::addRoutes, SettingsDialog::addRoutes, SideButtons::addRoutes}) {
     addRoutes(routes_);
   }
 }
