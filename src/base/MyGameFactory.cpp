@@ -8,6 +8,7 @@
 #include "base/Payments.h"
 #include "base/PlacingStates.h"
 #include "base/RuinStates.h"
+#include "base/kinds/Kinds.h"
 #include "battle/MyBattleBuilding.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
@@ -103,6 +104,11 @@ MyBuilding* createNormal(int tag, int level) {
   const BuildingKind* kind = BuildingKind::find(tag);
   if (!kind) return nullptr;
   return createHomeForm({.kind = *kind, .row = kind->getServerBuilding(), .record = {.tag = tag, .level = level}});
+}
+
+MyBuilding* createDemonstrationHeadquarters(int level) {
+  static const BuildingKind kind = kinds::ZhiHuiSuo();
+  return createHomeForm({.kind = kind, .row = kind.getServerBuilding(), .record = {.tag = kind.tag, .level = level}});
 }
 
 MyBuilding* createBuildingByBean(const BuildingBean& record, std::vector<Ref<MyBuilding>>* guns) {

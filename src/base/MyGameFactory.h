@@ -21,6 +21,7 @@ namespace MyGameFactory {
 
 // A working home building, without an id or a place.
 MyBuilding* createNormal(int tag, int level);
+MyBuilding* createDemonstrationHeadquarters(int level);
 // In the record's state and place. A gun that the scene has to turn is also appended to `guns`.
 MyBuilding* createBuildingByBean(const BuildingBean& record, std::vector<Ref<MyBuilding>>* guns = nullptr);
 // In its placing state, for MyMap::startPlacing: a purchase when `storageId` is negative, else that reward.

@@ -6,6 +6,7 @@
 namespace kinds {
 
 BuildingKind ZhiHuiSuoHideMode();  // headquarters
+BuildingKind ZhiHuiSuo();          // its variant for the demonstration base, which is no row
 BuildingKind BingYing();           // barracks
 BuildingKind LianLuoZhongXin();    // liaison centre
 BuildingKind DamagedLianLuoZhongXin();

@@ -115,3 +115,16 @@ BuildingKind kinds::ZhiHuiSuoHideMode() {
       "破基地即获得胜利。";
   return kind;
 }
+
+// The demonstration base's: it flies its flag from the middle of its picture.
+BuildingKind kinds::ZhiHuiSuo() {
+  BuildingKind kind = ZhiHuiSuoHideMode();
+  kind.home.finish = [](MyBuilding& building, const KindSetup&) {
+    building.getNormalImage()->setCascadeColor(true);
+    addFlag(*building.getNormalImage(), MyGameInfo::getInstance()->nationalFlag, {});
+  };
+  kind.shop.card = {"zhs1.png"};
+  kind.shop.cardLimit = Limit::None;
+  kind.shop.locked = false;
+  return kind;
+}

@@ -1,5 +1,6 @@
 #include "net/push/ScreenPushes.h"
 
+#include "alliance/UnionWar.h"
 #include "battle/BattleScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -36,10 +37,7 @@ void ScreenPushes::showReinforceRequest(const ReinforceRequestBean& /*request*/)
   if (StartScene* home = StartScene::running()) HudBadges::addReinforceNewIcon(home);
 }
 
-bool ScreenPushes::handleWarRoomEvent(const TQMessage& /*event*/) {
-  unbuilt("the room events of the alliance-war scene");
-  return false;
-}
+bool ScreenPushes::handleWarRoomEvent(const TQMessage& event) { return UnionWar::handleRoomEvent(event); }
 
 void ScreenPushes::confirmBattleResult() {
   if (auto* battle = as<BattleScene>(runningScene())) battle->confirmResult();
