@@ -18,6 +18,7 @@ TOKEN = re.compile(
     r"""//[^\n]*|/\*.*?\*/|'(?:\\.|[^'\\])'|R"(\w*)\((?P<raw>.*?)\)\1"|"(?P<plain>(?:\\.|[^"\\\n])*)\"""", re.S
 )
 BEFORE_TEXT_KEY = re.compile(r"\b(localText|getLanguageString|I18nLabel::create)\(\s*$")
+COMMENT_OR_LAST_COMMA = re.compile(r'("(?:\\.|[^"\\])*")|//[^\n]*|,(?=(?:\s|//[^\n]*)*[]}])')
 WAIVER = "// not an asset"
 STRING_TABLE = "i18n/string_CN.plist"
 
@@ -89,8 +90,9 @@ def names_in_data(value, member=None, parent=None):
 
 
 def parse(text):
-    """Objects become lists of pairs, since scripts repeat keys."""
-    return json.loads(text, object_pairs_hook=list, strict=False)
+    """Objects become lists of pairs, since scripts repeat keys. Layouts may have comments and trailing commas."""
+    plain = COMMENT_OR_LAST_COMMA.sub(lambda match: match[1] or "", text)
+    return json.loads(plain, object_pairs_hook=list, strict=False)
 
 
 def check_data(text, baked):
