@@ -6,13 +6,12 @@
 
 namespace {
 
-Node* search(Node* node, std::string_view target) {
-  if (!node->isVisible()) return nullptr;
-  if (node->getPictureName() == target || node->getShownText().find(target) != std::string_view::npos) return node;
-  for (Node* child : node->getChildren()) {
-    if (Node* found = search(child, target)) return found;
+void collect(Node* node, std::string_view target, std::vector<Node*>& found) {
+  if (!node->isVisible()) return;
+  if (node->getPictureName() == target || node->getShownText().find(target) != std::string_view::npos) {
+    found.push_back(node);
   }
-  return nullptr;
+  for (Node* child : node->getChildren()) collect(child, target, found);
 }
 
 }  // namespace
@@ -56,7 +55,14 @@ void StageTest::loadCommonSheets() {
   }
 }
 
-Node* StageTest::findShown(std::string_view target) { return search(runningScene(), target); }
+Node* StageTest::findShown(std::string_view target) {
+  std::vector<Node*> found;
+  collect(runningScene(), target, found);
+  for (size_t i = found.size(); i-- > 0;) {
+    if (found[i]->getShownText() == target) return found[i];
+  }
+  return found.empty() ? nullptr : found.front();
+}
 
 void StageTest::tap(std::string_view target) {
   const Node* node = findShown(target);

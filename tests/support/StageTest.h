@@ -24,7 +24,8 @@ class StageTest : public testing::Test {
 
   // Loads the sheets that the game loads at launch.
   static void loadCommonSheets();
-  // The first shown node of the running scene whose text holds `target`, or whose picture is named so.
+  // The topmost shown node of the running scene with this very text; else the first whose text holds `target` or whose
+  // picture is named so.
   static Node* findShown(std::string_view target);
   // Fails the test when there is no such node.
   static void tap(std::string_view target);

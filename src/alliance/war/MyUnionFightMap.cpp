@@ -35,17 +35,21 @@ constexpr KindEffects kEffects[] = {
 class ZVUfightSprite : public Sprite {
  public:
   ZVUfightSprite(UnitBean* unit, const UfCreator& type)
-      : unit_(unit), effects_(kEffects[std::clamp<int>(type.type, 0, std::size(kEffects) - 1)]), fullHealth_(std::max(type.hp, 1)) {
+      : unit_(unit),
+        effects_(kEffects[std::clamp<int>(type.type, 0, std::size(kEffects) - 1)]),
+        fullHealth_(std::max(type.hp, 1)) {
     unit->loadBattleTexture();
     setAnchorPoint({unit->anchorX, unit->anchorY});
-    bar_ = addAnchored(createBlock(Color::Green, {40, 4}), Anchor::Left, {unit->previewWidth / 2 - 20, unit->previewHeight});
+    bar_ = addAnchored(createBlock(Color::Green, {40, 4}), Anchor::Left,
+                       {unit->previewWidth / 2 - 20, unit->previewHeight});
     Audio::playEffect(effects_.start);
   }
 
   void follow(const RolerMoveBean& move, Point place) {
     if (move.hp < std::exchange(health_, move.hp)) {
       Audio::playEffect(effects_.fight);
-      getParent()->add(TQAnimateFX::createWithAnitmateFrameName(effects_.explosion, true, false, 1, 99, 0.05F), place, MapZ::kTips);
+      getParent()->add(TQAnimateFX::createWithAnitmateFrameName(effects_.explosion, true, false, 1, 99, 0.05F), place,
+                       MapZ::kTips);
     }
     if (move.hp <= 0) return removeFromParent();
 
@@ -72,7 +76,6 @@ MyUnionFightMap* MyUnionFightMap::create(Callback onBackKey) {
   auto* map = make<MyUnionFightMap>(std::move(onBackKey));
   map->loadTmx("map/ditu002.tmx");
   addSurroundings(map);
-  map->setOriPosition({});
   map->centerView();
   return map;
 }

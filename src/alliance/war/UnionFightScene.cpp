@@ -52,7 +52,8 @@ Scene* UnionWar::createScene(int challengeRoomId) { return make<UnionFightScene>
 
 UnionFightScene::UnionFightScene(int challengeRoomId) {
   UnionFightScene::loadResource();
-  map_ = add(MyUnionFightMap::create([this] { unionFightView(kLeaveQuestion, WarAction::Leave); }), {});
+  map_ = MyUnionFightMap::create([this] { unionFightView(kLeaveQuestion, WarAction::Leave); });
+  addChild(map_);
   addOpeningClouds(this);
   addButtons();
   trigger_.reset(make<UnionFightSceneTrigger>(this));
@@ -80,13 +81,14 @@ void UnionFightScene::addButtons() {
     server->sendRemoveUionfitUser(LumetNative::userId(), std::exchange(info.roomId, -1));
     sendHttpConnect(RoomList);
   };
-  Menu* menu = add(MyPriorityMenu::create(TouchPriority::Confirm,
-                                          {createLabelledButton("离 开", [this] { unionFightView(kLeaveQuestion, Leave); }),
-                                           createLabelledButton("战 绩", [this] { sendHttpConnect(EndRoom); }),
-                                           createLabelledButton("选择战区", [this] { sendHttpConnect(RoomList); }),
-                                           createLabelledButton("排 行", [this] { sendHttpConnect(Ranking); }),
-                                           createLabelledButton("退 出", leaveSeat)}),
-                   {winCenter().x, winSize().height - 40}, 1);
+  Menu* menu =
+      add(MyPriorityMenu::create(TouchPriority::Confirm,
+                                 {createLabelledButton("离 开", [this] { unionFightView(kLeaveQuestion, Leave); }),
+                                  createLabelledButton("战 绩", [this] { sendHttpConnect(EndRoom); }),
+                                  createLabelledButton("选择战区", [this] { sendHttpConnect(RoomList); }),
+                                  createLabelledButton("排 行", [this] { sendHttpConnect(Ranking); }),
+                                  createLabelledButton("退 出", leaveSeat)}),
+          {winCenter().x, winSize().height - 40}, 1);
   menu->alignItemsHorizontally(10);
 
   static constexpr std::pair<const char*, WarAction> kSkills[] = {
@@ -132,28 +134,16 @@ void UnionFightScene::sendHttpConnect(WarAction action) {
     case EndRoom: return server.sendUionFightEnd(user, room);
     case DrawFree: return server.sendRandcreator(user, 0);
     case ConfirmChoice: return server.sendSurecreator(user, info.creatorId);
-    case Leave:
-      server.sendsurderUser(user, room);
-      return TransitonScene::switchTo(SceneCode::Home);
-    case Ranking:
-      showWait("正在读取排行列表");
-      return server.sendgetUfrank(user);
-    case RoomList:
-      showWait("正在读取战区列表");
-      return server.sendUionFightRoomList(user);
-    case Seats:
-      showWait("正在读取房间人员");
-      return server.sendUfRoomRolesList(user, room);
-    case TakeSeat:
-      showWait("正在加入房间位置");
-      return server.sendUionFightList(user, room, info.position);
+    case Leave: server.sendsurderUser(user, room); return TransitonScene::switchTo(SceneCode::Home);
+    case Ranking: showWait("正在读取排行列表"); return server.sendgetUfrank(user);
+    case RoomList: showWait("正在读取战区列表"); return server.sendUionFightRoomList(user);
+    case Seats: showWait("正在读取房间人员"); return server.sendUfRoomRolesList(user, room);
+    case TakeSeat: showWait("正在加入房间位置"); return server.sendUionFightList(user, room, info.position);
     case Watch:
       showWait("正在加入房间观看列表");
       server.sendUionFightLook(user, room);
       return server.sendUfRoomRolesList(user, room);
-    case Start:
-      showWait("正在读取战斗数据");
-      return server.startUionFight(user, room);
+    case Start: showWait("正在读取战斗数据"); return server.startUionFight(user, room);
     case DrawPaid:
       if (MyGameInfo::getInstance()->getDiamond() < kDrawPrice) return MyUtil::addWaringLayer("钻石不足不能随机兵种");
       MyGameInfo::getInstance()->changeResource(ResourceType::kDiamond, -kDrawPrice);

@@ -71,7 +71,7 @@ bool UnionFightSceneTrigger::excuteMsg(MyBaseMessage* message) {
 bool UnionWar::handleRoomEvent(const TQMessage& event) {
   auto* scene = TQBaseScene::entered<UnionFightScene>();
   if (!scene) return false;
-  if (isOneOf(event, {"endrooms", "roomadd", "gather"})) MyUtil::addToast(event.msg);
+  if (isOneOf(event, {"endrooms", "roomadd", "gather"}) && !event.msg.empty()) MyUtil::addToast(event.msg);
 
   if (event.cmd == "roomupdate") WarViews::showRooms(*scene, parseUnionFightRoomList(event.detail));
   if (event.cmd == "endrooms") WarViews::showResults(*scene, parseUnionFightResults(event.detail));

@@ -53,8 +53,11 @@ void WarViews::showRanking(UnionFightScene& scene, const std::vector<RankInfo>& 
   ui::Widget* root = openView(scene, "publish/layout_ufight_ranks.ExportJson");
   for (const RankInfo& rank : ranks) {
     addRow(root, "btn_rank_item",
-           {{"label_rank", number(rank.rank)}, {"label_name", rank.userName}, {"label_score", number(rank.score)},
-            {"label_award", number(rank.award)}, {"label_otheraward", number(rank.otheraward)}});
+           {{"label_rank", number(rank.rank)},
+            {"label_name", rank.userName},
+            {"label_score", number(rank.score)},
+            {"label_award", number(rank.award)},
+            {"label_otheraward", number(rank.otheraward)}});
   }
   const auto own = std::ranges::find(ranks, LumetNative::userId(), &RankInfo::userId);
   root->find("label_own")->setText(own != ranks.end() ? number(own->rank) : strf("%d%s", ranks.size(), "以外"));
@@ -64,8 +67,10 @@ void WarViews::showRooms(UnionFightScene& scene, const std::vector<RoomBean>& ro
   ui::Widget* root = openView(scene, "publish/layout_ufight_room.ExportJson");
   for (const RoomBean& room : rooms) {
     ui::Widget* row = addRow(root, "btn_room_item",
-                             {{"label_name", room.roomname}, {"label_ccount", number(room.ccount)},
-                              {"label_maxcount", strf("/%d", room.dcount)}, {"label_time_tip", room.dtag == 0 ? "准备中" : "已开战"},
+                             {{"label_name", room.roomname},
+                              {"label_ccount", number(room.ccount)},
+                              {"label_maxcount", strf("/%d", room.dcount)},
+                              {"label_time_tip", room.dtag == 0 ? "准备中" : "已开战"},
                               {"label_time", strf("%d:%02d", room.time / 60, room.time % 60)},
                               {"label_tip", strf("%d人观看", room.lookaccout)}});
     const auto enter = [&scene, id = room.roomId](WarAction action) {
@@ -103,9 +108,13 @@ void WarViews::showResults(UnionFightScene& scene, const std::vector<RoomResultB
   ui::Widget* root = openView(scene, "publish/layout_ufight_results.ExportJson");
   for (const RoomResultBean& result : results) {
     addRow(root, "btn_roomresult_item",
-           {{"label_rank", number(result.rank)}, {"label_name", result.userName}, {"label_score", number(result.result)},
-            {"label_result", result.rank == 1 ? "胜利" : "参战"}, {"label_sq", result.sq},
-            {"label_award", number(result.award)}, {"label_otheraward", number(result.otheraward)}});
+           {{"label_rank", number(result.rank)},
+            {"label_name", result.userName},
+            {"label_score", number(result.result)},
+            {"label_result", result.rank == 1 ? "胜利" : "参战"},
+            {"label_sq", result.sq},
+            {"label_award", number(result.award)},
+            {"label_otheraward", number(result.otheraward)}});
   }
 }
 
@@ -128,7 +137,9 @@ void WarViews::showChoice(UnionFightScene& scene, const std::vector<UfCreator>& 
     });
     list->pushItem(item);
   }
-  root->find("btn_rand")->onTap([&scene] { scene.unionFightView("每日免费随机兵种为3次\n是否随机？", WarAction::DrawFree); });
+  root->find("btn_rand")->onTap([&scene] {
+    scene.unionFightView("每日免费随机兵种为3次\n是否随机？", WarAction::DrawFree);
+  });
   root->find("btn_sure")->onTap([&scene] {
     if (scene.info.creatorId < 0) return MyUtil::addWaringLayer("你尚未选取任何兵种");
     scene.unionFightView("选择好兵种后必须参加一次战斗", WarAction::ConfirmChoice);

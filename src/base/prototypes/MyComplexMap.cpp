@@ -29,7 +29,8 @@ Point snapped(Point tile, Size footprint) {
 
 MyComplexBuilding* MyComplexBuilding::createComplex(int level, bool placing) {
   const Size footprint = BuildingKind::find(BuildingTag::kBarracks)->getFootprint();
-  auto* part = make<MyComplexBuilding>(BuildingTag::kBarracks, footprint, Look{"by7.png", {0.5, 0.45}}.create(), placing);
+  auto* part =
+      make<MyComplexBuilding>(BuildingTag::kBarracks, footprint, Look{"by7.png", {0.5, 0.45}}.create(), placing);
   part->level = level;
   return part;
 }
@@ -40,8 +41,9 @@ MyComplexBuilding::MyComplexBuilding(int tag, Size footprint, Node* picture, boo
   setNormalImage(picture);
   add(tip_.get(), {}, -2);
   if (!placing) return;
-  MyPriorityMenu* menu = MyPriorityMenu::create(TouchPriority::Hud, {createGreyingButton("cancel.png", [this] { cancelCallBack(); }),
-                                                                    createGreyingButton("buildsure.png", [this] { buildCallBack(); })});
+  MyPriorityMenu* menu =
+      MyPriorityMenu::create(TouchPriority::Hud, {createGreyingButton("cancel.png", [this] { cancelCallBack(); }),
+                                                  createGreyingButton("buildsure.png", [this] { buildCallBack(); })});
   menu->alignItemsHorizontally(20);
   buttons_ = add(menu, {0, 148});
 }

@@ -58,10 +58,13 @@ void MyMenu::onTouchEnded(const Touch& touch) {
   savedTile_ = getPositionByTiled();
 }
 
-MyTiledMenuItemSprite* MyTiledMenuItemSprite::create(std::string_view picture) { return make<MyTiledMenuItemSprite>(picture); }
+MyTiledMenuItemSprite* MyTiledMenuItemSprite::create(std::string_view picture) {
+  return make<MyTiledMenuItemSprite>(picture);
+}
 
 MyTiledMenuItemSprite::MyTiledMenuItemSprite(std::string_view picture)
-    : SpriteMenuItem(Sprite::create(picture), nullptr, nullptr, [](MenuItem* item) { item->runAction(createTapPulse(1)); }) {}
+    : SpriteMenuItem(Sprite::create(picture), nullptr, nullptr,
+                     [](MenuItem* item) { item->runAction(createTapPulse(1)); }) {}
 
 MyContinueTiledMenuItemSprite* MyContinueTiledMenuItemSprite::create(const std::string& stem) {
   return make<MyContinueTiledMenuItemSprite>(stem);

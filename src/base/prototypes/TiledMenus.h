@@ -46,7 +46,8 @@ class MyContinueTiledMenuItemSprite : public MyTiledMenuItemSprite {
   };
 
   static MyContinueTiledMenuItemSprite* create(const std::string& stem);
-  explicit MyContinueTiledMenuItemSprite(const std::string& stem) : MyTiledMenuItemSprite(stem + "c.png"), stem_(stem) {}
+  explicit MyContinueTiledMenuItemSprite(const std::string& stem)
+      : MyTiledMenuItemSprite(stem + "c.png"), stem_(stem) {}
 
   void setNeighbours(Neighbours neighbours);
 

@@ -122,8 +122,11 @@ void addBuildings(MyMap* map, const std::vector<BuildingBean>& records) {
 
 void addDemonstrationBase(MyMap* map) {
   constexpr int kWorking = BuildingStateId::kWorking;
-  addBuildings(map, {{.tag = kHeadquarters, .sid = kWorking, .x = 28.5, .y = 28.5},
-                     {.tag = kOilRefinery, .sid = kWorking, .x = 32, .y = 32, .arg0 = 200},
+  MyBuilding* headquarters = MyGameFactory::createDemonstrationHeadquarters(1);
+  headquarters->setPositionByTiled({28.5, 28.5});
+  headquarters->changeStateById(kWorking);
+  map->addChild(headquarters);
+  addBuildings(map, {{.tag = kOilRefinery, .sid = kWorking, .x = 32, .y = 32, .arg0 = 200},
                      {.tag = kSteelMill, .sid = kWorking, .x = 32, .y = 29, .arg0 = 200},
                      {.tag = kBunker, .sid = kWorking, .x = 29.5, .y = 31.5}});
   for (const Scatter& scatter : kScenery) {

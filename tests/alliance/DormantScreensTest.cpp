@@ -1,0 +1,139 @@
+// Screens that no button leads to, so that no journey can reach them.
+
+#include "alliance/UnionWar.h"
+#include "framework/bus/MyMessageManage.h"
+#include "framework/bus/TQMessage.h"
+#include "net/connection/MyHttpConnection.h"
+#include "net/wire/JsonNode.h"
+#include "tests/data/Fixtures.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/support/StageTest.h"
+
+namespace {
+
+struct Screen {
+  const char* name;
+  void (*open)();
+  std::vector<const char*> shows;
+  std::vector<const char*> taps;
+  std::vector<std::string> sends;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+Ref<TQMessage> warMessage(const char* command, const char* detail, bool succ = true) {
+  Ref<TQMessage> message = TQMessage::create();
+  message->type = MessageType::UnionFight;
+  message->cmd = command;
+  message->succ = succ;
+  message->detail = detail;
+  return message;
+}
+
+void enterWar() {
+  Director::getInstance()->replaceScene(UnionWar::createScene(7));
+  for (int i = 0; i < 180; ++i) Director::getInstance()->step();
+}
+
+void answerWar(const char* command, const char* detail, bool succ = true) {
+  MyMessageManage::getInstance()->post(warMessage(command, detail, succ));
+  MyMessageManage::getInstance()->excuteMsg();
+}
+
+constexpr char kRooms[] = R"({"rooms":[{"roomId":3,"roomname":"北非战区","ccount":4,"dcount":10,"time":65}]})";
+constexpr char kTypes[] = R"({"wc":[{"creatorId":11,"creatorName":"步枪兵","showText":"行动迅速","type":1,"hp":90}]})";
+
+const Screen kScreens[] = {
+    {"WarMap", enterWar, {"选择战区"}, {"进攻", "撤退", "排 行"}, {"uf.roleforward", "uf.roletreat", "uf.getrank"}},
+    {"WarRooms",
+     [] {
+       enterWar();
+       answerWar("getroomlist", kRooms);
+     },
+     {"北非战区", "1:05"},
+     {"观看"},
+     {"uf.roomlook", "uf.getroomroles"}},
+    {"WarSeats",
+     [] {
+       enterWar();
+       answerWar("getroomroles", R"({"roomroles":[{"position":1,"userName":"老兵"}]})");
+     },
+     {"老兵"},
+     {"空位"},
+     {"uf.addroom"}},
+    {"WarRanking",
+     [] {
+       enterWar();
+       answerWar("getrank", R"({"ranks":[{"rannk":1,"rank":1,"userId":9,"userName":"老兵","score":880}]})");
+     },
+     {"老兵", "880", "1以外"},
+     {},
+     {}},
+    {"WarResults",
+     [] {
+       enterWar();
+       UnionWar::handleRoomEvent(*warMessage("endrooms", R"({"info":[{"score":1,"rank":1,"userName":"老兵"}]})"));
+     },
+     {"老兵", "胜利"},
+     {},
+     {}},
+    {"WarTroopChoice",
+     [] {
+       enterWar();
+       answerWar("getrandcreator", kTypes);
+     },
+     {"步枪兵", "轻型部队"},
+     {"确定", "确定"},
+     {"uf.surecreator"}},
+    {"WarReconnection",
+     [] {
+       enterWar();
+       answerWar("rm", "", false);
+     },
+     {"重新连接"},
+     {"确定"},
+     {"uf.reload"}},
+};
+
+class DormantScreensTest : public StageTest, public testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    loadCommonSheets();
+    MyJsonUtil::parseUnitBeans(DataCompressionUtil::pack(R"([{"cid":11,"sfn":"bubing1"}])"));
+    ASSERT_TRUE(MyHttpConnection::getInstance()->initSocket(server_.address(), 1));
+    server_.accept();
+  }
+
+  // The commands since the last call.
+  std::vector<std::string> sent() {
+    MyHttpConnection::getInstance()->sendGetRewardList();
+    MyHttpConnection::getInstance()->sendbyPipline();
+    std::vector<std::string> commands;
+    for (;;) {
+      std::string command = JsonDocument(server_.readCommand())["cmd"].asString();
+      if (command.starts_with("reward.")) return commands;
+      commands.push_back(std::move(command));
+    }
+  }
+
+ private:
+  LoopbackPeer server_;
+};
+
+}  // namespace
+
+TEST_P(DormantScreensTest, OpensWithNothingMissingAndSendsItsCommands) {
+  const Screen& screen = GetParam();
+  screen.open();
+  seconds(1);
+  sent();
+  for (const char* text : screen.shows) EXPECT_TRUE(findShown(text)) << text;
+
+  for (const char* button : screen.taps) {
+    tap(button);
+    seconds(1);
+  }
+  EXPECT_EQ(sent(), screen.sends);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DormantScreensTest, testing::ValuesIn(kScreens), testing::PrintToStringParamName());
