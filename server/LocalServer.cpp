@@ -255,9 +255,7 @@ std::set<wire::Traffic> LocalServer::traffic() const {
   return all;
 }
 
-void LocalServer::observeCommands(std::function<void(const std::string&)> observer) {
-  network_->observer = std::move(observer);
-}
+void LocalServer::observe(GameSession::Observer observer) { network_->observer = std::move(observer); }
 
 Game& LocalServer::game() { return *network_->game; }
 ChatService& LocalServer::chat() { return *network_->chat; }

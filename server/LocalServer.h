@@ -9,6 +9,7 @@
 #include "net/wire/Traffic.h"
 #include "server/chat/ChatService.h"
 #include "server/core/Game.h"
+#include "server/core/GameSession.h"
 
 namespace server {
 
@@ -37,8 +38,8 @@ class LocalServer {
   // Drops every connection, and closes the ports or opens them again.
   void setReachable(bool reachable);
   std::set<wire::Traffic> traffic() const;
-  // Sees the exact text of every command that comes through a socket.
-  void observeCommands(std::function<void(const std::string&)> observer);
+  // Of the game connections that are made from now on.
+  void observe(GameSession::Observer observer);
   Game& game();
   ChatService& chat();
 

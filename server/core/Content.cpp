@@ -17,7 +17,11 @@ Json readJsonFile(const std::filesystem::path& file) {
   return std::move(*json);
 }
 
-std::filesystem::path Content::defaultFolder() { return BRIDGEHEAD_SERVER_DATA; }
+std::filesystem::path Content::defaultFolder() {
+  std::error_code error;
+  const auto installed = std::filesystem::read_symlink("/proc/self/exe", error).replace_filename("server-data");
+  return std::filesystem::is_directory(installed, error) ? installed : BRIDGEHEAD_SERVER_DATA;
+}
 
 Content::Content(const std::filesystem::path& folder) {
   std::set<std::filesystem::path> files;

@@ -17,7 +17,7 @@ Json readJsonFile(const std::filesystem::path& file);
 // The server's data files, all read at start so that a broken one shows at once.
 class Content {
  public:
-  // server/data of the source tree.
+  // The copy beside an installed program, or else server/data of the source tree.
   static std::filesystem::path defaultFolder();
 
   explicit Content(const std::filesystem::path& folder);

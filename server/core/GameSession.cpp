@@ -69,10 +69,15 @@ void GameSession::receive(std::string_view bytes) {
     const Json command = Json::parse(*text).value_or(Json());
     const size_t routeBytes = command["cmd"].asString().size();
     if (routeBytes == 0 || routeBytes + command["funcTag"].asString().size() > kMaxEchoedBytes) return hangUp();
-    if (observer_) observer_(*text);
+    if (observer_.onCommand) observer_.onCommand(*text);
     handle(command);
   }
   if (reader_.broken()) hangUp();
+}
+
+void GameSession::send(std::string_view frame) {
+  if (observer_.onFrame) observer_.onFrame(frame);
+  link_.send(frame);
 }
 
 void GameSession::handle(const Json& command) {

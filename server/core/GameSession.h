@@ -16,14 +16,17 @@ std::string frameOf(const Envelope& envelope);
 // One connection to a world's game port: the login, the numbering of ordered commands, and the way to the routes.
 class GameSession : public Session {
  public:
-  // Sees the exact text of every command that arrives.
-  using Observer = std::function<void(const std::string& command)>;
+  // Sees the exact text of every command that arrives, and every frame that leaves.
+  struct Observer {
+    std::function<void(const std::string&)> onCommand;
+    std::function<void(std::string_view)> onFrame;
+  };
 
   GameSession(Game& game, int worldId, Link& link, Observer observer = {});
   ~GameSession() override;
 
   void receive(std::string_view bytes) override;
-  void send(std::string_view frame) { link_.send(frame); }
+  void send(std::string_view frame);
 
   int worldId() const { return worldId_; }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "desktop/System.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -12,6 +13,16 @@ namespace {
 Rect letterbox(Size area) {
   const Size size = winSize() * std::min(area.width / winSize().width, area.height / winSize().height);
   return {area.center() - size.center(), size};
+}
+
+void setIcon(SDL_Window* window) {
+  auto icon = Image::load(System::assetFolder() + "/icon.png");
+  if (!icon) return;
+  const auto [width, height] = icon->size;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -45,6 +56,7 @@ Window::Window(PixelSize size, bool fullscreen) {
       SDL_CreateWindow("桥头堡", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) throw std::runtime_error(std::string("no OpenGL ES 2: ") + SDL_GetError());
+  setIcon(window_.get());
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   renderer_ = makeRef<Renderer>();

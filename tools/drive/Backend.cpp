@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "net/chat/TQChatHandler.h"
@@ -24,6 +25,13 @@ std::string withoutSecrets(const std::string& text, server::Json command) {
   return masked ? command.text() : text;
 }
 
+void keepSample(const std::filesystem::path& folder, std::string_view message) {
+  const std::filesystem::path route = server::Json::parse(message).value_or(server::Json())["cmd"].asString();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::ofstream(folder / route.filename()) << message;
+}
+
 std::set<wire::Traffic> clientTraffic() {
   std::set<wire::Traffic> all;
   for (SocketChannel* channel :
@@ -35,11 +43,16 @@ std::set<wire::Traffic> clientTraffic() {
 
 }  // namespace
 
-Backend::Backend(server::GameOptions options) : server_(std::move(options)) {
-  server_.observeCommands([this](const std::string& command) {
+Backend::Backend(server::GameOptions options, const std::string& sampleFolder) : server_(std::move(options)) {
+  const auto onCommand = [this, sampleFolder](const std::string& command) {
     uncounted_.push_back(server::Json::parse(command).value_or(server::Json()));
     commands_.push_back(withoutSecrets(command, uncounted_.back()));
-  });
+    if (!sampleFolder.empty()) keepSample(sampleFolder + "/commands", commands_.back());
+  };
+  const auto onFrame = [sampleFolder](std::string_view frame) {
+    if (!sampleFolder.empty()) keepSample(sampleFolder + "/replies", frame.substr(frame.find('{')));
+  };
+  server_.observe({onCommand, onFrame});
 }
 
 void Backend::prepare(const std::string& account, const std::string& file) {
@@ -63,9 +76,8 @@ server::Json Backend::parseObject(const std::string& text) {
 
 void Backend::push(const std::string& envelope) {
   const std::string frame = server::frameOf(server::fromJson<server::Envelope>(parseObject(envelope)));
-  const auto& sessions = server_.game().sessions();
-  if (sessions.empty()) throw StepFailure("nobody is logged in");
-  for (const auto& [player, session] : sessions) session->send(frame);
+  if (isDeserted()) throw StepFailure("nobody is logged in");
+  for (const auto& [player, session] : server_.game().sessions()) session->send(frame);
 }
 
 bool Backend::takeCommand(const std::string& members) {

@@ -10,7 +10,8 @@
 // each frame waits until nothing is under way on the sockets, so that a run comes out the same every time.
 class Backend {
  public:
-  explicit Backend(server::GameOptions options);
+  // With a sample folder, it leaves there one command and one reply of each route: the fuzzers start from those.
+  Backend(server::GameOptions options, const std::string& sampleFolder);
 
   const std::string& serverList() const { return server_.serverList(); }
   // The account's player starts from that description.
@@ -24,6 +25,7 @@ class Backend {
   // A JSON object of a script, in which $NAME stands for a player's id.
   server::Json parseObject(const std::string& text);
 
+  bool isDeserted() { return server_.game().sessions().empty(); }
   // To whoever is logged in.
   void push(const std::string& envelope);
   // As they came, but for the secrets of a login or logout.

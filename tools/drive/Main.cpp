@@ -42,6 +42,8 @@ int main(int argc, char** argv) try {
   app.add_option("--server", options.server, "Use a running server, and the real clock")->type_name("HOST:PORT");
   app.add_option("--account", options.account, "Who logs in")->capture_default_str();
   app.add_option("--failure-shot", failurePicture, "Where the screenshot of a failure goes")->type_name("FILE");
+  app.add_option("--samples", options.sampleFolder, "Keep a message of each route here, for the fuzzers")
+      ->type_name("DIR");
   app.add_option("--monkey", monkeySteps, "After the script, or without one as the veteran, play at random")
       ->type_name("STEPS");
   app.add_flag("--lenient", options.lenient, "Only warn of missing pictures, files, glyphs, widgets and text keys");

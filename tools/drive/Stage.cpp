@@ -33,11 +33,13 @@ Stage::Stage(DriveOptions options) : options_(std::move(options)) {
   if (!PrivateFile::makeFolder(options_.dataFolder)) throw StepFailure("cannot make the data folder");
 
   if (options_.server.empty()) {
-    backend_ = std::make_unique<Backend>(server::GameOptions{
-        .database = keepsData ? options_.dataFolder + "/world.db" : "",
-        .clock = [this] { return virtualNowMs(); },
-        .seed = static_cast<uint32_t>(options_.seed),
-    });
+    backend_ = std::make_unique<Backend>(
+        server::GameOptions{
+            .database = keepsData ? options_.dataFolder + "/world.db" : "",
+            .clock = [this] { return virtualNowMs(); },
+            .seed = static_cast<uint32_t>(options_.seed),
+        },
+        options_.sampleFolder);
     serverList_ = backend_->serverList();
   } else if (const auto address = wire::Address::parse(options_.server)) {
     serverList_ = server::LocalServer::serverListAt(*address, server::Content(server::Content::defaultFolder()));

@@ -14,7 +14,8 @@ class Backend;
 struct DriveOptions {
   std::string dataFolder;  // empty: a temporary one
   std::string fixtureFolder;
-  std::string server;  // HOST:PORT of a server that runs elsewhere; empty for one in this process
+  std::string sampleFolder;  // empty: no samples are kept
+  std::string server;        // HOST:PORT of a server that runs elsewhere; empty for one in this process
   std::string account = "player";
   PixelSize frame{1280, 720};
   uint64_t seed = 1;
