@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/MyGameFactory.h"
+#include "data/replies/BuildingReplies.h"
 #include "data/replies/ShopReplies.h"
 #include "engine/core/Singleton.h"
 #include "engine/scene/Sprite.h"
@@ -10,6 +11,7 @@
 #include "framework/dialogs/DialogLook.h"
 #include "framework/script/TQJsonUtil.h"
 #include "framework/util/TQUtil.h"
+#include "progression/Tutorial.h"
 
 namespace {
 
@@ -26,6 +28,10 @@ const BuildingCreator& createCreatorbyJsonScriptFile(const std::string& path) {
   const auto [entry, isNew] = singleton<ScriptCache>()->descriptions.try_emplace(path);
   if (isNew) entry->second = MyJsonUtil::parseBuildingCreator(TQUtil::readFile(path));
   return entry->second;
+}
+
+TQCreator* createCreatorbyJsonScriptFile(const std::string& path, int kind) {
+  return Tutorial::createSceneCreator(kind, MyJsonUtil::parseBuildingFromJsonNoCompress(TQUtil::readFile(path)));
 }
 
 LangauageTextCreator* createTextsByJsonScriptFile(const std::string& path) {

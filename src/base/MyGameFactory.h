@@ -13,6 +13,7 @@ class MyBuilding;
 class MyBuildingCard;
 class Node;
 class Sprite;
+class TQCreator;
 struct BuildingBean;
 struct BuildingCreator;
 
@@ -45,6 +46,8 @@ Label* getBuildingNameByTag(int tag, float fontSize);
 // Scripts are read once and kept for the run.
 const BuildingCreator& createCreatorbyJsonScriptFile(const std::string& path);
 LangauageTextCreator* createTextsByJsonScriptFile(const std::string& path);
+// A tutorial scene's script, which is read afresh each time. Null unless the kind is one of progression/Tutorial.h.
+TQCreator* createCreatorbyJsonScriptFile(const std::string& path, int kind);
 // The script's lines, each an icon and a text, from the bottom up. Its height is theirs.
 Node* getBuildingClassDescript(const BuildingCreator& creator);
 

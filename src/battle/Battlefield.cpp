@@ -104,13 +104,13 @@ MyBattleMap* build(std::span<const BuildingBean> records, const Rules& rules) {
     if (record.tag == -1) logDebug("日扯");
     MyBattleBuilding* building = create(record, rules.trophyRate, &guns, false);
     if (!building) continue;
-    map->addTotalArea(building->getFootprint().width * building->getFootprint().height);
+    if (rules.attackable) map->addTotalArea(building->getFootprint().width * building->getFootprint().height);
     map->addChild(building);
     auto* wall = as<MyContinueTiledSprite>(building->getCurrentState()->getItem());
     if (wall && building->getParent()) wall->updateLoc(true);
     if (record.tag == BuildingTag::kVault) vaultShare = kVaultShare * record.arg0;
   }
-  map->displayCostMap();
+  if (rules.attackable) map->displayCostMap();
 
   if (MyBattleBuilding* headquarters = findHeadquarters(*map)) {
     turnGuns(guns, *headquarters, rules.mode);

@@ -28,6 +28,8 @@ struct Rules {
   BattleMode mode = BattleMode::Ordinary;
   Buffs buffs = Buffs::All;
   bool vaultProtects = true;
+  // A base that is only watched has no outline of where troops may land, and its fall earns no stars.
+  bool attackable = true;
 };
 
 // A framed map with the buildings on it. Their loot becomes the player state's robberOil and robberIron.

@@ -45,9 +45,13 @@ MyBattleMap& FightScene::getMap() const { return *map_; }
 // Setting up
 
 void FightScene::buildBase(std::span<const BuildingBean> records, const Battlefield::Rules& rules) {
-  map_ = Battlefield::build(records, rules);
-  map_->setHost(this);
+  setMap(Battlefield::build(records, rules));
   Battlefield::reveal(*this, *map_);
+}
+
+void FightScene::setMap(MyBattleMap* map) {
+  map_ = map;
+  map_->setHost(this);
 }
 
 void FightScene::startCountdown() {

@@ -58,6 +58,8 @@ class FightScene : public TQBaseScene, public BattleHost {
   virtual void onFightBegun(MyBattleBuilding& headquarters);
 
   void buildBase(std::span<const BuildingBean> records, const Battlefield::Rules& rules);
+  // In its place, for a scene that shows the map in a way of its own.
+  void setMap(MyBattleMap* map);
   // A minute to scout and then five to fight. Without it the battle has no time limit.
   void startCountdown();
 

@@ -24,7 +24,7 @@ class MyBaseQuest : public Object {
 
   // The parts of the quest's window. A quest that opens something else instead gives no description.
   virtual Node* getDescLayer();
-  Node* getPrizeInfo() const;
+  virtual Node* getPrizeInfo() const;
   Node* getTitle() const;
   // Points a new player at the quest's button.
   virtual void displayHelp(Node* /*button*/) {}

@@ -15,6 +15,7 @@
 #include "framework/util/Sounds.h"
 #include "framework/util/TQUtil.h"
 #include "net/ThirdServerScene.h"
+#include "progression/Tutorial.h"
 #include "shell/resources/ResourceUtil.h"
 
 namespace {
@@ -161,13 +162,13 @@ void LoadingScene::loadingReplace() {
   logDebug("LoadingScene::loadingReplace()");
   // The loader and the host's signal both lead here; the next scene is built once.
   unscheduleAll();
-  if (Settings::getBool("newbieTag")) {
+  if (Settings::getBool(Tutorial::kDoneKey)) {
     logDebug("This is not new user !!!");
     logDebug("To ThirdServerScene");
     Director::getInstance()->replaceScene(ThirdServerScene::create());
   } else {
     logDebug("This is new user !!!");
-    unbuilt("replace the scene by the tutorial's, from json/NewbieBase.j with creator kind 1002");
+    Director::getInstance()->replaceScene(Tutorial::createScriptedScene(Tutorial::kBaseScript, Tutorial::kHomeKind));
   }
 }
 

@@ -153,6 +153,10 @@ void expectSent(Stage& stage, Arguments& arguments) {
       stage, [&] { return stage.backend().takeCommand(members); }, "no such command reached the server");
 }
 
+void expectSilence(Stage& stage, Arguments& /*arguments*/) {
+  if (!stage.backend().commands().empty()) throw StepFailure("a command has reached the server");
+}
+
 // as NAME VERB...: what another player does.
 void actAs(Stage& stage, Arguments& arguments) {
   const std::string name = arguments.word();
@@ -231,6 +235,7 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
     {"expect", expect},
     {"expect-no", expectNo},
     {"expect-sent", expectSent},
+    {"expect-silence", expectSilence},
     {"expect-exit",
      [](Stage& stage, Arguments&) {
        await(

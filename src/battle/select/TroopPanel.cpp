@@ -48,11 +48,12 @@ Sprite* createCardFace(const CreatorInfoBean& card) {
 
 }  // namespace
 
-TroopPanel::TroopPanel(Callback onStart, Callback onChoice)
+TroopPanel::TroopPanel(Callback onStart, Callback onChoice, Form form)
     : onChoice_(std::move(onChoice)),
-      maxTroopKinds_(MyGameInfo::getInstance()->getVipLevel() > 0 ? kPlaces : kPlaces - 1) {
+      form_(form),
+      maxTroopKinds_(form == Form::Full && MyGameInfo::getInstance()->getVipLevel() > 0 ? kPlaces : kPlaces - 1) {
   Sprite* back = addAnchored(Sprite::create("deployback.png"), Anchor::Right, fromRight(0, 320));
-  addSixthPlace();
+  if (form == Form::Full) addSixthPlace();
 
   menu_ = add(MyPriorityMenu::create(TouchPriority::TroopChoice), {}, 2);
   menu_->addShield();
@@ -64,7 +65,7 @@ TroopPanel::TroopPanel(Callback onStart, Callback onChoice)
                                   }));
   menu_->addAnchored(start_.get(), Anchor::BottomRight, fromRight(15, 16));
   addCards();
-  addReinforcements();
+  if (form == Form::Full) addReinforcements();
 
   setPositionX(winSize().width + back->getWidth());
   runAction(act::easeElasticOut(act::moveTo(0.4F, {})));
@@ -108,6 +109,7 @@ void TroopPanel::addCards() {
     const Ref<CreatorInfoBean> card = cards[i];
     auto* item = MyMenuItem::create(createCardFace(*card),
                                     [this, card](MenuItem* tapped) { selectCard(as<MyMenuItem>(tapped), card); });
+    if (form_ == Form::Plain) item->add(Sprite::create("militaryIcon.png"), {50, 35})->setScale(0.4F);
     const int row = i / kColumns;
     grid->add(item, {static_cast<float>(i % kColumns * kCardPitch + 100),
                      height - 85 - static_cast<float>(row * kCardPitch)});
@@ -124,6 +126,7 @@ void TroopPanel::addReinforcements() {
 }
 
 void TroopPanel::selectCard(MyMenuItem* item, CreatorInfoBean* card) {
+  if (form_ == Form::Plain) return;
   if (std::ssize(selectedCards_) >= maxTroopKinds_) {
     Audio::playEffect("sounds/sfx_error.wav");
     return MyUtil::addWaringLayer("派遣兵种种类已达上限~~~");

@@ -16,8 +16,13 @@ class TroopPanel : public Layer {
  public:
   static constexpr int kPlaces = 6;
 
+  enum class Form {
+    Full,
+    Plain,  // five places, no reinforcements, and cards can only be taken out of the row
+  };
+
   // `onStart` runs once the panel has closed. `onChoice` hears of every card that the player adds.
-  TroopPanel(Callback onStart, Callback onChoice);
+  TroopPanel(Callback onStart, Callback onChoice, Form form = Form::Full);
   ~TroopPanel() override;
 
  private:
@@ -33,6 +38,7 @@ class TroopPanel : public Layer {
   void close();
 
   Callback onChoice_;
+  Form form_;
   int maxTroopKinds_;
   std::vector<Ref<CreatorInfoBean>> selectedCards_;
   std::array<bool, kPlaces> slotUsed_{};

@@ -13,6 +13,7 @@
 #include "home/StartScene.h"
 #include "net/ThirdServerScene.h"
 #include "net/connection/MyHttpConnection.h"
+#include "progression/Tutorial.h"
 #include "shell/ExitApp.h"
 
 namespace {
@@ -131,16 +132,10 @@ Arrival toChiefScene(const std::string& reply) { return createSupplyRaidScene(My
 // The creator's kind is the transition's code.
 template <int kCreatorKind>
 Arrival toScriptedScene(const std::string& script) {
-  if (script.empty()) return {};
-  unbuilt(
-      "the script's creator of kCreatorKind from MyGameFactory, its creatObj, and the script dropped from the cache");
-  return {};
+  return script.empty() ? nullptr : Tutorial::createScriptedScene(script, kCreatorKind);
 }
 
-Arrival toNewbieReadyScene(const std::string& /*payload*/) {
-  unbuilt("NewbieReadyScene::create()");
-  return {};
-}
+Arrival toNewbieReadyScene(const std::string& /*payload*/) { return Tutorial::createReadyScene(); }
 
 Arrival toUnionChallengeScene(const std::string& /*payload*/) {
   unbuilt("UnionChallengeScene::create()");

@@ -1,0 +1,127 @@
+#include "progression/tutorial/NewbieBattleScene.h"
+
+#include "battle/BattleHud.h"
+#include "battle/DeployBar.h"
+#include "battle/MyDeployButton.h"
+#include "battle/ResultFrame.h"
+#include "battle/TroopTile.h"
+#include "data/MyGameInfo.h"
+#include "engine/core/Format.h"
+#include "engine/text/Label.h"
+#include "framework/bus/LocalMessages.h"
+#include "framework/widgets/Digits.h"
+#include "framework/widgets/MyAtlasNumber.h"
+#include "framework/widgets/MyPriorityMenu.h"
+#include "framework/widgets/Shapes.h"
+#include "net/wire/Decimal.h"
+#include "progression/Tutorial.h"
+#include "progression/tutorial/LocalTroops.h"
+#include "progression/tutorial/Newbie3Trigger.h"
+#include "shell/TransitonScene.h"
+
+namespace {
+
+constexpr float kOutpostStock = 15000;
+// Over the display that the trigger has added.
+constexpr int kResultZ = 40;
+
+bool isTank(const MyDeployButton& button) { return button.getCard().getCreator()->spriteFileName == "M5Stuart"; }
+
+void addLootRow(ResultFrame& frame, float y, const char* icon, AtlasLabel* number) {
+  const Point middle = winCenter() + Point{0, y};
+  frame.add(Sprite::create("victoryui_underline.png"), middle - Point{0, 24});
+  frame.add(Sprite::create(icon), middle + Point{44, 0})->setScale(0.6F);
+  frame.addAnchored(number, Anchor::Right, middle + Point{20, 0})->setScale(0.7F);
+}
+
+AtlasLabel* createGain(int amount) {
+  AtlasLabel* number = Digits::kNumber6.label(amount);
+  number->setColor({231, 219, 138});
+  return number;
+}
+
+void addUsedTroops(ResultFrame& frame, std::vector<DeployedTroops> troops) {
+  constexpr float kPitch = 80;
+  std::erase_if(troops, [](const DeployedTroops& used) { return used.count == 0; });
+  frame.addCaption("派兵:", Anchor::Left, {-250, -40});
+  float x = -kPitch * (static_cast<float>(troops.size()) - 1) / 2;
+  for (const DeployedTroops& used : troops) {
+    frame.addAnchored(TroopTile::createWithCount(used), Anchor::Top, winCenter() + Point{x, -30})->setScale(0.7F);
+    x += kPitch;
+  }
+}
+
+}  // namespace
+
+NewbieBattleScene::NewbieBattleScene(std::span<const BuildingBean> buildings)
+    : deployBar_(DeployBar::create(guarded(this, &NewbieBattleScene::callback1))) {
+  MyGameInfo& info = *MyGameInfo::getInstance();
+  info.enemyOil = info.enemyIron = kOutpostStock;
+  buildBase(buildings, {});
+  addChild(BattleHud::createResourceBar(0.52F));
+  trigger_.reset(Newbie3Trigger::create(this));
+}
+
+NewbieBattleScene::~NewbieBattleScene() = default;
+
+MyDeployButton* NewbieBattleScene::addDeployButton(int cardId, int level, Point place) {
+  MyDeployButton* button = deployBar_->addButton(LocalTroops::createCard(cardId, level), place);
+  // The bar picks its first button as it enters the scene.
+  if (!deployBar_->getParent()) getHud().addChild(deployBar_);
+  return button;
+}
+
+void NewbieBattleScene::setLootCounter(int resourceType, MyAtlasNumber* counter) {
+  lootCounters_[resourceType] = counter;
+}
+
+MyAtlasNumber* NewbieBattleScene::getLootCounter(int resourceType) const {
+  const auto found = lootCounters_.find(resourceType);
+  return found == lootCounters_.end() ? nullptr : found->second.get();
+}
+
+void NewbieBattleScene::callback1(MyDeployButton* button) {
+  FightScene::callback1(button);
+  if (isTank(*button)) NewbieClickMessage::create()->sendMsg();
+}
+
+void NewbieBattleScene::onTroopDeployed(MyDeployButton& button) {
+  toFight();
+  if (isTank(button)) endGuidance();
+}
+
+void NewbieBattleScene::onFightBegun(MyBattleBuilding& headquarters) {
+  ToFightMessage::create()->sendMsg();
+  FightScene::onFightBegun(headquarters);
+}
+
+void NewbieBattleScene::endGuidance() {
+  if (auto* guide = as<Newbie3Trigger>(trigger_.get())) guide->clear();
+  trigger_.reset();
+}
+
+void NewbieBattleScene::onResult(bool won) {
+  endGuidance();
+  MyGameInfo& info = *MyGameInfo::getInstance();
+  const int glory = won ? kGlory : 0;
+  info.changeResource(ResourceType::kGlory, glory);
+  if (won) emptyProducers();
+  const auto taken = [this](int type, float total) {
+    return Decimal::truncate(total - getLootCounter(type)->getTargetNumber());
+  };
+
+  ResultFrame& frame = *ResultFrame::show(*this, won, kResultZ);
+  frame.addCaption("合计掠夺资源:", Anchor::Left, {-250, 140});
+  addLootRow(frame, 110, "ironIcon.png", createGain(taken(ResourceType::kIron, info.robberIron)));
+  const int oil = taken(ResourceType::kOil, info.robberOil) - deployBar_->getOilSpent();
+  addLootRow(frame, 60, "oilIcon.png", Digits::kNumber7.label(oil >= 1 ? strf("%d", oil) : strf("/%d", -oil)));
+  addLootRow(frame, 10, "honorIcon.png", createGain(glory));
+  addUsedTroops(frame, deployBar_->getDeployed());
+
+  frame.add(createBlock(Color::Black, {531, 52}, 150), winCenter() - Point{0, 131});
+  if (won) frame.addCaption("德国鬼子们，见鬼去吧！！！", Anchor::Center, {0, -131}, 22);
+  frame.getMenu()->add(createButton(ResultFrame::kHomeLook, guarded(this, &NewbieBattleScene::toBuildSceneWait)),
+                       {0, -160});
+}
+
+void NewbieBattleScene::toBuildScene() { TransitonScene::switchTo(SceneCode::NewbieMovie, Tutorial::kBaseScript); }
