@@ -1,5 +1,6 @@
 #include "progression/tutorial/Newbie2Trigger.h"
 
+#include "battle/BattleHud.h"
 #include "data/MyGameInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
@@ -65,9 +66,9 @@ void Newbie2Trigger::toNextCallBack() {
 }
 
 void Newbie2Trigger::showResourceBar() {
-  Sprite* bar = Sprite::create("resourseBar.png");
-  bar->setScale(1.25F);
-  Guidance::flyIn(scene_->add(bar, {winCenter().x, winSize().height - bar->getHeight() / 2}, kDisplayZ));
+  Sprite* bar = BattleHud::createResourceBar(0.52F);
+  scene_->addChild(bar, kDisplayZ);
+  Guidance::flyIn(bar);
 }
 
 void Newbie2Trigger::showMenuIcons() {

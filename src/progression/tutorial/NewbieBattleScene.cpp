@@ -111,7 +111,7 @@ void NewbieBattleScene::onResult(bool won) {
   };
 
   ResultFrame& frame = *ResultFrame::show(*this, won, kResultZ);
-  frame.addCaption("合计掠夺资源:", Anchor::Left, {-250, 140});
+  frame.addCaption("合计掠夺资源:", Anchor::Left, {-250, 110});
   addLootRow(frame, 110, "ironIcon.png", createGain(taken(ResourceType::kIron, info.robberIron)));
   const int oil = taken(ResourceType::kOil, info.robberOil) - deployBar_->getOilSpent();
   addLootRow(frame, 60, "oilIcon.png", Digits::kNumber7.label(oil >= 1 ? strf("%d", oil) : strf("/%d", -oil)));

@@ -17,9 +17,9 @@ constexpr float kStartingStock = 500;
 constexpr Point kCornerMenuPlace{670, 60};
 constexpr float kSlideSeconds = 0.15F;
 
-void loadSheets(const char* folder, const char* textureType, std::initializer_list<const char*> names) {
+void loadSheets(const char* folder, const char* extension, std::initializer_list<const char*> names) {
   for (const char* name : names) {
-    TQUtil::loadResourceUtilSucc(folder, strf("%s.plist", name), strf("%s.%s", name, textureType));
+    TQUtil::loadResourceUtilSucc(folder, strf("%s.plist", name), strf("%s%s", name, extension));
   }
 }
 
@@ -50,14 +50,14 @@ Menu& NewbieStartScene::getCornerMenu() const { return *cornerMenu_; }
 
 // No transition comes before this scene to load them.
 void NewbieStartScene::loadResource() {
-  loadSheets("ui", "pvr.ccz",
+  loadSheets("ui", ".pvr.ccz",
              {"questUI", "huodong", "startSceneIcon", "background", "flag", "battleui", "uizhuangshi", "resourceIcon",
               "cloudnew", "ui"});
-  loadSheets("buildings", "pvr.ccz", {"buildings", "M45Quadmount"});
-  loadSheets("buildings", "png", {"antiTankF"});
-  loadSheets("sfx", "pvr.ccz", {"boom", "collapse", "firelight", "gunlight", "microboom1", "rockethead", "rockettail"});
-  loadSheets("sfx", "png", {"antitankBoom", "fireworks", "ironFountain", "oilFountain"});
-  loadSheets("soldiers", "pvr.ccz",
+  loadSheets("buildings", ".pvr.ccz", {"buildings", "M45Quadmount"});
+  loadSheets("buildings", ".png", {"antiTankF"});
+  loadSheets("sfx", ".pvr.ccz", {"boom", "collapse", "firelight", "gunlight", "microboom1", "rockethead", "rockettail"});
+  loadSheets("sfx", ".png", {"antitankBoom", "fireworks", "ironFountain", "oilFountain"});
+  loadSheets("soldiers", ".pvr.ccz",
              {"bubing1", "Calliope", "Guerrilla", "Infanterie", "M3HalfTrack", "M40", "M4Sherman", "M5Stuart",
               "Panther", "Panzergrenadier", "PanzerIV", "tornado", "V2Rocket", "Volksgrenadier", "WillysMB"});
 }
