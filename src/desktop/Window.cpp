@@ -16,7 +16,7 @@ Rect letterbox(Size area) {
 }
 
 void setIcon(SDL_Window* window) {
-  auto icon = Image::load(System::assetFolder() + "/icon.png");
+  auto icon = Image::load(System::assetFolder() + "/" + "icon.png");
   if (!icon) return;
   const auto [width, height] = icon->size;
   SDL_Surface* surface =

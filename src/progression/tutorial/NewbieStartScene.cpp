@@ -55,7 +55,8 @@ void NewbieStartScene::loadResource() {
               "cloudnew", "ui"});
   loadSheets("buildings", ".pvr.ccz", {"buildings", "M45Quadmount"});
   loadSheets("buildings", ".png", {"antiTankF"});
-  loadSheets("sfx", ".pvr.ccz", {"boom", "collapse", "firelight", "gunlight", "microboom1", "rockethead", "rockettail"});
+  loadSheets("sfx", ".pvr.ccz",
+             {"boom", "collapse", "firelight", "gunlight", "microboom1", "rockethead", "rockettail"});
   loadSheets("sfx", ".png", {"antitankBoom", "fireworks", "ironFountain", "oilFountain"});
   loadSheets("soldiers", ".pvr.ccz",
              {"bubing1", "Calliope", "Guerrilla", "Infanterie", "M3HalfTrack", "M40", "M4Sherman", "M5Stuart",
