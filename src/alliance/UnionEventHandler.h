@@ -17,6 +17,8 @@ class UnionEventHandler {
  public:
   // The scene's wait layer while a list is fetched.
   static constexpr int kListWaitTag = 1039;
+  // The alliance list comes as one page of this size.
+  static constexpr int kListPageSize = 999;
 
   UnionTab targetTabId = UnionTab::Info;
 
@@ -32,6 +34,11 @@ class UnionEventHandler {
   void toUnionRank(std::vector<UnionBean> alliances);
   void refreshUnionMembers();
   void refreshAllianceTechView();
+
+ private:
+  void reCalculAllinaceByTechProperties();
+
+  int memberLimitBonus_ = 0;  // what technology has added to the limit since the alliance was looked up
 };
 
 class UnionEventManager {

@@ -28,6 +28,16 @@ std::int64_t getUpgradeUnionLevelResource(int resourceType, int unionLevel, cons
   }
 }
 
+std::int64_t getUnionContribution(std::int64_t amount, int amountPerPoint) {
+  const int rate = std::max(1, amountPerPoint);
+  return (amount + rate - 1) / rate;
+}
+
+int getUnionDeputyLimit(int unionLevel) {
+  if (unionLevel < 2) return 0;
+  return unionLevel < 5 ? 1 : 2;
+}
+
 int getVirtoryGloryFromEnemy(float enemyPower) { return Decimal::truncate(enemyPower * 0.25F + 30); }
 
 int getSummaryGloryByFlopTime(int flipsDone) {

@@ -52,6 +52,10 @@ namespace MyUtil {
 int calculateDiamonds(int amount, int amountPerDiamond);
 // The price of the level after `unionLevel`, in one resource; prohibitive for a type that alliances do not hold.
 std::int64_t getUpgradeUnionLevelResource(int resourceType, int unionLevel, const ServerArgs& args);
+// The points that a donation earns, rounded up. A rate below 1 counts as 1.
+std::int64_t getUnionContribution(std::int64_t amount, int amountPerPoint);
+// How many deputy leaders an alliance of this level may have.
+int getUnionDeputyLimit(int unionLevel);
 int getVirtoryGloryFromEnemy(float enemyPower);
 
 int getSummaryGloryByFlopTime(int flipsDone);

@@ -4,14 +4,6 @@
 
 namespace AllianceEntry {
 
-void toUnionCallBack(StartScene*) { unbuilt("AllianceEntry::toUnionCallBack"); }
-
-void createUnionResult(StartScene*, bool, const std::string&) { unbuilt("AllianceEntry::createUnionResult"); }
-
-void addUnionLayerInAvatar(StartScene*) { unbuilt("AllianceEntry::addUnionLayerInAvatar"); }
-
-void removeUnionLayerInAvatar(StartScene*) { unbuilt("AllianceEntry::removeUnionLayerInAvatar"); }
-
 MyBaseTrigger* createChallengeTrigger() {
   unbuilt("UnionChallengeTrigger::create()");
   return nullptr;

@@ -1,9 +1,12 @@
+#include "alliance/UnionEventHandler.h"
 #include "data/MyGameInfo.h"
+#include "data/replies/ChallengeRankReplies.h"
 #include "data/replies/UnionJsonUtil.h"
 #include "data/replies/UnionReplies.h"
 #include "engine/core/Log.h"
 #include "framework/bus/MyCallbackUtil.h"
 #include "framework/dialogs/Notices.h"
+#include "framework/util/Boxes.h"
 #include "home/AllianceEntry.h"
 #include "home/ReplyRoutes.h"
 #include "home/StartScene.h"
@@ -14,8 +17,6 @@ namespace {
 
 using enum MessageType;
 
-constexpr int kWindowWaitTag = 1039;
-
 void join(StartScene* scene, const TQMessage& reply) {
   UnionJsonUtil::parseUserUnion(reply.detail);
   addUnionLayerInAvatar(scene);
@@ -24,6 +25,16 @@ void join(StartScene* scene, const TQMessage& reply) {
 void leave(StartScene* scene, const TQMessage& /*reply*/) {
   removeUnionLayerInAvatar(scene);
   MyGameInfo::getInstance()->unionBean = {};
+  MyGameInfo::getInstance()->unionApplyBeans.clear();
+  PushTrigger::getInstance()->unionApplyJoinArray.clear();
+}
+
+// The ranking goes to whoever asked for it; a refusal gives an empty one.
+template <class Entry>
+void addRankingRoute(ReplyRoutes& routes, const char* command, std::vector<Entry> (*parse)(std::string_view)) {
+  routes.on(UnionReply, command, [parse](StartScene*, const TQMessage& reply) {
+    MyCallbackUtil::getInstance()->doCallback(reply.funcTag, TQValue<std::vector<Entry>>::create(parse(reply.detail)));
+  });
 }
 
 void addMembershipRoutes(ReplyRoutes& routes) {
@@ -46,7 +57,7 @@ void addMembershipRoutes(ReplyRoutes& routes) {
       scene->showTip(reply.msg);
       if (!reply.succ) return;
       leave(scene, reply);
-      unbuilt("UnionEventHandler::closeUnionLayer()");
+      unionEventHandler()->closeUnionLayer();
     });
   }
   routes.onSuccess(UnionPush, "unionApplyApproveResult", join);
@@ -65,12 +76,14 @@ void addMembershipRoutes(ReplyRoutes& routes) {
 
 void addWindowRoutes(ReplyRoutes& routes) {
   routes.on(UnionReply, "members", [](StartScene* scene, const TQMessage& reply) {
-    scene->removeChildByTag(kWindowWaitTag);
+    scene->removeChildByTag(UnionEventHandler::kListWaitTag);
     MyGameInfo::getInstance()->unionMembers = MyJsonUtil::parseUnionMember(reply.detail);
-    unbuilt("UnionEventHandler::refreshUnionMembers(unionMembers)");
+    unionEventHandler()->refreshUnionMembers();
   });
   routes.on(UnionReply, "pagging",
-            [](StartScene*, const TQMessage&) { unbuilt("UnionEventHandler::toUnionRank(parseUnionList(detail))"); });
+            [](StartScene*, const TQMessage& reply) { unionEventHandler()->toUnionRank(MyJsonUtil::parseUnionList(reply.detail)); });
+  addRankingRoute(routes, "sendUserRank", UnionJsonUtil::parseCHAPUserRank);
+  addRankingRoute(routes, "sendUnionRank", UnionJsonUtil::parseCHAPUnionRank);
   routes.on(UnionReply, "unions", [](StartScene*, const TQMessage&) {
     unbuilt("UnionEventHandler::refreshAllianceList4Captive(parseUnionList(detail))");
   });
@@ -87,6 +100,10 @@ void addWindowRoutes(ReplyRoutes& routes) {
   for (const char* command :
        {"updateDescription", "updateName", "upgradeUnionST", "updateLimitPower", "approveApply"}) {
     routes.on(UnionReply, command, tipWithMsg);
+  }
+  // The window has shown these as done already.
+  for (const char* command : {"applyJoin", "appoint", "transferMengzhu", "contribute", "upgrade"}) {
+    routes.onFailure(UnionReply, command, tipWithMsg);
   }
   routes.on(UnionReply, "publishNotice", endWaitWithTip);
   routes.on(UnionReply, "remove", [](StartScene* scene, const TQMessage& reply) {

@@ -1,3 +1,5 @@
+#include "home/AllianceEntry.h"
+#include "home/StartScene.h"
 #include "net/chatpanel/ChatPanel.h"
 
 #include <algorithm>
@@ -158,7 +160,7 @@ void ChatPanel::onJoinUnion() {
   if (MyGameInfo::getInstance()->getLevel() < kUnionLevel) {
     return getParent()->addChild(MyUtil::getNolvDialog("联盟", kUnionLevel), 2);
   }
-  unbuilt("on the home scene: readUnionByMovraId with StartScene::toUnionMainUI");
+  if (StartScene* home = StartScene::running()) AllianceEntry::lookUpAndOpen(home);
 }
 
 // Lines

@@ -1,6 +1,7 @@
 #include "net/push/ScreenPushes.h"
 
 #include "alliance/UnionWar.h"
+#include "alliance/UnionEventHandler.h"
 #include "battle/BattleScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -24,7 +25,7 @@ void ScreenPushes::refreshAchievementsTip() {
 
 void ScreenPushes::removeQuest(int missionId) { QuestManager::getInstance()->removeQuest(missionId); }
 
-void ScreenPushes::refreshUnionTechnology() { unbuilt("the alliance window's handler refreshes its technology view"); }
+void ScreenPushes::refreshUnionTechnology() { unionEventHandler()->refreshAllianceTechView(); }
 
 void ScreenPushes::showReinforceRequests() {
   auto* home = TQBaseScene::entered<StartScene>();
