@@ -8,6 +8,8 @@ namespace {
 
 // Every fourth computer-run player stays free, to apply to the alliances that people found.
 constexpr int kFreeAgentEvery = 4;
+// Below this level the client does not open the alliance window.
+constexpr int kLowestLevel = 14;
 
 struct ComputerDraft {
   static constexpr auto kSavedAs = "allianceDraft";
@@ -31,14 +33,23 @@ void settle(Player& player, const Json& charter) {
   }
 }
 
-void placeNewPlayer(const PlayerCreated& event) {
-  if (event.description.has("alliance")) return settle(event.player, event.description["alliance"]);
-  if (!event.player.profile().computer) return;
-  World& world = event.player.world();
+// Computer-run players arrive weakest first. So they are dealt from the last alliance up, and each takes the lead.
+void draftComputer(Player& player) {
+  World& world = player.world();
   auto& draft = world.saved<ComputerDraft>();
   if (++draft.seen % kFreeAgentEvery == 0) return;
   const Json::Array& charters = world.content()["alliances"].items();
-  settle(event.player, charters[static_cast<size_t>(draft.placed++) % charters.size()]);
+  settle(player, charters[charters.size() - 1 - static_cast<size_t>(draft.placed++) % charters.size()]);
+  Alliance& alliance = *allianceOf(player);
+  if (!isComputerRun(world, alliance)) return;
+  alliance.roles[alliance.leaderId()] = UnionRole::kMember;
+  alliance.roles[player.id()] = UnionRole::kLeader;
+}
+
+void placeNewPlayer(const PlayerCreated& event) {
+  if (event.description.has("alliance")) return settle(event.player, event.description["alliance"]);
+  const Profile& profile = event.player.profile();
+  if (profile.computer && profile.level() >= kLowestLevel) draftComputer(event.player);
 }
 
 // The client asks for one page that holds them all.
