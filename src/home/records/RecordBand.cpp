@@ -2,9 +2,10 @@
 
 #include "data/records/RankRecords.h"
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "engine/ui/TableView.h"
+#include "home/AllianceEntry.h"
+#include "home/StartScene.h"
 #include "framework/dialogs/Badges.h"
 #include "framework/dialogs/Buttons.h"
 #include "framework/util/Sounds.h"
@@ -104,7 +105,9 @@ void addBand(StartScene* scene, TQScrollView& list, const MatchInfoBean& record,
   // Buttons are the list's own children, for it to tap.
   if (record.battleSource == "CAPTIVE") {
     band->addAnchored(Label::create(localText("captiveBattleTip"), 22), Anchor::Left, {kMiddle + 200, -75});
-    const auto toCaptives = [] { unbuilt("AllianceEntry::toUnionFromBattleRecord"); };
+    const auto toCaptives = [] {
+      if (StartScene* home = StartScene::running()) AllianceEntry::toUnionFromBattleRecord(home);
+    };
     list.add(createAmberButton(localText("captiveCenter"), toCaptives), {kMiddle + 210, top - 150})->setScale(0.8F);
     return;
   }
