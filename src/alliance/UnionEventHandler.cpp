@@ -60,8 +60,9 @@ void UnionEventHandler::processUnionRequest(UnionTab tab) {
 
   // The player may be admitted or removed while the window is open, so each press asks anew.
   for (int index = 0; const Tab& row : kTabs) {
-    UnionDialogs::onClick(root->find(row.button), row.titleKey,
-                          [this, pressed = static_cast<UnionTab>(index++)] { selectContent(pressed, lacksAlliance()); });
+    UnionDialogs::onClick(root->find(row.button), row.titleKey, [this, pressed = static_cast<UnionTab>(index++)] {
+      selectContent(pressed, lacksAlliance());
+    });
   }
   memberLimitBonus_ = 0;
   targetTabId = tab;

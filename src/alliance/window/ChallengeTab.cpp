@@ -103,7 +103,8 @@ void showRanking(Object* reply, const char* kind) {
     for (int index = first; index < end; ++index) fillRow(list->pushDefaultItem(), ranking->getValue(), index);
     list->scrollToStart(0.1F);
   };
-  Pager{root->find("btn_back"), root->find("btn_next"), kRankingPageSize, count, /*clicks=*/false, showRows}.showPage(0);
+  Pager{root->find("btn_back"), root->find("btn_next"), kRankingPageSize, count, /*clicks=*/false, showRows}.showPage(
+      0);
 }
 
 void toShowUserRankCHAP(Object* ranking) { showRanking<CHAPUserRank>(ranking, "personal"); }

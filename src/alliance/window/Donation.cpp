@@ -33,7 +33,8 @@ Gift giftIn(const ui::Widget* dialog) {
 std::string contributionOf(const Gift& gift) {
   std::int64_t points = 0;
   for (std::size_t i = 0; i < gift.size(); ++i) {
-    points += MyUtil::getUnionContribution(gift[i], MyGameInfo::getInstance()->args.*kUnionResources[i].perContribution);
+    points +=
+        MyUtil::getUnionContribution(gift[i], MyGameInfo::getInstance()->args.*kUnionResources[i].perContribution);
   }
   return std::to_string(points);
 }

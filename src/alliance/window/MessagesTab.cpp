@@ -14,7 +14,9 @@ void soureOrRej(ui::Widget* panel, int applicant, bool agree) {
   if (!isOfficer()) return UnionDialogs::showTip(localText("unionApprovePermission"));
   playClick();
   MyHttpConnection::getInstance()->sendReplyApplicant(std::to_string(applicant), agree);
-  const auto answered = [applicant](const UnionApplyBean& application) { return application.applicantUserId == applicant; };
+  const auto answered = [applicant](const UnionApplyBean& application) {
+    return application.applicantUserId == applicant;
+  };
   std::erase_if(PushTrigger::getInstance()->unionApplyJoinArray, answered);
   std::erase_if(MyGameInfo::getInstance()->unionApplyBeans, answered);
   toApplyInfo(panel);
@@ -31,8 +33,8 @@ void toApplyInfo(ui::Widget* panel) {
   for (const UnionApplyBean& application : applications) {
     const ui::Widget* row = list->pushDefaultItem();
     row->find("label_name")->setText(application.applicantNickname);
-    row->find("label_lv")->setText(
-        std::to_string(MyUtil::getLevelByExperience(static_cast<double>(application.experience))));
+    row->find("label_lv")
+        ->setText(std::to_string(MyUtil::getLevelByExperience(static_cast<double>(application.experience))));
     row->find("label_junxuan")->setText(MyUtil::getRankString(application.power));
     const int applicant = application.applicantUserId;
     row->find("btn_sure")->onTap([panel, applicant] { soureOrRej(panel, applicant, true); });

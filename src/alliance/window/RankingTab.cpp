@@ -22,7 +22,8 @@ void toJionUionSure(int unionId) {
 
 void toJionUion(const UnionBean& alliance) {
   if (!isStrongEnoughFor(alliance)) return UnionDialogs::showTip("战力不足加入该联盟");
-  if (alliance.memberCount >= alliance.limitCount) return UnionDialogs::showTip("该联盟成员已经达到上限,请选择其他联盟。");
+  if (alliance.memberCount >= alliance.limitCount)
+    return UnionDialogs::showTip("该联盟成员已经达到上限,请选择其他联盟。");
   UnionDialogs::confirm(strf("确定要加入『%s』吗？", alliance.name), [id = alliance.unionId] { toJionUionSure(id); });
 }
 
@@ -69,7 +70,8 @@ void showUnionList(ui::Widget* panel, std::vector<UnionBean> alliances) {
   Pager{.back = panel->find("btn_union_last"),
         .next = panel->find("btn_union_next"),
         .count = count,
-        .showRows = std::bind_front(toSelectPage4UnionRank, panel->find<ui::ScrollView>("scrllo_0"), std::move(alliances))}
+        .showRows =
+            std::bind_front(toSelectPage4UnionRank, panel->find<ui::ScrollView>("scrllo_0"), std::move(alliances))}
       .showPage(0);
 }
 

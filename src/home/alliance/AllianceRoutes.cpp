@@ -80,8 +80,9 @@ void addWindowRoutes(ReplyRoutes& routes) {
     MyGameInfo::getInstance()->unionMembers = MyJsonUtil::parseUnionMember(reply.detail);
     unionEventHandler()->refreshUnionMembers();
   });
-  routes.on(UnionReply, "pagging",
-            [](StartScene*, const TQMessage& reply) { unionEventHandler()->toUnionRank(MyJsonUtil::parseUnionList(reply.detail)); });
+  routes.on(UnionReply, "pagging", [](StartScene*, const TQMessage& reply) {
+    unionEventHandler()->toUnionRank(MyJsonUtil::parseUnionList(reply.detail));
+  });
   addRankingRoute(routes, "sendUserRank", UnionJsonUtil::parseCHAPUserRank);
   addRankingRoute(routes, "sendUnionRank", UnionJsonUtil::parseCHAPUnionRank);
   routes.on(UnionReply, "unions", [](StartScene*, const TQMessage&) {

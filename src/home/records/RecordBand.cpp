@@ -4,8 +4,6 @@
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/TableView.h"
-#include "home/AllianceEntry.h"
-#include "home/StartScene.h"
 #include "framework/dialogs/Badges.h"
 #include "framework/dialogs/Buttons.h"
 #include "framework/util/Sounds.h"

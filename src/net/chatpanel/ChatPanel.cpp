@@ -1,6 +1,6 @@
+#include "net/chatpanel/ChatPanel.h"
 #include "home/AllianceEntry.h"
 #include "home/StartScene.h"
-#include "net/chatpanel/ChatPanel.h"
 
 #include <algorithm>
 

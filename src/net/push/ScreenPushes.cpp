@@ -1,7 +1,7 @@
 #include "net/push/ScreenPushes.h"
 
-#include "alliance/UnionWar.h"
 #include "alliance/UnionEventHandler.h"
+#include "alliance/UnionWar.h"
 #include "battle/BattleScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
