@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/core/Fields.h"
+#include "server/model/Alliance.h"
 
 namespace server {
 namespace {
@@ -11,11 +12,19 @@ namespace {
 constexpr size_t kMaxConversations = 20;
 constexpr size_t kMaxLetters = 50;
 
+std::string nameOf(World& world, int partner) {
+  if (Player* player = world.findPlayer(partner)) return player->profile().nickname;
+  return partner == kWholeAlliance ? "全体盟友" : "GM";
+}
+
+bool refuses(Player& receiver, const Player& sender) {
+  return std::ranges::count(receiver.saved<Mailbox>().blacklist, sender.id()) > 0;
+}
+
 void pushLast(Player& owner, const Mailbox::Conversation& conversation, std::ptrdiff_t count, int unread) {
-  Player* partner = owner.world().findPlayer(conversation.partner);
   const std::vector<Letter> letters(conversation.letters.end() - count, conversation.letters.end());
   owner.push("mail.receiveSession", {{"sessionId", conversation.partner},
-                                     {"sessionName", partner ? partner->profile().nickname : "GM"},
+                                     {"sessionName", nameOf(owner.world(), conversation.partner)},
                                      {"newCount", unread},
                                      {"sessionMsgs", toJson(letters)}});
 }
@@ -43,10 +52,21 @@ void fileLetter(Player& owner, int partner, const Letter& letter) {
 }
 
 bool sendLetter(Player& sender, Player& receiver, std::string content, std::string action) {
-  if (std::ranges::count(receiver.saved<Mailbox>().blacklist, sender.id()) > 0) return false;
+  if (refuses(receiver, sender)) return false;
   const Letter letter{sender.id(), std::move(content), std::move(action)};
   fileLetter(sender, receiver.id(), letter);
   fileLetter(receiver, sender.id(), letter);
+  return true;
+}
+
+bool sendToAlliance(Player& sender, const std::string& content) {
+  const Alliance* alliance = allianceOf(sender);
+  if (!alliance) return false;
+  fileLetter(sender, kWholeAlliance, {sender.id(), content});
+  for (Player* ally : membersOf(sender.world(), *alliance)) {
+    if (ally != &sender && !refuses(*ally, sender))
+      fileLetter(*ally, sender.id(), {sender.id(), "[联盟邮件] " + content});
+  }
   return true;
 }
 

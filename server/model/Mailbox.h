@@ -9,6 +9,8 @@ namespace server {
 
 // The partner of the conversation with the game's operators.
 inline constexpr int kGameMaster = -1;
+// The partner under which a player keeps what was written to the whole alliance.
+inline constexpr int kWholeAlliance = -100;
 
 struct Letter {
   int speaker = 0;
@@ -51,6 +53,8 @@ struct Mailbox {
 void fileLetter(Player& owner, int partner, const Letter& letter);
 // For both sides. False, with nothing done, when the receiver has blacklisted the sender.
 [[nodiscard]] bool sendLetter(Player& sender, Player& receiver, std::string content, std::string action = {});
+// Each ally who has not blacklisted the sender gets it as a letter from that player. False without an alliance.
+[[nodiscard]] bool sendToAlliance(Player& sender, const std::string& content);
 // Everything for a client that has just started, or only what it missed.
 void pushStoredMail(Player& owner, bool onlyUnsent);
 

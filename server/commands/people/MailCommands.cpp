@@ -49,6 +49,10 @@ void sendMessage(Request& request) {
     keepFeedback(sender, "", content);
     return fileLetter(sender, kGameMaster, {sender.id(), content});
   }
+  if (request["other"].asInt() == kWholeAlliance) {
+    if (!sendToAlliance(sender, content)) request.refuse("您还没有加入联盟");
+    return;
+  }
   Player* receiver = request.world.findPlayer(request["other"].asInt());
   if (!receiver) return request.refuse("没有找到这位玩家");
   if (receiver == &sender) return request.refuse("不能给自己发邮件");
