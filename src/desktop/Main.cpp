@@ -61,6 +61,9 @@ void play(const CommandLine& asked) {
   umask(S_IRWXG | S_IRWXO);
   if (!PrivateFile::makeFolder(asked.dataFolder))
     throw std::runtime_error("cannot make the folder " + asked.dataFolder);
+  // Two servers on one saved game would overwrite each other's progress.
+  if (asked.serversFile.empty() && !System::claimFolder(asked.dataFolder))
+    throw std::runtime_error("the game is already running with " + asked.dataFolder + "; see --data-dir");
 
   Window window(parseFrameSize(asked.size).value(), asked.fullscreen);
   HostOptions options{

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,6 +23,12 @@ std::string System::defaultDataFolder() {
 std::string System::assetFolder() {
   std::error_code error;
   return fs::read_symlink("/proc/self/exe", error).replace_filename("assets");
+}
+
+// The descriptor stays open on purpose: the lock ends with the process, however that ends.
+bool System::claimFolder(const std::string& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 // SDL starts xdg-open with the address as its one argument; no shell reads it.

@@ -6,6 +6,8 @@
 namespace System {
 // $XDG_DATA_HOME/bridgehead.
 std::string defaultDataFolder();
+// False when another running process has claimed it.
+bool claimFolder(const std::string& folder);
 // The baked assets lie beside the program.
 std::string assetFolder();
 // Hands an http or https address to the user's browser. Returns whether that could be started.

@@ -74,6 +74,17 @@ TEST_F(WidgetKitTest, AScrollViewTapsAfterSlowDragsAndGlidesAfterFastOnes) {
   EXPECT_EQ(view->getPositionY(), -600);
 }
 
+TEST_F(WidgetKitTest, ASecondFingerOnAScrollViewLeavesNoItemPressed) {
+  TQScrollView* view = scene->add(TQScrollView::create(0), {});
+  const MenuItem* item = addItem(view, 0);
+
+  touch(Phase::Began, {100, 100});
+  touch(Phase::Began, {200, 100}, 1);
+  touch(Phase::Cancelled, {100, 100});
+  touch(Phase::Cancelled, {200, 100}, 1);
+  EXPECT_FALSE(item->isSelected());
+}
+
 TEST_F(WidgetKitTest, AListShowsItsNewestEntryOnTopAndKeepsThirty) {
   TQListView* list = scene->add(TQListView::create(0), {});
   list->setContentSize({300, 100});

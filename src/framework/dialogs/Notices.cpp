@@ -99,7 +99,8 @@ void addPlayerLoudSpeakerLayer(Node* parent, std::string_view content, std::stri
   if (!parent) return;
   Audio::playEffect("sounds/loudspeaker.mp3");
 
-  Node* entry = createContainer({40, 31});
+  // High enough to keep the bubble clear of its neighbours, and of a system line above it.
+  Node* entry = createContainer({40, 60});
   const bool avatarKnown = SpriteFrameCache::getInstance()->find(avatar);
   const float avatarWidth =
       entry->add(Sprite::create(avatarKnown ? avatar : MyGameInfo::kDefaultAvatar), {})->getWidth();

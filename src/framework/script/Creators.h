@@ -79,7 +79,7 @@ struct TQLabelBMFontCreator : TQTextCreator {
   float width = -1;                           // "width": the text wraps at width / size columns
 };
 
-// framework/dialogs/ScriptButtons.h builds its node, as a tap can lead anywhere in the game.
+// MyUtil::createScriptButton builds its node, as a tap can lead anywhere in the game.
 struct TQSpriteButtonCreator {
   std::string frameStr;    // "frameStr"
   std::string framePStr;   // "framepStr": pressed

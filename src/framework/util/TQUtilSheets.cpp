@@ -19,6 +19,9 @@ constexpr std::pair<const char*, const char*> kEffectSheets[] = {
     {"oilFountain", ".png"},  {"rockethead", kPacked}, {"rockettail", kPacked},
 };
 
+constexpr std::pair<const char*, const char*> kBuildingSheets[] = {
+    {"buildings", kPacked}, {"antiTankF", ".png"}, {"M45Quadmount", kPacked}, {"baseIcon", kPacked}};
+
 constexpr const char* kTroopSheets[] = {
     "B17GFlyingFortress", "bubing1", "Calliope",  "Guerrilla", "HummingBird", "Infanterie",     "kirovAirShip",
     "M3HalfTrack",        "M40",     "M4Sherman", "M5Stuart",  "nianshou",    "Panther",        "Panzergrenadier",
@@ -83,8 +86,8 @@ bool TQUtil::loadResourceUtilSucc(std::string_view sheet, std::string_view textu
 }
 
 void TQUtil::loadBuildingsResource() {
-  for (const char* name : {"buildings", "antiTankF", "M45Quadmount", "baseIcon"}) {
-    loadResourceUtilSucc(strf("%s.plist", name), strf("%s%s", name, kPacked));
+  for (const auto& [name, textureKind] : kBuildingSheets) {
+    loadResourceUtilSucc("buildings", strf("%s.plist", name), strf("%s%s", name, textureKind));
   }
 }
 

@@ -74,6 +74,8 @@ bool TQScrollView::onTouchBegan(const Touch& touch) {
   if (!isShown() || !Rect(origin_, viewSize_).contains(touch.location)) return false;
   velocity_ = {};
   stopGlide();
+  // An item under an earlier finger would otherwise stay pressed for good.
+  TQScrollView::onTouchCancelled(touch);
   touched_ = enabled_ ? itemForTouch(touch) : nullptr;
   if (touched_ && mode_ == Mode::Normal) touched_->selected();
   return true;

@@ -14,7 +14,7 @@
 #include "net/ThirdServerScene.h"
 #include "net/connection/MyHttpConnection.h"
 #include "progression/Tutorial.h"
-#include "shell/ExitApp.h"
+#include "shell/bridge/LumetNative.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ Arrival toLoginScene(const std::string& notice) {
 
 Arrival toLoginSceneThenExit(const std::string& notice) {
   ServerScene* login = ThirdServerScene::create();
-  if (!notice.empty()) login->showFinalTip(notice, MyUtil::exitApp);
+  if (!notice.empty()) login->showFinalTip(notice, LumetNative::exitApp);
   return {login, false};
 }
 
