@@ -11,6 +11,7 @@
 #include "framework/dialogs/Badges.h"
 #include "framework/effects/TQActions.h"
 #include "framework/widgets/MyAtlasNumber.h"
+#include "framework/widgets/Shapes.h"
 #include "home/PlayerHud.h"
 
 namespace BattleHud {
@@ -97,6 +98,26 @@ Sprite* createStarsPanel() {
   for (const float offset : {-35.F, 0.F, 35.F})
     panel->add(Sprite::create("destroyStarEmpty.png"), {middle + offset, 20});
   return panel;
+}
+
+void showStartBanner(Node& parent, std::string_view title) {
+  const float width = winSize().width;
+  const auto vanishAfter = [](Action* first) {
+    return act::sequence({first, act::fadeTo(0.5F, 0), TQRemoveFromParentsAction::create()});
+  };
+  parent.add(createBlock(Color::Black, {width, 300}, 125), winCenter(), 1)->runAction(vanishAfter(act::delay(1.5F)));
+  Sprite* words = parent.add(Sprite::create(title), winCenter(), 1);
+  words->setScale(2);
+  words->runAction(vanishAfter(act::delay(1.5F)));
+
+  for (const float heading : {1.F, -1.F}) {
+    Sprite* light = Sprite::create("tipWarningLight.png");
+    parent.add(light, winCenter() - Point{width / 2 + light->getWidth(), 150} * heading, 1);
+    light->setAnchorPoint(Anchor::Bottom);
+    light->setScale(4);
+    light->setRotation(heading > 0 ? 0 : 180);
+    light->runAction(vanishAfter(act::sequence({act::delay(0.5F), act::moveBy(1, {heading * width, 0})})));
+  }
 }
 
 void showAttackedIcon(Node& scene) {

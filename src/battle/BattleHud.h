@@ -35,6 +35,8 @@ Sprite* createCommanderCard(const Commander& commander, Side side);
 Sprite* createResourceBar(float counterScale = 0.7F);
 Sprite* createStarsPanel();
 
+// A title on a dark band between two sweeping lights, for the first two seconds.
+void showStartBanner(Node& parent, std::string_view title);
 // Sounds the alarm: the player's own base has been attacked meanwhile.
 void showAttackedIcon(Node& scene);
 

@@ -41,3 +41,5 @@ ResultFrame::~ResultFrame() = default;
 Label* ResultFrame::addCaption(std::string_view text, Point anchor, Point place, float fontSize) {
   return addAnchored(Label::create(text, fontSize, kTextColor), anchor, winCenter() + place);
 }
+
+void ResultFrame::addRule(float y) { add(Sprite::create("victoryui_underline.png"), winCenter() + Point{0, y})->setScaleX(1.5F); }

@@ -22,6 +22,8 @@ class ResultFrame : public Layer {
   MyPriorityMenu* getMenu() const { return menu_; }
   // The place counts from the window's centre.
   Label* addCaption(std::string_view text, Point anchor, Point place, float fontSize = 20);
+  // A line across the panel, so far above the window's centre.
+  void addRule(float y);
 
  private:
   Ref<MyPriorityMenu> menu_;

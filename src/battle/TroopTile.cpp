@@ -31,4 +31,14 @@ Sprite* createWithCount(const DeployedTroops& troops) {
   return tile;
 }
 
+Node* createRow(std::span<const DeployedTroops> troops, float pitch, float scale) {
+  Node* row = Node::create();
+  float x = pitch * (1 - static_cast<float>(troops.size())) / 2;
+  for (const DeployedTroops& kind : troops) {
+    row->addAnchored(createWithCount(kind), Anchor::Top, {x, 0})->setScale(scale);
+    x += pitch;
+  }
+  return row;
+}
+
 }  // namespace TroopTile

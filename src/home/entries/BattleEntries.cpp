@@ -1,6 +1,6 @@
 #include "home/BattleEntries.h"
 
-#include "engine/core/Log.h"
+#include "battle/ManoeuvreScene.h"
 #include "home/entries/Departure.h"
 
 namespace BattleEntries {
@@ -10,7 +10,7 @@ void toBattleScene(StartScene* scene) {
 }
 
 void toManoeuvre(StartScene* scene) {
-  if (requireLevel(scene, "演习", 15)) unbuilt("MyUtil::showManoeureSelectUI(30)");
+  if (requireLevel(scene, "演习", 15)) MyUtil::showManoeureSelectUI(30);
 }
 
 }  // namespace BattleEntries

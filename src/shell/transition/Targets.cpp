@@ -1,9 +1,14 @@
 #include "shell/transition/Targets.h"
-#include "progression/SupplyRaid.h"
 
 #include <algorithm>
 
 #include "battle/BattleScene.h"
+#include "battle/BattleHide2Scene.h"
+#include "battle/CampaignListScene.h"
+#include "battle/DefendScene.h"
+#include "battle/ManoeuvreScene.h"
+#include "battle/ViewPlayerScence.h"
+#include "progression/SupplyRaid.h"
 #include "battle/BattleSelectScene.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
@@ -94,8 +99,7 @@ Arrival toBattleScene(const std::string& reply) {
 
 Arrival toBattleHideScene(const std::string& reply) {
   const auto base = MyJsonUtil::parseBattleHideNativeInfo(reply);
-  if (base) unbuilt("BattleHide2Scene::create(*base)");
-  return {};
+  return base ? BattleHide2Scene::create(*base) : nullptr;
 }
 
 Arrival toReadytoBattleScene(const std::string& reply) {
@@ -104,27 +108,22 @@ Arrival toReadytoBattleScene(const std::string& reply) {
 
 template <int kBattleCode>
 Arrival toCampaignListScene(const std::string& reply) {
-  const auto targets = MyJsonUtil::parseReadyNativeInfo(reply);
-  unbuilt("CampaignListScene::create(targets, kBattleCode)");
-  return {};
+  return CampaignListScene::create(MyJsonUtil::parseReadyNativeInfo(reply), kBattleCode);
 }
 
 Arrival toViewPlayerScene(const std::string& reply) {
   const auto base = MyJsonUtil::parseViewPlayerNativeInfo(reply);
-  if (base) unbuilt("ViewPlayerScence::create(*base)");
-  return {};
+  return base ? ViewPlayerScence::create(*base) : nullptr;
 }
 
 Arrival toDefendScene(const std::string& reply) {
   const auto setup = MyJsonUtil::parseDefendNativeInfo(reply);
-  if (setup) unbuilt("DefendScene::create(*setup)");
-  return {};
+  return setup ? DefendScene::create(*setup) : nullptr;
 }
 
 Arrival toManoeuverScene(const std::string& reply) {
   const auto base = MyJsonUtil::parseManoeuvreNativeInfo(reply);
-  if (base) unbuilt("ManoeuvreScene::create(*base)");
-  return {};
+  return base ? ManoeuvreScene::create(*base) : nullptr;
 }
 
 Arrival toChiefScene(const std::string& reply) { return createSupplyRaidScene(MyJsonUtil::parseChiefSceneInfo(reply)); }
