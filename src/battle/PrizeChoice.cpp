@@ -61,6 +61,8 @@ void getBoxPrize(const PrizeChoice& choice, Menu& menu, int chosen) {
       openBox(*box, contents, share, chosen);
     };
     if (index == chosen) {
+      // The light must not outshine the figures.
+      box->getChildByTag(kGlowTag)->setScale(0.55F);
       open();
       continue;
     }
@@ -80,8 +82,8 @@ void getBoxPrize(const PrizeChoice& choice, Menu& menu, int chosen) {
 void PrizeChoice::addTo(ResultFrame& frame) const {
   Menu* menu = frame.getMenu();
   for (int index = 0; index < std::ssize(boxes); ++index) {
-    auto* box = make<SpriteMenuItem>(createBoxPicture("prizeBoxClose.png"), createBoxPicture("prizeBoxOpen.png"), nullptr,
-                                     [choice = *this, menu, index] { getBoxPrize(choice, *menu, index); });
+    auto* box = make<SpriteMenuItem>(createBoxPicture("prizeBoxClose.png"), createBoxPicture("prizeBoxOpen.png"),
+                                     nullptr, [choice = *this, menu, index] { getBoxPrize(choice, *menu, index); });
     menu->add(box, {150 * static_cast<float>(index - 1), y}, 0, index)->setScale(kBoxScale);
     box->runAction(act::repeatForever(act::sequence({act::scaleTo(0.25F, 0.78F), act::scaleTo(0.25F, kBoxScale)})));
     box->add(createTurningGlows(1, 0.8F), box->getContentSize().center(), -1, kGlowTag);

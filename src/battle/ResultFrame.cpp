@@ -42,4 +42,6 @@ Label* ResultFrame::addCaption(std::string_view text, Point anchor, Point place,
   return addAnchored(Label::create(text, fontSize, kTextColor), anchor, winCenter() + place);
 }
 
-void ResultFrame::addRule(float y) { add(Sprite::create("victoryui_underline.png"), winCenter() + Point{0, y})->setScaleX(1.5F); }
+void ResultFrame::addRule(float y) {
+  add(Sprite::create("victoryui_underline.png"), winCenter() + Point{0, y})->setScaleX(1.5F);
+}

@@ -67,7 +67,8 @@ const Json& difficultyOf(Player& player) {
 }
 
 int strengthOf(Player& player, int stronghold) {
-  return std::clamp(player.profile().level() * difficultyOf(player)["strengthPercent"].asInt() / 100 + stronghold, 10, 100);
+  return std::clamp(player.profile().level() * difficultyOf(player)["strengthPercent"].asInt() / 100 + stronghold, 10,
+                    100);
 }
 
 Json describeStronghold(Player& player, int stronghold) {
@@ -78,7 +79,7 @@ Json describeStronghold(Player& player, int stronghold) {
           {"nickname", names[choice % names.size()]},
           {"avatar", "avatar" + std::to_string(choice % 12) + ".png"},
           {"flag", "defaultFlag.png"},
-          {"experience", MyUtil::getExperienceByLevel(strength - 1)},
+          {"experience", static_cast<int64_t>(MyUtil::getExperienceByLevel(strength - 1))},
           {"power", strength * strength},
           {"defenSuccRate", std::to_string(strength) + "%"},
           {"lastTime", player.world().now()},

@@ -5,7 +5,7 @@
 
 #include "server/commands/battles/PrizeBoxes.h"
 #include "server/core/Request.h"
-#include "server/model/BaseDamage.h"
+#include "server/model/Base.h"
 #include "server/model/Deeds.h"
 #include "server/model/UnitTypes.h"
 
@@ -100,7 +100,7 @@ void getCpuWarList(Request& request) {
                {"counts", wave.counts},
                {"levels", wave.levels}});
   }
-  request.reply({{"waves", waves}});
+  request.answer({.cmd = "push.getCPUWarList", .details = {{"waves", waves}}});
 }
 
 void getForDefend(Request& request) {
@@ -122,11 +122,6 @@ void getForDefend(Request& request) {
                             {"attackerTimes", wave.times}}));
 }
 
-void refreshBuildings(Request& request) {
-  if (request.player.saved<Defence>().fightingLevel == 0) return;
-  if (const auto records = Json::unpack(request["buildingStyle"].asString())) applyBattleReport(request.player, *records);
-}
-
 void finishCpuWar(Request& request) {
   Defence& defence = request.player.saved<Defence>();
   const int level = std::exchange(defence.fightingLevel, 0);
@@ -134,7 +129,8 @@ void finishCpuWar(Request& request) {
   const Json& rules = rulesOf(request.world);
   defence.won = request["won"].asBool();
   defence.direction = request.world.random(0, 3);
-  defence.nextAttack = request.world.now() + rules[defence.won ? "minutesAfterWin" : "minutesAfterLoss"].asInt() * kMinute;
+  defence.nextAttack =
+      request.world.now() + rules[defence.won ? "minutesAfterWin" : "minutesAfterLoss"].asInt() * kMinute;
   if (!defence.won) return;
   defence.openLevel = std::clamp(level + 1, defence.openLevel, rules["levels"].asInt());
   noteDeed(request.player, Deed::kDefenceWon);
@@ -153,7 +149,6 @@ void addDefenceCommands(Routes& routes) {
   routes.on("cpuwar.getCPUWar", [](Request& request) { warn(request.player); });
   routes.on("cpuwar.getCPUWarList", getCpuWarList);
   routes.on("gameData.getForDefend", getForDefend);
-  routes.on("building.refreshBuildings", refreshBuildings);
   routes.on("cpuwar.finishCPUWar", finishCpuWar);
   routes.on("cpuwar.openBox", openBox);
   routes.when<HomeLoaded>([](const HomeLoaded& event) { warn(event.player); });

@@ -19,7 +19,8 @@ struct Practice {
 };
 
 int64_t freePracticesLeft(Player& player) {
-  return std::max<int64_t>(player.profile().vipLevel() + 1 - player.saved<Practice>().freeUsed.on(player.world().today()), 0);
+  return std::max<int64_t>(
+      player.profile().vipLevel() + 1 - player.saved<Practice>().freeUsed.on(player.world().today()), 0);
 }
 
 // The client has counted it, or paid, already.
@@ -44,7 +45,8 @@ void addPracticeCommands(Routes& routes) {
   routes.on("gameData.getForManoeuvre", getForManoeuvre);
   routes.on("gameData.finishManoeuvre", [](Request&) {});  // nothing follows from a practice
   routes.on("gameData.getViewOthers", getViewOthers);
-  routes.when<ArgsWanted>([](const ArgsWanted& event) { event.args.set("leaveFreeManoeuvre", freePracticesLeft(event.player)); });
+  routes.when<ArgsWanted>(
+      [](const ArgsWanted& event) { event.args.set("leaveFreeManoeuvre", freePracticesLeft(event.player)); });
 }
 
 }  // namespace server

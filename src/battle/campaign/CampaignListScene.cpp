@@ -85,7 +85,8 @@ void CampaignListScene::refreshUI(std::vector<BaseInfoBean> bases) {
     buttons->add(createButton({"nextPageButton.png", "nextPageButtonP.png"}, [] { turnPage(1); }),
                  {winSize().width - 100, 100});
   }
-  if (!noPrevPage_) buttons->add(createButton({"prePageButton.png", "prePageButtonP.png"}, [] { turnPage(-1); }), {100, 100});
+  if (!noPrevPage_)
+    buttons->add(createButton({"prePageButton.png", "prePageButtonP.png"}, [] { turnPage(-1); }), {100, 100});
 }
 
 void CampaignListScene::turnPage(int pages) {

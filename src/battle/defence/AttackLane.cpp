@@ -34,7 +34,8 @@ AttackLane::AttackLane(const MyBattleMap& map, int direction) {
   const auto isBlocked = [&] {
     for (int line = std::max(line_ - 3, 0); line <= std::min(line_ + 4, kLastLine); ++line) {
       for (int along = kLaneFrom; along <= kLaneTo; ++along) {
-        const MyBattleBuilding* building = map.getBuildingAt(tileAt(static_cast<float>(along), static_cast<float>(line)));
+        const MyBattleBuilding* building =
+            map.getBuildingAt(tileAt(static_cast<float>(along), static_cast<float>(line)));
         if (building && building->isAlive()) return true;
       }
     }

@@ -55,8 +55,8 @@ void DefendScene::showLanes() {
     return act::easeInOut(TQMoveTo::create(2, winCenter() - map.transTiledToMap(lane.getCentre())), 2);
   };
   const auto startTimer = [this] { scheduleOnce(&DefendScene::startAttack, 2); };
-  map.runAction(act::sequence({act::delay(2), visit(lanes_.front()), act::delay(1),
-                               lanes_.size() > 1 ? visit(lanes_.back()) : act::delay(0)}));
+  map.runAction(act::sequence(
+      {act::delay(2), visit(lanes_.front()), act::delay(1), lanes_.size() > 1 ? visit(lanes_.back()) : act::delay(0)}));
   // On the scene, so that a touch which stops the map's tour does not call the attack off.
   runAction(act::sequence({act::delay(lanes_.size() > 1 ? 7 : 5), act::call(startTimer)}));
 }
@@ -65,8 +65,9 @@ void DefendScene::startAttack() {
   if (isLeaving()) return;
   logDebug("开战防守战");
   toFight();
-  getHud().add(MyPriorityMenu::create(TouchPriority::Result, {createGreyingButton("surrender.png", [this] { toSurrender(); })}),
-               {60, winSize().height - 210});
+  getHud().add(
+      MyPriorityMenu::create(TouchPriority::Result, {createGreyingButton("surrender.png", [this] { toSurrender(); })}),
+      {60, winSize().height - 210});
   schedule(&DefendScene::deployUnit, 0.1F);
   clock_ = BattleCountdown::create(kSeconds, [this](int secondsLeft) {
     if (secondsLeft == 0) victory();

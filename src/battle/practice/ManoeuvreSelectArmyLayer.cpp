@@ -62,7 +62,8 @@ ManoeuvreSelectArmyLayer::ManoeuvreSelectArmyLayer() {
     playClick();
     removeFromParent();
   };
-  menu->addAnchored(createButton({"quitdeploy.png", "quitdeployp.png"}, quit), Anchor::TopRight, {width - 34, height - 20});
+  menu->addAnchored(createButton({"quitdeploy.png", "quitdeployp.png"}, quit), Anchor::TopRight,
+                    {width - 34, height - 20});
   menu->addAnchored(createAmberButton("演习开始", [this] { toManoeuvreTransitionScence(); }), Anchor::Right,
                     {width - 30, height - 120});
   addSlots();
@@ -86,7 +87,8 @@ void ManoeuvreSelectArmyLayer::addSlots() {
       continue;
     }
     add(createTurningGlows(0.4F, 0.4F), place);
-    MenuItem* lock = menu_->add(createGreyingButton("ui/lock.png", [this] { addChild(MyUtil::getNoVipDialog(), 100); }), place);
+    MenuItem* lock =
+        menu_->add(createGreyingButton("ui/lock.png", [this] { addChild(MyUtil::getNoVipDialog(), 100); }), place);
     lock->setScale(0.65F);
     lock->runAction(act::repeatForever(act::sequence({act::scaleTo(1.5F, 0.8F), act::scaleTo(1.5F, 0.65F)})));
   }
@@ -121,7 +123,7 @@ void ManoeuvreSelectArmyLayer::addCards() {
   list_->setMapSize({kView.width, height});
   list_->setPositionY(list_->getPositionY() - (height - kView.height));
 
-  for (int j = 0; UnitBean* type : types) {
+  for (int j = 0; UnitBean * type : types) {
     MyMenuItem* item = MyMenuItem::create(createCardFace(*type), [this, j] { selectMoCard(cards_[j]); });
     const Point cell{j % kColumns, j / kColumns};
     list_->add(item, {kCell.width * cell.x + 88, height - 85 - kCell.height * cell.y});

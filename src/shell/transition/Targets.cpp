@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/BattleScene.h"
 #include "battle/BattleHide2Scene.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleSelectScene.h"
 #include "battle/CampaignListScene.h"
 #include "battle/DefendScene.h"
 #include "battle/ManoeuvreScene.h"
 #include "battle/ViewPlayerScence.h"
-#include "progression/SupplyRaid.h"
-#include "battle/BattleSelectScene.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
 #include "data/replies/BaseReplies.h"
@@ -18,6 +17,7 @@
 #include "home/StartScene.h"
 #include "net/ThirdServerScene.h"
 #include "net/connection/MyHttpConnection.h"
+#include "progression/SupplyRaid.h"
 #include "progression/Tutorial.h"
 #include "shell/bridge/LumetNative.h"
 
