@@ -4,13 +4,15 @@
 #include "engine/scene/Director.h"
 #include "net/chat/TQChatHandler.h"
 #include "net/chatpanel/ChatPanel.h"
+#include "shell/TQBaseScene.h"
 
 ChatUtil* ChatUtil::getInstance() { return singleton<ChatUtil>(); }
 
 ChatPanel* ChatUtil::createChatUI() {
   if (!panel_) {
     panel_ = make<ChatPanel>();
-    TQChatHandler::getInstance()->setLineListener(guarded(panel_.get(), &ChatPanel::addLine));
+    TQChatHandler::getInstance()->setLineListener(
+        guarded(panel_.get(), [this](const TQChatMsg& line) { addChatItem(line); }));
   }
   return panel_;
 }
@@ -38,7 +40,7 @@ void ChatUtil::quickHideChatUI() {
 }
 
 void ChatUtil::addChatItem(const TQChatMsg& line) {
-  if (panel_) panel_->addLine(line);
+  if (hasChatLayer() && TQBaseScene::entered()) panel_->addLine(line);
 }
 
 void ChatUtil::clean() {

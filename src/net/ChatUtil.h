@@ -21,6 +21,7 @@ class ChatUtil {
   void hideChatUI();
   void quickHideChatUI();
 
+  // The line is dropped unless the panel is on show.
   void addChatItem(const TQChatMsg& line);
   // Empties the lists, if the panel is on show.
   void clean();

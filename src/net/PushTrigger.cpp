@@ -1,5 +1,8 @@
 #include "net/PushTrigger.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/MyGameInfo.h"
 #include "data/replies/BuildingReplies.h"
 #include "data/replies/QuestReplies.h"

@@ -51,6 +51,11 @@ TEST_F(ChatPanelTest, KeepsTheLastThirtyLinesAcrossScenesAndCountsThoseOfOthers)
   EXPECT_EQ(badge(), "none");
   chat.clean();
   EXPECT_FALSE(findShown("<30>"));
+
+  chat.removeChatUI();
+  chat.addChatItem({.msg = "during a battle", .uid = 7});
+  enterNewScene();
+  EXPECT_FALSE(findShown("during a battle"));
 }
 
 TEST_F(ChatPanelTest, RefusesWhatMayNotBeSaid) {

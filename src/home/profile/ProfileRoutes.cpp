@@ -12,16 +12,22 @@
 namespace OfficerProfile {
 namespace {
 
-// What the server leaves to the map: how many buildings there are of each kind, and how much the producers can store.
-void addBaseFigures(PersonalBeanQRN& profile, const MyMap& map) {
-  std::vector<int> tags;
+// How much the producers of a resource can store.
+int getReourceProduction(const MyMap& map, int resourceType) {
+  int total = 0;
   for (const MyBuilding* building : map.getBuildings()) {
-    tags.push_back(building->getTag());
     const auto* producer = as<CollectState>(building->getCurrentState());
-    if (!producer) continue;
-    int& total = producer->getResourceType() == ResourceType::kOil ? profile.oilProduction : profile.ironProduction;
-    total += static_cast<int>(producer->getMaxCapacity());
+    if (producer && producer->getResourceType() == resourceType) total += static_cast<int>(producer->getMaxCapacity());
   }
+  return total;
+}
+
+// What the server leaves to the map.
+void addBaseFigures(PersonalBeanQRN& profile, const MyMap& map) {
+  profile.oilProduction = getReourceProduction(map, ResourceType::kOil);
+  profile.ironProduction = getReourceProduction(map, ResourceType::kIron);
+  std::vector<int> tags;
+  for (const MyBuilding* building : map.getBuildings()) tags.push_back(building->getTag());
   profile.buildingCounts = MyUtil::getAllBuildingCount(tags);
 }
 
