@@ -44,5 +44,5 @@ void ChatUtil::addChatItem(const TQChatMsg& line) {
 }
 
 void ChatUtil::clean() {
-  if (hasChatLayer()) panel_->clearLines();
+  if (panel_) panel_->clearLines();
 }

@@ -23,7 +23,7 @@ class ChatUtil {
 
   // The line is dropped unless the panel is on show.
   void addChatItem(const TQChatMsg& line);
-  // Empties the lists, if the panel is on show.
+  // Empties the lists, on show or not: the next account must not read this one's alliance channel.
   void clean();
 
  private:

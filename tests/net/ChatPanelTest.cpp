@@ -49,12 +49,12 @@ TEST_F(ChatPanelTest, KeepsTheLastThirtyLinesAcrossScenesAndCountsThoseOfOthers)
   tap("charButton.png");
   chat.addChatItem({.msg = "while open", .uid = 7});
   EXPECT_EQ(badge(), "none");
-  chat.clean();
-  EXPECT_FALSE(findShown("<30>"));
 
   chat.removeChatUI();
+  chat.clean();
   chat.addChatItem({.msg = "during a battle", .uid = 7});
   enterNewScene();
+  EXPECT_FALSE(findShown("<30>"));
   EXPECT_FALSE(findShown("during a battle"));
 }
 
