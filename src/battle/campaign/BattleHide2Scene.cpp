@@ -133,6 +133,9 @@ void BattleHide2Scene::doPause() {
       match.sendBase(Battlefield::pack(getMap()));
       report(false);
       BattleNote::send(false);
+    } else if (getVictory()) {
+      // It is reported a moment after the headquarters' fall, which may not have come yet.
+      victory();
     }
     match.saveForNextLogin();
   }

@@ -18,6 +18,8 @@
 void MyUtil::showManoeureSelectUI(int z) { runningScene()->addChild(ManoeuvreSelectArmyLayer::create(), z); }
 
 ManoeuvreScene::ManoeuvreScene(const BattleBase& base) {
+  // The player is the enemy here, and the headquarters flies the enemy's flag.
+  MyGameInfo::getInstance()->enemyFlag = MyGameInfo::getInstance()->nationalFlag;
   buildBase(base.buildings, {.vaultProtects = false});
   if (base.isShielded()) Battlefield::showShield(getMap(), base.leaveShield);
   startCountdown();

@@ -170,6 +170,7 @@ void ManoeuvreSelectArmyLayer::selectMoCard(const Card& card) {
 void ManoeuvreSelectArmyLayer::fill(Slot& slot, const Card& card) {
   const Point below = card.item->getPosition() - Point{0, 103};
   slot.card = &card;
+  slot.level = std::min(slot.level, card.type->getMaxLevel());
   slot.cardLevelLabel = list_->add(Label::create("", 23), below);
   MenuItem* minus = createGreyingButton("addbudui.png", [this, &slot] { sublvMoCard(slot); });
   minus->setRotation(180);
