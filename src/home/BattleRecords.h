@@ -9,7 +9,9 @@ struct MatchInfoBean;
 // The attacks on the player's base.
 namespace BattleRecords {
 
-void toRecordCallBack(StartScene* scene);
+enum class Tab { Records, Ranking };
+
+void toRecordCallBack(StartScene* scene, Tab first = Tab::Records);
 // Closes the dialog, if it is open.
 void toCancelRecorder(StartScene* scene);
 void disPlayRecordView(StartScene* scene, const std::vector<MatchInfoBean>& records);

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
+#include "engine/platform/Audio.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "framework/effects/TQActions.h"
+#include "shell/resources/GarbageResourceCollection.h"
 
 Sprite* createGoodsIcon(std::string_view frame) { return Sprite::create(SpriteFrameCache::getInstance()->find(frame)); }
 
@@ -32,6 +38,16 @@ void addPrizePopIn(Node* parent, int index, std::string_view icon, std::string_v
 
   Label* label = parent->addAnchored(Label::create(text, 25, {220, 200, 126}), Anchor::Left, place + Point{textGap, 0});
   fadeInAfter(label, prizeTextDelay(index), 0.5F);
+}
+
+ParticleSystem* addFirework(Node* parent, int z) {
+  ParticleSystem* firework = ParticleSystem::create("sfx/fireworks.plist");
+  firework->setTexture(TextureCache::getInstance()->load("sfx/fireworks.png"), {0, 0, 13, 13});
+  firework->setRemovedWhenFinished(true);
+  GarbageResourceCollection::getInstance()->addGarbage("sfx/fireworks.png");
+  Audio::playEffect("sounds/sfx_fireWorks.mp3");
+  const int x = 150 + Random::below(static_cast<int>(winSize().width) - 300);
+  return parent->add(firework, {x, winCenter().y + static_cast<float>(150 + Random::below(100))}, z);
 }
 
 void growIn(Node* panel) {

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Sprite.h"
 
+class ParticleSystem;
+
 // What the shop, the lottery and the reward box share in showing goods.
 
 // A frame that the server has named; when there is no such frame, a sprite that draws nothing.
@@ -20,6 +22,9 @@ void addPrizePopIn(Node* parent, int index, std::string_view icon, std::string_v
                    Action* landing = nullptr);
 // When that prize's text begins to show.
 constexpr float prizeTextDelay(int index) { return 0.4F * static_cast<float>(index) + 0.2F; }
+
+// Sets one off at a random place in the window's upper part.
+ParticleSystem* addFirework(Node* parent, int z = 0);
 
 // Lets a window-sized panel grow into place.
 void growIn(Node* panel);

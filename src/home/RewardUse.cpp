@@ -29,9 +29,10 @@ void offerVipTool(const RewardBean& item, Node* scene, RewardScene* home) {
   if (index >= kVipTools.size()) return;
   const auto toUseVipCallBack = [home, run = kVipTools[index].run, id = item.id](MenuItem* button) {
     MyUtil::dismiss(button);
+    // While the list is still open: a tool's dialog takes its place, and an emptied box would stay on the screen.
+    home->removeRewardRow(id);
     (home->*run)();
     MyHttpConnection::getInstance()->sendObtainReward(id);
-    home->removeRewardRow(id);
   };
   scene->addChild(MyUtil::getCommonTipDialog(kVipTools[index].question, guarded(scene, toUseVipCallBack),
                                              MyUtil::TipType::Confirm));

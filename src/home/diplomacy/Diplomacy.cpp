@@ -3,15 +3,13 @@
 #include "data/MyGameInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/dialogs/Buttons.h"
 #include "framework/util/Sounds.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "home/HomeHud.h"
 #include "home/Mail.h"
+#include "home/PrizeViews.h"
 #include "home/StartScene.h"
 
 namespace Diplomacy {
@@ -42,14 +40,9 @@ void displayConmunication(StartScene* scene, ToggleMenuItem* toggle) {
 }
 
 void addEffect(StartScene* scene) {
-  ParticleSystem* firework = ParticleSystem::create("sfx/fireworks.plist");
-  firework->setTexture(TextureCache::getInstance()->load("sfx/fireworks.png"), {0, 0, 13, 13});
+  ParticleSystem* firework = addFirework(scene, 49);
   firework->setBlend(Blend::Additive);
   firework->setLife(1.5F);
-  firework->setRemovedWhenFinished(true);
-  const int x = 150 + Random::below(static_cast<int>(winSize().width) - 300);
-  scene->add(firework, {x, winCenter().y + static_cast<float>(150 + Random::below(100))}, 49);
-  Audio::playEffect("sounds/sfx_fireWorks.mp3");
 }
 
 }  // namespace Diplomacy

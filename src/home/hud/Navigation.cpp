@@ -80,7 +80,8 @@ MyPriorityMenu* createNavigationMenu(StartScene* scene) {
           toggle(
               "logoutIcon.png", [](StartScene* home, ToggleMenuItem*) { home->doLogout(); }, HomeTag::kSystemToggle),
           battle,
-          button("recordIcon.png", BattleRecords::toRecordCallBack, HomeTag::kRecordButton),
+          button(
+              "recordIcon.png", [](StartScene* home) { home->toRecordCallBack(); }, HomeTag::kRecordButton),
           button("achievementIcon.png", Achievements::toAchievementCallBack, HomeTag::kAchievementButton),
           button("manoeuvre.png", BattleEntries::toManoeuvre),
           button("lotteryIcon.png", Lottery::toDisplayLotteryCallBackWait),

@@ -1,16 +1,14 @@
 #include "home/Lottery.h"
 
+#include <algorithm>
 #include <set>
 
 #include "data/MyGameInfo.h"
 #include "data/Sheets.h"
 #include "data/replies/ShopReplies.h"
 #include "engine/actions/Animate.h"
-#include "engine/core/Random.h"
 #include "engine/platform/Audio.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteFrame.h"
 #include "framework/bus/LocalMessages.h"
 #include "framework/bus/TQMessage.h"
@@ -40,15 +38,7 @@ void addBackdrop(Node* layer, float delay, float seconds) {
   backdrop->runAction(act::sequence({act::delay(delay), act::fadeTo(seconds, 150)}));
 }
 
-void addFireWorks(Node* parent) {
-  ParticleSystem* firework = ParticleSystem::create("sfx/fireworks.plist");
-  firework->setTexture(TextureCache::getInstance()->load("sfx/fireworks.png"), {0, 0, 13, 13});
-  firework->setRemovedWhenFinished(true);
-  GarbageResourceCollection::getInstance()->addGarbage("sfx/fireworks.png");
-  parent->add(firework, {150 + Random::below(static_cast<int>(winSize().width) - 300),
-                         static_cast<int>(winCenter().y) + 150 + Random::below(100)});
-  Audio::playEffect("sounds/sfx_fireWorks.mp3");
-}
+void addFireWorks(Node* dialog) { addFirework(dialog); }
 
 void sureLotteryResult(MenuItem* button) {
   StartScene::cancelTipDialog(button);

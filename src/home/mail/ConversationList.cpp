@@ -104,17 +104,18 @@ Point ConversationList::placeOf(size_t index) const {
   return {325, list_->getMapSize().height - 44 - kPitch * static_cast<float>(index)};
 }
 
-void ConversationList::removeRow(int userId) {
+bool ConversationList::removeRow(int userId) {
+  const auto row = std::ranges::find(rows_, userId, &Row::userId);
+  if (row == rows_.end()) return false;
   playClick();
   Mail::forgetConversation(userId);
-  const auto row = std::ranges::find(rows_, userId, &Row::userId);
-  if (row == rows_.end()) return;
   fadeAway(*row->button);
   rows_.erase(row);
   for (size_t index = 0; index < rows_.size(); ++index) {
     rows_[index].button->stopActionByTag(kSlideAction);
     rows_[index].button->runAction(act::moveTo(0.5F, placeOf(index)), kSlideAction);
   }
+  return true;
 }
 
 void ConversationList::toDisplaySessionDetail(int userId) {
@@ -124,13 +125,11 @@ void ConversationList::toDisplaySessionDetail(int userId) {
 }
 
 void ConversationList::cancelMailSession(int userId) {
-  removeRow(userId);
-  MyHttpConnection::getInstance()->senDeleteMail(userId);
+  if (removeRow(userId)) MyHttpConnection::getInstance()->senDeleteMail(userId);
 }
 
 void ConversationList::sureGag(int userId) {
-  removeRow(userId);
-  MyHttpConnection::getInstance()->sendaddBlacklist(userId);
+  if (removeRow(userId)) MyHttpConnection::getInstance()->sendaddBlacklist(userId);
 }
 
 void ConversationList::cancelAllMailSession() {

@@ -23,7 +23,8 @@ class ConversationList : public MailView {
 
   Row getMalBeanButton(const MailBean& conversation);
   Point placeOf(size_t index) const;
-  void removeRow(int userId);
+  // False for a row that is already fading out, whose buttons can still be hit.
+  bool removeRow(int userId);
 
   void toDisplaySessionDetail(int userId);
   void cancelMailSession(int userId);

@@ -38,23 +38,29 @@ MenuItem* createFilterButton(StartScene* scene, const char* captionKey, Filter f
                                [scene, filter] { displayRecordCallBack(scene, filter); });
 }
 
-void addSideTabs(StartScene* scene, Node& dialog) {
+void addSideTabs(StartScene* scene, Node& dialog, Tab first) {
   TQRadioMenu* tabs = TQRadioMenu::create(TouchPriority::Popup);
   const auto addTab = [tabs](ButtonLook look, float y, MenuCallback onTap) {
     tabs->add(createButton(look, std::move(onTap)), {0, y})->setScale(1.2F);
   };
-  addTab({"recordButton.png", "recordButtonP.png"}, 124, [scene] { displayRecordCallBack(scene, kAll); });
-  addTab({"topButton.png", "topButtonP.png"}, -50, [scene] { Rankings::displayTopRankCallBackWait(scene); });
+  // The menu chooses the tab that was added first.
+  for (const Tab tab : {first, first == Tab::Records ? Tab::Ranking : Tab::Records}) {
+    if (tab == Tab::Records) {
+      addTab({"recordButton.png", "recordButtonP.png"}, 124, [scene] { displayRecordCallBack(scene, kAll); });
+    } else {
+      addTab({"topButton.png", "topButtonP.png"}, -50, [scene] { Rankings::displayTopRankCallBackWait(scene); });
+    }
+  }
   dialog.add(tabs, Social::fromCenter({-375, 0}));
 }
 
 }  // namespace
 
-void toRecordCallBack(StartScene* scene) {
+void toRecordCallBack(StartScene* scene, Tab first) {
   if (scene->getChildByTag(HomeTag::kRecordDialog)) return;
   scene->cancelAllDialog();
   playClick();
-  addSideTabs(scene, *RecordDialog::open(scene));
+  addSideTabs(scene, *RecordDialog::open(scene), first);
 }
 
 void toCancelRecorder(StartScene* scene) {

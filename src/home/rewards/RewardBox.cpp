@@ -58,7 +58,7 @@ class RewardRow : public Node {
     button_->setScale(0.9F);
     label_ = button_->add(Sprite::create(), button_->getContentSize().center());
     add(MyPriorityMenu::create(TouchPriority::Popup, {button_}), {480, 42});
-    showAction();
+    if (reward.type >= 0) label_->setPicture(reward.isResource() ? "rewardReceiveLabel.png" : "rewardUseLabel.png");
   }
 
   const RewardBean& getReward() const { return reward_; }
@@ -66,17 +66,12 @@ class RewardRow : public Node {
   void setSelling(bool selling) {
     if (reward_.price < 0) return;
     selling_ = selling;
-    showAction();
+    label_->setPicture(selling ? "rewardSellLabel.png" : "rewardUseLabel.png");
     button_->setScale(1.5F);
     button_->runAction(act::scaleTo(0.2F, 0.9F));
   }
 
  private:
-  void showAction() {
-    if (selling_) return label_->setPicture("rewardSellLabel.png");
-    if (reward_.type >= 0) label_->setPicture(reward_.isResource() ? "rewardReceiveLabel.png" : "rewardUseLabel.png");
-  }
-
   void toGetReward() {
     const Ref<RewardRow> alive = this;
     Audio::playEffect(kReceivedSound);

@@ -1,5 +1,7 @@
 #include "home/shop/MyShopCard.h"
 
+#include <algorithm>
+
 #include "base/MyGameFactory.h"
 #include "data/Sheets.h"
 #include "engine/core/Assets.h"
