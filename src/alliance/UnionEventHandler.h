@@ -15,6 +15,7 @@ enum class UnionTab { Info, Members, Technology, Captives, Challenge, Store, Ran
 // it, so whatever works on it does nothing while it is closed.
 class UnionEventHandler {
  public:
+  static constexpr int kWindowTag = 8888101;
   // The scene's wait layer while a list is fetched.
   static constexpr int kListWaitTag = 1039;
   // The alliance list comes as one page of this size.

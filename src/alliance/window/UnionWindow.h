@@ -14,7 +14,7 @@
 // alliance when they send it, without waiting for the reply.
 namespace UnionWindow {
 
-inline constexpr UnionDialogs::Group kWindow{"publish/layout_union.ExportJson", 8888101};
+inline constexpr UnionDialogs::Group kWindow{"publish/layout_union.ExportJson", UnionEventHandler::kWindowTag};
 
 inline UnionBean& ownUnion() { return MyGameInfo::getInstance()->unionBean; }
 inline bool isLeader() { return ownUnion().role == UnionRole::kLeader; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "alliance/window/UnionWindow.h"
+#include "alliance/UnionEventHandler.h"
 #include "data/MyGameInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
@@ -71,7 +71,7 @@ ConversationView::ConversationView(StartScene* scene, MailBean& conversation)
   conversation.pendingCount = conversation.newCount = 0;
 
   addButton(createTextButton("发送", 60, [this] { sureSendEmail(); }), {270, -210});
-  addBackButton({190, -210})->setVisible(!scene->getChildByTag(UnionWindow::kWindow.tag));
+  addBackButton({190, -210})->setVisible(!scene->getChildByTag(UnionEventHandler::kWindowTag));
   if (userId_ >= 0) {
     const auto establishMasapp = [this] { MyHttpConnection::getInstance()->sendEstablishMasapp(userId_); };
     addButton(createTextButton("邀请师徒", 100, establishMasapp), {-245, -100});
