@@ -18,6 +18,7 @@ inline constexpr int kChatDialog = 36;
 inline constexpr int kGuideTip = 56;
 inline constexpr int kPrompt = 1032;  // the rename dialog, or why a building cannot be had
 inline constexpr int kRewardBox = 1079;
+inline constexpr int kAchievements = 1110;
 
 // Of the UI layer.
 inline constexpr int kNavigationMenu = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -100,14 +101,21 @@ class StartScene : public TQBaseScene, public BaseHost, public HomeShortcuts, pu
  protected:
   virtual void init(const std::vector<BuildingBean>& buildings);
   // A demonstration base in place of the player's.
+  virtual void init() { initUI(); }
   virtual void initUI();
   virtual void initControl();
   virtual void updateMyData();
-  virtual void doSaveToExit() { doLogout(); }
+  virtual void doSaveToExit();
   // Whether the back key has been pressed for the second time; the first press shows the host's notice.
   bool confirmExit();
 
  private:
+  struct PracticeSlot {
+    int cardId = 0;
+    int count = 0;
+    int level = 25;
+  };
+
   void addSideButtons();
   void restoreResourceBar();
   void freezeAndSwitchTo(int sceneCode, TransitonScene::Payload payload);
@@ -118,5 +126,6 @@ class StartScene : public TQBaseScene, public BaseHost, public HomeShortcuts, pu
   TriggerRegistration unionTrigger_;
   TriggerRegistration storeTrigger_;
   TriggerRegistration challengeTrigger_;
+  std::array<PracticeSlot, 6> practiceSlots_;
   bool exitArmed_ = false;
 };

@@ -68,6 +68,26 @@ TEST_F(StartSceneTest, ProducersBeyondTheSharedLimitAreSoldOrdinaryOnesFirst) {
   EXPECT_EQ(count(kSteelMill), 3) << "a limit of 0 is none";
 }
 
+TEST_F(StartSceneTest, TheDemonstrationBaseFindsRoomForItsScenery) {
+  struct Demonstration : StartScene {
+    Demonstration() { StartScene::init(); }
+  };
+  home = make<Demonstration>();
+  Director::getInstance()->replaceScene(home);
+  seconds(1);
+  EXPECT_EQ(count(kHeadquarters), 1);
+  EXPECT_EQ(count(kSmallStone), 30);
+  EXPECT_EQ(count(kDamagedLiaisonCentre), 1);
+}
+
+TEST_F(StartSceneTest, AnotherDialogTakesThePlaceOfTheAchievements) {
+  enter();
+  tap("achievementIcon.png");
+  ASSERT_TRUE(home->getChildByTag(HomeTag::kAchievements));
+  home->toCreateCallBack();
+  EXPECT_FALSE(home->getChildByTag(HomeTag::kAchievements));
+}
+
 TEST_F(StartSceneTest, ShieldsAddUpAndEndWhenBroken) {
   enter();
   home->addProtectShild(3600);

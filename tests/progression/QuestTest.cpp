@@ -103,4 +103,12 @@ TEST_F(QuestTest, ARepeatedQuestOnlyMovesItsDeadlineAndOnlyTheDailyTaskTakesItsC
   EXPECT_EQ(player.getOil(), 1500);
 }
 
+TEST_F(QuestTest, ALevelThatWasNotAnnouncedCountsOnceTheWindowOpens) {
+  MyBaseQuest* quest = offer(6001, R"("needLevel": 5)");
+  ASSERT_FALSE(quest->getCompleteStatus());
+  player.setExperienceNoFx(1e7);
+  quest->getDescLayer();
+  EXPECT_TRUE(quest->getCompleteStatus());
+}
+
 }  // namespace

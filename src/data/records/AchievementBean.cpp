@@ -27,7 +27,7 @@ AchievementAssembleBean AchievementBean::assembleTmpData() const {
       .completeProcessStr = strf("%d/%d", tier.completed, tier.target),
       .starFrameName = kStarFrames[star],
       .rewards = tier.rewards,
-      .ratio = tier.target > 0 ? static_cast<float>(tier.completed) / static_cast<float>(tier.target) : 1,
+      .ratio = tier.target > 0 ? static_cast<float>(tier.completed) / static_cast<float>(tier.target) : 0,
       .claimable = isClaimable(),
   };
 }

@@ -186,7 +186,7 @@ std::optional<DefendSetup> parseDefendNativeInfo(std::string_view text) {
 int parseChiefSceneInfo(std::string_view text) {
   const JsonDocument reply(text);
   const int period = reply["robMultipleTime"].asInt();
-  if (period <= 0) return 1;
+  if (period <= 0) return 0;
   const std::int64_t periods = reply["robDeltaTime"].asInt64() / period;
   return static_cast<int>(std::clamp<std::int64_t>(periods, 0, MyGameInfo::getInstance()->getLevel()));
 }

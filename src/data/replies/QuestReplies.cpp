@@ -16,11 +16,12 @@ namespace {
 
 using Kind = QuestRecord::Kind;
 
-// Goals come as parallel lists. The first one says how many there are; an entry missing from another reads 0.
+// Goals come as parallel lists, and the shortest says how many there are.
 template <class MakeGoal>
-auto parseGoals(JsonNode firstList, MakeGoal makeGoal) {
-  std::vector<decltype(makeGoal(0, 0))> goals;
-  for (std::size_t i = 0; i < firstList.size(); ++i) goals.push_back(makeGoal(firstList.at(i).asInt(), i));
+auto parseGoals(std::initializer_list<JsonNode> lists, MakeGoal makeGoal) {
+  const std::size_t count = std::ranges::min(lists, {}, &JsonNode::size).size();
+  std::vector<decltype(makeGoal(0))> goals;
+  for (std::size_t i = 0; i < count; ++i) goals.push_back(makeGoal(i));
   return goals;
 }
 
@@ -28,9 +29,44 @@ std::vector<QuestRecord::ResourceGoal> parseResourceGoals(JsonNode value, Kind k
   const auto list = [&](std::string_view dailyKey, std::string_view key) {
     return kind == Kind::EveryDay && value[dailyKey] ? value[dailyKey] : value[key];
   };
+  const JsonNode tags = list("needResourceTags", "costResourceTags");
   const JsonNode counts = list("needResourceCounts", "costResourceCounts");
-  return parseGoals(list("needResourceTags", "costResourceTags"), [&](int tag, std::size_t i) {
-    return QuestRecord::ResourceGoal{tag, counts.at(i).asInt()};
+  return parseGoals({tags, counts}, [&](std::size_t i) {
+    return QuestRecord::ResourceGoal{tags.at(i).asInt(), counts.at(i).asInt()};
+  });
+}
+
+// A goal that the list of progress does not reach has none yet.
+std::vector<QuestRecord::BuildingGoal> parseBuildingGoals(JsonNode value) {
+  const JsonNode tags = value["needBuildingTags"];
+  const JsonNode levels = value["needBuildingLevels"];
+  const JsonNode labels = value["needBuildingLabels"];
+  const JsonNode counts = value["needBuildingCounts"];
+  return parseGoals({tags, levels, labels, counts}, [&](std::size_t i) {
+    return QuestRecord::BuildingGoal{
+        .tag = tags.at(i).asInt(),
+        .level = levels.at(i).asInt(),
+        .label = labels.at(i).asString(),
+        .needed = counts.at(i).asInt(),
+        .finished = value["finishBuildingCounts"].at(i).asInt(),
+    };
+  });
+}
+
+std::vector<QuestRecord::ArmyGoal> parseArmyGoals(JsonNode value) {
+  const JsonNode cards = value["needArmyTags"];
+  const JsonNode levels = value["needArmyLevels"];
+  const JsonNode labels = value["needArmyLabels"];
+  return parseGoals({cards, levels, labels}, [&](std::size_t i) {
+    return QuestRecord::ArmyGoal{cards.at(i).asInt(), levels.at(i).asInt(), labels.at(i).asString()};
+  });
+}
+
+std::vector<QuestRecord::TrainingGoal> parseTrainingGoals(JsonNode value) {
+  const JsonNode cards = value["needTraningCardId"];
+  const JsonNode counts = value["needTraningCount"];
+  return parseGoals({cards, counts}, [&](std::size_t i) {
+    return QuestRecord::TrainingGoal{cards.at(i).asInt(), counts.at(i).asInt()};
   });
 }
 
@@ -38,23 +74,8 @@ void readGoals(JsonNode value, QuestRecord& quest) {
   switch (quest.kind) {
     case Kind::EveryDay:
     case Kind::Power: quest.resources = parseResourceGoals(value, quest.kind); break;
-    case Kind::Building:
-      quest.buildings = parseGoals(value["needBuildingTags"], [&](int tag, std::size_t i) {
-        return QuestRecord::BuildingGoal{
-            .tag = tag,
-            .level = value["needBuildingLevels"].at(i).asInt(),
-            .label = value["needBuildingLabels"].at(i).asString(),
-            .needed = value["needBuildingCounts"].at(i).asInt(),
-            .finished = value["finishBuildingCounts"].at(i).asInt(),
-        };
-      });
-      break;
-    case Kind::Army:
-      quest.armies = parseGoals(value["needArmyTags"], [&](int cardId, std::size_t i) {
-        return QuestRecord::ArmyGoal{cardId, value["needArmyLevels"].at(i).asInt(),
-                                     value["needArmyLabels"].at(i).asString()};
-      });
-      break;
+    case Kind::Building: quest.buildings = parseBuildingGoals(value); break;
+    case Kind::Army: quest.armies = parseArmyGoals(value); break;
     case Kind::Battle:
       value.read("needAttackTimes", quest.needTimes);
       value.read("finishAttackTimes", quest.finishTimes);
@@ -67,11 +88,7 @@ void readGoals(JsonNode value, QuestRecord& quest) {
       value.read("finishDefendTimes", quest.finishTimes);
       break;
     case Kind::Level: value.read("needLevel", quest.needLevel); break;
-    case Kind::SoldierTrain:
-      quest.trainings = parseGoals(value["needTraningCardId"], [&](int cardId, std::size_t i) {
-        return QuestRecord::TrainingGoal{cardId, value["needTraningCount"].at(i).asInt()};
-      });
-      break;
+    case Kind::SoldierTrain: quest.trainings = parseTrainingGoals(value); break;
     case Kind::Lottery:
       value.read("needLotteryTimes", quest.needTimes);
       value.read("finishLotteryTimes", quest.finishTimes);

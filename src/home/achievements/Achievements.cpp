@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kDialogTag = 1110;
 constexpr int kListPriority = -600;
 constexpr int kRowPriority = -605;
 constexpr Size kListSize{840, 440};
@@ -133,8 +132,10 @@ TQScrollView* displayAchieve(StartScene* scene, const std::vector<AchievementBea
 }  // namespace
 
 void Achievements::toAchievementCallBack(StartScene* scene) {
-  if (scene->getChildByTag(kDialogTag)) return;
+  if (scene->getChildByTag(HomeTag::kAchievements)) return;
   scene->cancelAllDialog();
+  // A reward may be a troop type.
+  for (UnitBean* unit : MyGameInfo::getInstance()->unitBeans) unit->loadPortrait();
 
   Layer* dialog = Layer::create();
   dialog->add(MyUtil::getTitleBack(900, 520, "成   就"), winCenter());
@@ -145,5 +146,5 @@ void Achievements::toAchievementCallBack(StartScene* scene) {
 
   dialog->setScale(0.75F);
   dialog->runAction(act::scaleTo(0.25F, 1));
-  scene->addChild(dialog, 49, kDialogTag);
+  scene->addChild(dialog, 49, HomeTag::kAchievements);
 }

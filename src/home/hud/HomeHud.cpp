@@ -158,14 +158,14 @@ void HomeHud::toCancelSecond() {
 }
 
 void HomeHud::slideAway(bool away) {
-  const auto slide = [](Node* part, Point place, Action* then = nullptr) {
+  // The bottom row and a second column of side buttons reach further than they slide, so the rest is hidden.
+  const auto slide = [away](Node* part, Point place) {
     part->stopAllActions();
-    part->runAction(act::sequence({act::moveTo(kSlideSeconds, place), then}));
+    part->setVisible(true);
+    part->runAction(act::sequence({act::moveTo(kSlideSeconds, place), away ? act::hide() : nullptr}));
   };
-  // The bottom row is longer than the way that it slides, so the rest of it is hidden.
-  navigationMenu_->setVisible(true);
   navigationMenu_->setEnabled(!away);
-  slide(navigationMenu_, {away ? 300 : 0, 0}, away ? act::hide() : nullptr);
+  slide(navigationMenu_, {away ? 300 : 0, 0});
   slide(avatarFrame_, {away ? -avatarFrame_->getWidth() : 0, winSize().height});
   slide(sideMenu_, {away ? -150 : 0, 0});
 }

@@ -2,6 +2,7 @@
 
 #include "data/MyGameInfo.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -99,6 +100,7 @@ void addTimeLimitAcievementsCompletetIcon(StartScene* scene) {
 void removeAllAchievementsIcon(StartScene* scene) {
   MenuItem* button = achievementButton(scene);
   if (!button) return;
+  if (!button->getChildByTag(HomeTag::kAchievementBadge)) logDebug("newIcon IS NULL");
   button->removeChildByTag(HomeTag::kAchievementBadge);
   button->removeChildByTag(HomeTag::kTimeLimitBadge);
 }

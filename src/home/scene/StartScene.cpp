@@ -105,7 +105,10 @@ void StartScene::addSideButtons() {
   for (const HuodongBean& activity : MyGameInfo::getInstance()->adventureBeans) {
     SideButtons::addDisplayHuodong(this, Activities::getButton(this, activity));
   }
-  const auto isUnread = [](const MailBean& conversation) { return conversation.newCount > 0; };
+  const auto isUnread = [](const MailBean& conversation) {
+    logDebug("tMailBean->getUnreadCount() :%d", conversation.newCount);
+    return conversation.newCount > 0;
+  };
   if (std::ranges::any_of(PushTrigger::getInstance()->mailSessions, isUnread)) Mail::addMailTipButton(this);
 }
 
@@ -140,7 +143,8 @@ void StartScene::cancelTipDialog(MenuItem* button) {
 void StartScene::cancelAllDialog() {
   if (hud_) hud_->closeSecondaryMenu();
   BattleRecords::toCancelRecorder(this);
-  for (const int tag : {HomeTag::kChatDialog, HomeTag::kTip, HomeTag::kInfoPanel, HomeTag::kBottomPanel}) {
+  for (const int tag :
+       {HomeTag::kChatDialog, HomeTag::kTip, HomeTag::kInfoPanel, HomeTag::kBottomPanel, HomeTag::kAchievements}) {
     removeChildByTag(tag);
   }
   restoreResourceBar();
@@ -211,6 +215,11 @@ void StartScene::doLogout() {
   PushTrigger::getInstance()->disconnectReason = DisconnectReason::Logout;
   connection()->sendDisconnect();
   TQChatHandler::getInstance()->sendDisconnect();
+}
+
+void StartScene::doSaveToExit() {
+  logDebug("发送中。。");
+  doLogout();
 }
 
 bool StartScene::confirmExit() {

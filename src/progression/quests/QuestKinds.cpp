@@ -261,7 +261,7 @@ class LotteryQuest : public CountingQuest {
   }
 };
 
-// The level is read once, from level 2 on; after that only the server's word of a new level counts.
+// The level is read once, from level 2 on; after that the server's word of a new level counts.
 class LevelQuest : public MyBaseQuest {
  public:
   explicit LevelQuest(QuestRecord from) : MyBaseQuest(std::move(from)) {}
@@ -272,6 +272,12 @@ class LevelQuest : public MyBaseQuest {
       announceCompletion();
     }
     return MyBaseQuest::excuteMsg(message);
+  }
+
+  // A level gained away from home is not announced, so the window looks again.
+  Node* getDescLayer() override {
+    if (player().getLevel() >= record.needLevel) reached_ = true;
+    return MyBaseQuest::getDescLayer();
   }
 
  private:

@@ -112,7 +112,7 @@ TEST(BaseReplies, TheRaidsMultiplierIsCappedByTheLevel) {
   EXPECT_EQ(parseChiefSceneInfo(reply), 1);
   player().setUpdateLevel(100000);
   EXPECT_EQ(parseChiefSceneInfo(reply), 2);
-  EXPECT_EQ(parseChiefSceneInfo(R"({"robDeltaTime":"5"})"), 1);
+  EXPECT_EQ(parseChiefSceneInfo(R"({"robDeltaTime":"5"})"), 0);
 }
 
 TEST(BattleReport, LeavesOutWhatIsAsUsual) {

@@ -77,11 +77,11 @@ TEST(QuestReplies, TheMembersNameChoosesTheKind) {
               ElementsAre(kind(Kind::Power), kind(Kind::EveryDay), kind(Kind::Lottery)));
 }
 
-TEST(QuestReplies, JoinParallelListsIntoGoals) {
+TEST(QuestReplies, JoinParallelListsIntoGoalsAsFarAsTheShortestGoes) {
   const auto quests = parseQuest(R"({
-      "1":{"needResourceTags":[1,7],"costResourceCounts":[50,60],"deadlineTime":"1800000000000","dialog":"",
+      "1":{"needResourceTags":[1,7,2],"costResourceCounts":[50,60],"deadlineTime":"1800000000000","dialog":"",
            "prizes":[{"icon":"a.png","desc":"5"},{"texture":"sheet"}]},
-      "2001":{"needBuildingTags":[50],"needBuildingLevels":[2],"needBuildingLabels":["兵营"],"needBuildingCounts":[3],
+      "2001":{"needBuildingTags":[50,51],"needBuildingLevels":[2],"needBuildingLabels":["兵营"],"needBuildingCounts":[3],
               "dialog":")" + DataCompressionUtil::pack("{}") +
                                  R"("}})");
   EXPECT_THAT(quests.at(0).resources, ElementsAre(FieldsAre(1, 50), FieldsAre(7, 60)));
