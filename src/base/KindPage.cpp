@@ -60,7 +60,7 @@ void KindPage::addHeading(bool plain) {
          kPictureRoom.width / std::max(picture->getWidth(), 1.F),
          kPictureRoom.height / std::max(picture->getHeight(), 1.F)}));
   }
-  if (!plain) sheet_.add(createLabel(row.name, 24), {-204, 172});
+  if (!plain) title_ = sheet_.add(createLabel(row.name, 24), {-204, 172});
 
   // The upgrade dialog has a glow and a level line of its own.
   if (type == Type::Upgrade) return;
@@ -70,6 +70,8 @@ void KindPage::addHeading(bool plain) {
   glow->setOpacity(220);
   if (!plain) sheet_.add(createLabel(level < maxLevel ? strf("等级 %d", level) : "等级max", 24), {-204, 32});
 }
+
+void KindPage::setTitle(std::string_view title) { title_->setString(title); }
 
 void KindPage::addFigure(std::string_view icon, const Figure& figure, std::string_view format,
                          std::string_view gainFormat) {

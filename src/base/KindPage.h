@@ -36,6 +36,10 @@ class KindPage {
   Label* addBar(std::string_view icon, const Figure& figure, std::string_view text);
   Label* addLine(std::string_view text, Color color = kInk, float fontSize = 26);
   void addUnderline();
+  // A paragraph across the page, under all the rows.
+  void addText(std::string_view text, float fontSize);
+  // In place of the catalogue's name.
+  void setTitle(std::string_view title);
   // For a page of a single row, which looks better beside the picture than above it.
   void startAt(float y) { y_ = y; }
 
@@ -52,9 +56,9 @@ class KindPage {
  private:
   KindPage(Node& sheet, MyBuilding& building, Type pageType);
   void addHeading(bool plain);
-  void addText(std::string_view text, float fontSize);
 
   Node& sheet_;
   MyBuilding& building_;
+  Label* title_ = nullptr;
   float y_ = 160;  // of the next row's icon
 };

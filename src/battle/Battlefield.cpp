@@ -4,6 +4,7 @@
 #include "base/MapDressing.h"
 #include "base/MyContinueTiledSprite.h"
 #include "base/MyGameFactory.h"
+#include "battle/BuffStates.h"
 #include "battle/DefendStates.h"
 #include "battle/MyBattleBuilding.h"
 #include "battle/MyBattleMap.h"
@@ -44,12 +45,13 @@ void hideInVault(const MyBattleBuilding& headquarters, float amount) {
 
 void applyBuffs(const MyBattleMap& map, Rules::Buffs buffs) {
   if (buffs == Rules::Buffs::None) return;
-  for (const MyBattleBuilding* building : map.getBuildings()) {
-    if (building->getTag() == BuildingTag::kAmmunitionDepot) unbuilt("the ammunition depot's buff");
-  }
-  if (buffs != Rules::Buffs::All) return;
-  for (const MyBattleBuilding* building : map.getBuildings()) {
-    if (building->getTag() == BuildingTag::kAggrandizementTower) unbuilt("the aggrandizement tower's buff");
+  const bool all = buffs == Rules::Buffs::All;
+  for (const MyBattleBuilding* source : map.getBuildings()) {
+    auto* buff = source->getState<BuffState>(BuildingStateId::kWorking);
+    if (!buff || (!all && source->getTag() != BuildingTag::kAmmunitionDepot)) continue;
+    for (MyBattleBuilding* building : map.getBuildings()) {
+      if (all || building->getTag() != BuildingTag::kGoldBunker) buff->offerTo(*building);
+    }
   }
 }
 

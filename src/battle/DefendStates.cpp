@@ -128,6 +128,32 @@ void AoeDefendState::attackTarget() {
   if (!target->isAlive() || !target->hurt(weapon.damage)) setTarget(nullptr);
 }
 
+AntiAircraftDefendState* AntiAircraftDefendState::create(int id, std::string itemStr, float life, Weapon weapon) {
+  return make<AntiAircraftDefendState>(id, std::move(itemStr), life, std::move(weapon));
+}
+
+MyUnit* AntiAircraftDefendState::rangeTarget() {
+  const TroopList& troops = MyBattleMap::of(building()).getTroops();
+  MyUnit* chosen = nullptr;
+  for (MyUnit* troop : troops.allInRange(building().getTile(), weapon.range, building().getTargetKind())) {
+    chosen = troop;
+    if (troop->getLife() >= weapon.damage) break;
+  }
+  if (chosen) turnTo(*chosen);
+  return chosen;
+}
+
+void AntiAircraftDefendState::fireAt(const MyUnit& troop) {
+  turnTo(troop);
+  hitTarget(kFlightHeight);
+}
+
+void AntiAircraftDefendState::turnTo(const MyUnit& troop) {
+  // At a high level it fires again before the animation has ended.
+  getItem()->stopAllActions();
+  getItem()->runAction(animationTowards(troop));
+}
+
 Sprite* createShellBurst() {
   return TQAnimateFX::createWithAnitmateFrameName("antitankBoom", true, false, 1, 24, 0.1F);
 }

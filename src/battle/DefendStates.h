@@ -45,6 +45,7 @@ class DefendState : public BeAttackState {
 
   // Finds a troop and opens fire on it.
   virtual MyUnit* rangeTarget();
+  virtual void fireAt(const MyUnit& troop);
   virtual void attackTarget();
 
   MyUnit* getTarget() const;
@@ -57,8 +58,6 @@ class DefendState : public BeAttackState {
   void hitTarget(float lift);
 
  private:
-  void fireAt(const MyUnit& troop);
-
   Ref<MyUnit> target_;
   std::array<Ref<Action>, kDirectionCount> animations_;
 };
@@ -87,6 +86,19 @@ class AoeDefendState : public TurnZHSDefendState {
   void attackTarget() override;
 
   float splashRadius_;
+};
+
+// A turning gun against aircraft. Its shots land at once, and it would rather not waste one on a troop that is nearly
+// dead.
+class AntiAircraftDefendState : public TurnZHSDefendState {
+ public:
+  static AntiAircraftDefendState* create(int id, std::string itemStr, float life, Weapon weapon);
+  using TurnZHSDefendState::TurnZHSDefendState;
+
+ private:
+  MyUnit* rangeTarget() override;
+  void fireAt(const MyUnit& troop) override;
+  void turnTo(const MyUnit& troop);
 };
 
 // Something else in the guise of a defence: it fires like one until the first hit switches the building to its true

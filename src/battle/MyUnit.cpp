@@ -169,6 +169,22 @@ void MyUnit::disposeNoFx() {
   scheduleOnce(&MyUnit::removeThis, 0);
 }
 
+void MyUnit::hold(Hold effect, uint32_t holderBit) {
+  holderMask_ |= holderBit;
+  if (holdCount_++ > 0) return;
+  holdEffect_ = effect;
+  if (effect == Hold::Stopped) return pauseSchedulerAndActions();
+  scaleSpeed(0.5F);
+  schedule(&MyUnit::beAttackEffectByFreezeTower, 0.5F);
+}
+
+void MyUnit::letGo() {
+  if (--holdCount_ > 0) return;
+  if (holdEffect_ == Hold::Stopped) return resumeSchedulerAndActions();
+  scaleSpeed(2);
+  unschedule(&MyUnit::beAttackEffectByFreezeTower);
+}
+
 void MyUnit::beAttackEffectByFreezeTower() {
   ParticleSystem* frost = ParticleSystem::create("sfx/iceTowerFollower.plist");
   frost->setPositionType(ParticleSystem::PositionType::Relative);

@@ -62,14 +62,18 @@ class MyUnit : public Sprite, public AliveInterface, public IbeAttack {
   void setHidden(bool hidden);
   // Leaves the battle without a trace.
   void disposeNoFx();
-  void beAttackEffectByFreezeTower();
+
+  // Jammers and freeze towers
+
+  enum class Hold { Stopped, Slowed };
+  // Only the first of several holds takes effect, and that lasts until the last of them has ended.
+  void hold(Hold effect, uint32_t holderBit);
+  void letGo();
+  // Bits are never cleared, and any held troop has the empty one.
+  bool isHeldBy(uint32_t holderBit) const { return holdCount_ > 0 && (holderMask_ & holderBit) == holderBit; }
 
   int oilPaid = 0;           // what its tombstone will hold
   int hitEffectCounter = 0;  // raised by each hit that is shown, and 0 again at every tick
-  // The jammers and freeze towers that hold it: how many, and the bit of each.
-  int controlCount = 0;
-  uint32_t controlMask = 0;
-  bool controlled = false;
 
  private:
   friend class MyBattleMap;
@@ -80,6 +84,7 @@ class MyUnit : public Sprite, public AliveInterface, public IbeAttack {
   void enter(MyBattleMap& map, Point deployTile);
   void play(Action* animation, int direction, bool walking);
   void leaveFight();
+  void beAttackEffectByFreezeTower();
   void removeThis() { removeFromParent(); }
 
   Ref<UnitBean> type_;
@@ -98,4 +103,8 @@ class MyUnit : public Sprite, public AliveInterface, public IbeAttack {
   Ref<Action> currentAnimation_;
   int facing_ = kNoDirection;
   bool walking_ = false;
+
+  int holdCount_ = 0;
+  uint32_t holderMask_ = 0;
+  Hold holdEffect_ = Hold::Stopped;
 };

@@ -129,9 +129,9 @@ int getLianLuoZhongXinReinforceUsedCapacity() {
   const std::vector<ReinforceBean>& armies = player().reinforceArmies;
   logDebug("count %d", armies.size());
   int used = 0;
-  for (const UnitBean* unit : player().unitBeans) {
-    const auto army = std::ranges::find(armies, unit->cardId, &ReinforceBean::unitCardId);
-    if (army != armies.end() && army->count > 0) used += unit->reinforceCapacity * army->count;
+  for (const ReinforceBean& army : armies) {
+    const UnitBean* unit = player().findUnitBean(army.unitCardId);
+    if (unit && army.count > 0) used += unit->reinforceCapacity * army.count;
   }
   return used;
 }

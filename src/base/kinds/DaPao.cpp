@@ -56,9 +56,7 @@ BuildingKind DaPao() {
   kind.life = [](const ServerBuilding& row, int /*level*/) { return static_cast<float>(row.baseHealth); };
   kind.home.recyclable = true;
   kind.home.createState = [](const KindSetup& setup) { return createTurningState(setup, "antiTank"); };
-  kind.home.setNormalLevel = [](MyBuilding& building) {
-    setRangeRing(building, rangeAt(building.getKind().getServerBuilding(), building.getLevel()));
-  };
+  kind.home.setNormalLevel = setGrowingRing;
   kind.battle = {.targetKind = TargetKind::kAntiTankGun,
                  .scaffold = kScaffold2x2,
                  .scaffoldLife = fixedLife(50),

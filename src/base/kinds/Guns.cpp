@@ -38,7 +38,13 @@ MyState* createTurningState(const KindSetup& setup, const char* itemStr) {
 }
 
 void setRangeRing(MyBuilding& building, float range) {
-  if (auto* state = building.getState<DefendInCreateState>(BuildingStateId::kWorking)) state->setAttackRange(range);
+  for (const int id : {BuildingStateId::kWorking, BuildingStateId::kUpgrading}) {
+    if (auto* state = building.getState<DefendInCreateState>(id)) state->setAttackRange(range);
+  }
+}
+
+void setGrowingRing(MyBuilding& building) {
+  setRangeRing(building, rangeAt(building.getKind().getServerBuilding(), building.getLevel()));
 }
 
 void addDamageRow(KindPage& page) {
@@ -46,11 +52,11 @@ void addDamageRow(KindPage& page) {
   page.addFigure("damageIcon.png", damage, "每秒造成伤害:%d", "每秒造成伤害:%d+%d");
 }
 
-void addRangeRow(KindPage& page) {
+void addRangeRow(KindPage& page, std::string_view format, std::string_view gainFormat) {
   const auto range = [&](int level) { return rangeAt(page.row, level); };
   page.addBar("attackRangeIcon.png", range,
-              page.showsGain() ? strf("攻击范围:%.2f+%.2f格", range(page.level), page.row.updateRangeRate)
-                               : strf("攻击范围:%.2f格", range(page.level)));
+              page.showsGain() ? strf(gainFormat, range(page.level), page.row.updateRangeRate)
+                               : strf(format, range(page.level)));
 }
 
 void addIntervalRow(KindPage& page) {

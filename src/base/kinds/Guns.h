@@ -23,10 +23,13 @@ Weapon createBunkerWeapon(const BuildingKind& bunker, int level);
 // The home state of a gun that the scene turns; while it is being placed, it stands still.
 MyState* createTurningState(const KindSetup& setup, const char* itemStr);
 void setRangeRing(MyBuilding& building, float range);
+// The level hook of a kind whose range is rangeAt.
+void setGrowingRing(MyBuilding& building);
 
 // Rows of its pages.
 void addDamageRow(KindPage& page);
-void addRangeRow(KindPage& page);
+void addRangeRow(KindPage& page, std::string_view format = "攻击范围:%.2f格",
+                 std::string_view gainFormat = "攻击范围:%.2f+%.2f格");
 void addIntervalRow(KindPage& page);
 // A line and the rule under it.
 void addFact(KindPage& page, std::string_view text);

@@ -83,6 +83,8 @@ inline constexpr int kAntiTankGun = 0x20;
 inline constexpr int kJammer = 0x40;
 inline constexpr int kAntiAircraftMount = 0x80;
 inline constexpr int kGoldBunker = 0x100;
+inline constexpr int kFreezeTower = 0x200;
+inline constexpr int kAggrandizementTower = 0x400;
 inline constexpr int kAny = 0x7fffffff;
 inline constexpr int kAnyButWalls = kAny & ~kWall;
 }  // namespace TargetKind
