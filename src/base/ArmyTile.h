@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace ui {
 class Widget;
 }
@@ -8,3 +10,5 @@ class Widget;
 // lower-left corner, and holds the button "btn_base_bing".
 ui::Widget* createArmyTile(int cardId, int level, int count);
 void setArmyTileCount(ui::Widget& tile, int count);
+// Fills a layout's "troopSlot"; with no troops it is blank.
+void showTroopSlot(const ui::Widget& slot, int cardId, std::string_view level, int count);

@@ -9,6 +9,8 @@
 #include "framework/dialogs/DialogLook.h"
 #include "framework/dialogs/EventManager.h"
 #include "framework/effects/TQActions.h"
+#include "alliance/ReinforceEventHandler.h"
+#include "base/StationArmyHandler.h"
 
 namespace {
 
@@ -193,11 +195,11 @@ void MyBuilding::navigationToUnionCallBack() {
   if (BaseHost* host = getHost()) host->toUnionCallBack();
 }
 
-void MyBuilding::toReinforceCallBack() { unbuilt("ReinforceEventHandler::processReinforceRequest"); }
+void MyBuilding::toReinforceCallBack() { ReinforceEventHandler::processReinforceRequest(); }
 
 void MyBuilding::closeRequestReinforceLayer() {
   playClick();
   if (Node* scene = getScene()) scene->removeChildByTag(BuildingNode::kReinforceRequest);
 }
 
-void MyBuilding::displayStationArmyLayer() { unbuilt("StationArmyHandler::displayStationArmyLayer"); }
+void MyBuilding::displayStationArmyLayer() { StationArmyHandler::displayStationArmyLayer(this); }

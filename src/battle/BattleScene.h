@@ -32,16 +32,20 @@ class BattleScene : public FightScene {
 
   void doPause() override;
 
+ protected:
+  virtual void showResult(bool won, const MatchReport& report);
+  // Sends the note; false when the player has to correct it.
+  bool addMatchInfo(bool won);
+
+  Ref<TextField> noteField_;  // null until the result screen
+
  private:
   void initUI(const BattleBase& base);
   void onReply(const TQMessage& reply);
 
   void onResult(bool won) override;
   void collectSpoils();
-  void showResult(bool won, const MatchReport& report);
   MatchReport getReport() const;
-  // Sends the note; false when the player has to correct it.
-  bool addMatchInfo(bool won);
 
   float trophyRate_;
   int searchType_;
@@ -52,6 +56,5 @@ class BattleScene : public FightScene {
   Ref<LootPanel> loot_;
   Ref<DeployBar> deployBar_;
   Ref<GiftBox> giftBox_;
-  Ref<TextField> noteField_;  // null until the result screen
   TriggerRegistration trigger_;
 };

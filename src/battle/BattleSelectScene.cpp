@@ -87,21 +87,30 @@ void BattleSelectScene::addTargets(std::vector<BaseInfoBean> bases) {
   add(Sprite::create("breakSheildIcon.png"), {70, 70}, kButtonsZ)->setScale(0.7F);
 }
 
+void BattleSelectScene::addCards(Node& parent, std::vector<BaseInfoBean> bases, int sceneCode) {
+  constexpr Point kCardPlaces[kTargetsShown] = {{-200, 105}, {-155, -120}, {120, -75}, {80, 230}, {315, 90}};
+  Menu* cards = parent.add(Menu::create(), winCenter());
+  for (size_t i = 0; i < std::min(bases.size(), kTargetsShown); ++i) {
+    bases[i].type = sceneCode;
+    cards->add(TargetCard::getBaseInfoItem(bases[i], [this, base = bases[i]] { toDeployArmy(base); }), kCardPlaces[i]);
+  }
+}
+
 void BattleSelectScene::addButtons() {
   const auto [width, height] = winSize();
   Menu* menu = add(Menu::create(), {}, kButtonsZ);
   menu->add(createGreyingButton("next.png", [this] { toNextCallBack(); }), {width - 100, height / 3});
   menu->add(createGreyingButton("backToBuild.png", [this] { toHomeCallBack(); }), {100, height / 3});
-  menu->add(createGreyingButton("searchEnemyByNickname.png", [this] { toSearchNickname(); }), {110, height - 140});
+  menu->add(createGreyingButton("searchEnemyByNickname.png", [this] { toSearchNickname("按昵称索敌"); }), {110, height - 140});
 }
 
 void BattleSelectScene::toNextCallBack() { TransitonScene::switchTo(SceneCode::TargetSelection); }
 
 void BattleSelectScene::toHomeCallBack() { TransitonScene::switchTo(SceneCode::Home); }
 
-void BattleSelectScene::toSearchNickname() {
+void BattleSelectScene::toSearchNickname(std::string_view title) {
   playClick();
-  if (!search_) search_ = add(make<SearchPanel>([this](const BaseInfoBean& base) { toDeployArmy(base); }), {}, kPanelZ);
+  if (!search_) search_ = add(make<SearchPanel>(title, [this](const BaseInfoBean& base) { toDeployArmy(base); }), {}, kPanelZ);
 }
 
 void BattleSelectScene::displaySearchResultList(std::vector<BaseInfoBean> bases) {

@@ -28,13 +28,16 @@ class BattleSelectScene : public TQBaseScene {
   // Of the menus that lie over the targets.
   static constexpr int kButtonsZ = 5;
 
+  // Only the targets' cards, where a campaign's map has them. Their battles have that SceneCode.
+  void addCards(Node& parent, std::vector<BaseInfoBean> bases, int sceneCode);
+  void toSearchNickname(std::string_view title);
+
   TriggerRegistration trigger_;
 
  private:
   void addTargets(std::vector<BaseInfoBean> bases);
   void addButtons();
   void toNextCallBack();
-  void toSearchNickname();
   void toBattleScene(const BaseInfoBean& base);
 
   Weak<SearchPanel> search_;

@@ -54,9 +54,12 @@ void DeployBar::addReinforcements() {
   request->setScale(0.7F);
   request->setRotation(90);
 
-  if (Node* table = ReinforceControls::createBattleTable(onPicked_))
-    add(table, {right - 330, 0}, 0, kReinforcementsTag);
+  add(ReinforceControls::createBattleTable(onPicked_), {right - 330, 0}, 0, kReinforcementsTag);
   logDebug("reinforceArmyCount:%d", std::min<size_t>(3, MyGameInfo::getInstance()->reinforceArmies.size()));
+}
+
+void DeployBar::reloadReinforcements() {
+  if (Node* table = getChildByTag(kReinforcementsTag)) ReinforceControls::reloadBattleTable(*table);
 }
 
 std::vector<DeployedTroops> DeployBar::getDeployed() const {

@@ -29,6 +29,7 @@ class DeployBar : public Node {
   MyDeployButton* addButton(CreatorInfoBean* card, Point position);
   // The allies' troops and the button that asks for more. Only for a bar with a strip.
   void addReinforcements();
+  void reloadReinforcements();
 
   const std::vector<Ref<MyDeployButton>>& getButtons() const { return buttons_; }
   // One entry for each button, used or not.

@@ -9,11 +9,13 @@ class Node;
 // Where the allies' troops meet the screens of an attack.
 namespace ReinforceControls {
 
+using OnPicked = std::function<void(MyDeployButton* picked)>;
+
 // Asks the alliance for troops.
 MenuItem* createRequestButton();
 // The armies received: as deploy buttons in a battle, and as a list in the troop panel.
-Node* createBattleTable(const std::function<void(MyDeployButton* picked)>& onPicked);
-Node* createPanelTable(MenuItem& requestButton);
-bool isBeingDragged(const Node& panelTable);
+Node* createBattleTable(OnPicked onPicked);
+void reloadBattleTable(Node& table);
+Node* createPanelTable();
 
 }  // namespace ReinforceControls

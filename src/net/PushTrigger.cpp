@@ -25,6 +25,7 @@
 #include "net/wire/Decimal.h"
 #include "shell/TransitonScene.h"
 #include "shell/bridge/LumetNative.h"
+#include "alliance/ReinforceEventHandler.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ constexpr Route kRoutes[] = {
     {GameData, "sync", onSync},
 
     {UnionPush, "unionApplyJoin", onApplications},
+    {UnionReply, "reinforceRequest", ReinforceEventHandler::onRequestAnswered},
     {Reinforcements, "reinforceArmies", onReinforceArmies},
     {Reinforcements, "reinforceRequests", onReinforceRequests},
     {Reinforcements, "reinforceRequest", onReinforceRequest},

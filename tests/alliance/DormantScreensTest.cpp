@@ -8,6 +8,16 @@
 #include "tests/data/Fixtures.h"
 #include "tests/net/LoopbackPeer.h"
 #include "tests/support/StageTest.h"
+#include "alliance/Captives.h"
+#include "alliance/captives/UnionJoinScroll.h"
+#include "battle/CaptiveScenes.h"
+#include "data/records/BaseRecords.h"
+#include "data/replies/BuildingReplies.h"
+#include "engine/ui/Widgets.h"
+#include "engine/scene/SpriteFrame.h"
+#include "shell/resources/ResourceUtil.h"
+#include "shell/transition/SheetGroups.h"
+#include "engine/render/OffscreenRenderer.h"
 
 namespace {
 
@@ -43,7 +53,63 @@ void answerWar(const char* command, const char* detail, bool succ = true) {
 constexpr char kRooms[] = R"({"rooms":[{"roomId":3,"roomname":"北非战区","ccount":4,"dcount":10,"time":65}]})";
 constexpr char kTypes[] = R"({"wc":[{"creatorId":11,"creatorName":"步枪兵","showText":"行动迅速","type":1,"hp":90}]})";
 
+void answerCaptives(const char* command, const char* detail) { Captives::onReply(*warMessage(command, detail)); }
+
+void openCaptiveCentre() {
+  ui::Panel* host = runningScene()->add(ui::TouchGroup::create(-524), {})->add(ui::Panel::create(), {});
+  host->setContentSize(winSize());
+  SpriteFrameCache::getInstance()->addSheet("ui/resourceIcon.plist");
+  Captives::assembleUnionCaptivePanel(*host);
+  answerCaptives("openCaptiveCenter", R"({"memberCount":9,
+      "beenCaptiveOfUnion":[{"captiveNickname":"小豆子","masterNickname":"老狼"}]})");
+}
+
+void loadSheets(const SheetGroup& sheets) {
+  sheets.queue();
+  bool loaded = false;
+  ResourceUtil::getInstance()->loadResourceFrameByFrame(runningScene(), [&loaded] { loaded = true; });
+  while (!loaded) Director::getInstance()->step();
+}
+
+template <class Battle>
+void loseCaptiveBattle() {
+  loadSheets(SheetGroups::kBattle);
+  MyJsonUtil::loadBuiltInCatalogue();
+  Battle* battle = Battle::create({.buildings = {{.id = 1, .tag = BuildingTag::kHeadquarters, .x = 29.5, .y = 29.5}}});
+  Director::getInstance()->replaceScene(battle);
+  for (int i = 0; i < 150; ++i) Director::getInstance()->step();
+  battle->surrender();
+}
+
 const Screen kScreens[] = {
+    {"CaptiveCentre", openCaptiveCentre, {"被俘的盟友(1/9)", "『小豆子』被『老狼』俘虏"}, {"抓俘虏"}, {"union.unions"}},
+    {"CaptiveTargets",
+     [] {
+       openCaptiveCentre();
+       answerCaptives("getMembers", R"({"members":{"list":[{"nickname":"老狼","captiveState":2,"myself":"1/5"}]}})");
+       Captives::showMyCaptive();
+     },
+     {"我的俘虏"},
+     {},
+     {}},
+    {"CaptiveSelection",
+     [] {
+       loadSheets(SheetGroups::kSelection);
+       Director::getInstance()->replaceScene(CatchCaptiveSelectTargetScene::create({{.nickname = "老狼"}}));
+     },
+     {"老狼"},
+     {"searchEnemyByNickname.png"},
+     {}},
+    {"Rescue", loseCaptiveBattle<RescueCaptiveScene>, {"对其俘虏进度:"}, {"继续抓取"}, {"match.addMatchNote"}},
+    {"Capture", loseCaptiveBattle<Fight4CaptiveBattleScene>, {"剩余时间:", "更换目标"}, {}, {}},
+    {"AllianceCarousel",
+     [] {
+       runningScene()->addChild(UnionJoinScroll::create(-500, {{.name = "铁军", .description = "百战百胜", .emblem = "unionEmblem1.png"},
+                                                              {.name = "独立团", .emblem = "unionEmblem2.png"}}));
+     },
+     {"『铁军』", "百战百胜"},
+     {},
+     {}},
     {"WarMap", enterWar, {"选择战区"}, {"进攻", "撤退", "排 行"}, {"uf.roleforward", "uf.roletreat", "uf.getrank"}},
     {"WarRooms",
      [] {
@@ -129,6 +195,7 @@ TEST_P(DormantScreensTest, OpensWithNothingMissingAndSendsItsCommands) {
   sent();
   for (const char* text : screen.shows) EXPECT_TRUE(findShown(text)) << text;
 
+  OffscreenRenderer({960, 640}).screenshot().savePng(std::string("/tmp/war-") + screen.name + ".png"); //SHOT
   for (const char* button : screen.taps) {
     tap(button);
     seconds(1);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "alliance/war/UnionFightScene.h"
-#include "data/PlayerRules.h"
+#include "base/ArmyTile.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Widgets.h"
 #include "framework/dialogs/Notices.h"
@@ -122,20 +122,17 @@ void WarViews::showChoice(UnionFightScene& scene, const std::vector<UfCreator>& 
   ui::Widget* root = openView(scene, "publish/layout_ufightchoice.ExportJson");
   auto* list = root->find<ui::ListView>("list");
   for (const UfCreator& type : types) {
-    ui::Widget* item = ui::loadLayout("publish/base_bing.ExportJson");
-    item->find("label_name")->setText(type.creatorName);
-    item->find("label_kind")->setText(kindName(type.type));
-    if (const std::string portrait = MyUtil::getBpByUnitCardIdFileName(type.creatorId); !portrait.empty()) {
-      item->find("portrait")->setPicture(portrait);
-    }
-    item->setFocused(type.creatorId == scene.info.creatorId);
-    item->onTap([&scene, root, list, type](ui::Widget* tapped) {
+    ui::Widget* item = list->pushItem(createArmyTile(type.creatorId, 1, 1));
+    item->find("lab_lv")->setText(type.creatorName);
+    item->find("lab_num")->setText(kindName(type.type));
+    ui::Widget* button = item->find("btn_base_bing");
+    button->setFocused(type.creatorId == scene.info.creatorId);
+    button->onTap([&scene, root, list, type, item] {
       root->find("btmShow")->setText(type.showText);
       if (type.type == kSpecialKind) return MyUtil::addWaringLayer("特殊兵种只能通过随机方式获取");
       scene.info.creatorId = type.creatorId;
-      for (ui::Widget* other : list->getWidgets()) other->setFocused(other == tapped);
+      for (ui::Widget* other : list->getWidgets()) other->find("btn_base_bing")->setFocused(other == item);
     });
-    list->pushItem(item);
   }
   root->find("btn_rand")->onTap([&scene] {
     scene.unionFightView("每日免费随机兵种为3次\n是否随机？", WarAction::DrawFree);

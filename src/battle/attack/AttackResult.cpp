@@ -44,6 +44,8 @@ void addUsedArmyTable(ResultFrame& frame, const std::vector<DeployedTroops>& tro
   table->reloadData();
 }
 
+}  // namespace
+
 TextField* addNoteField(ResultFrame& frame, bool won) {
   constexpr Color kInk{254, 185, 0};
   constexpr Size kBox{531, 56};
@@ -57,8 +59,6 @@ TextField* addNoteField(ResultFrame& frame, bool won) {
   displayIME->add(createBlock(Color::Black, kBox, 150), kBox.center());
   return frame.addAnchored(field, Anchor::Left, winCenter() - Point{267, 155});
 }
-
-}  // namespace
 
 std::vector<DeployedTroops> getUsedArmyArray(std::vector<DeployedTroops> own) {
   std::erase_if(own, [](const DeployedTroops& troops) { return troops.count <= 0; });

@@ -23,3 +23,5 @@ std::vector<DeployedTroops> getUsedArmyArray(std::vector<DeployedTroops> own);
 
 // Gives the field in which the player may change the note to the defender.
 TextField* fillAttackResult(ResultFrame& frame, const AttackResult& result);
+// Only that field.
+TextField* addNoteField(ResultFrame& frame, bool won);

@@ -1,6 +1,5 @@
 #include "battle/CampaignListScene.h"
 
-#include "battle/TargetCard.h"
 #include "data/MyGameInfo.h"
 #include "data/replies/BaseReplies.h"
 #include "engine/core/Log.h"
@@ -18,8 +17,6 @@ namespace {
 
 constexpr char kBackground[] = "ui/area2.jpg";
 constexpr int kPageSize = BattleSelectScene::kTargetsShown;
-// From the window's centre.
-constexpr Point kPlaces[kPageSize] = {{-200, 105}, {-155, -120}, {120, -75}, {80, 230}, {315, 90}};
 
 class CampaignListTrigger : public MyBaseTrigger {
  public:
@@ -72,11 +69,7 @@ void CampaignListScene::refreshUI(std::vector<BaseInfoBean> bases) {
   page_ = add(Node::create(), {});
   page_->add(Sprite::create(kBackground), winCenter());
 
-  Menu* cards = page_->add(Menu::create(), winCenter());
-  for (size_t i = 0; i < std::min(bases.size(), kTargetsShown); ++i) {
-    bases[i].type = sceneCode_;
-    cards->add(TargetCard::getBaseInfoItem(bases[i], [this, base = bases[i]] { toDeployArmy(base); }), kPlaces[i]);
-  }
+  addCards(*page_, std::move(bases), sceneCode_);
 
   Menu* buttons = page_->add(Menu::create(), {}, kButtonsZ);
   buttons->add(createGreyingButton("backToBuild.png", [this] { toHomeCallBack(); }), {100, 200});

@@ -27,7 +27,7 @@ constexpr size_t kLongestNicknameBytes = 18;
 constexpr float kRowHeight = 80;
 }  // namespace
 
-SearchPanel::SearchPanel(OnPicked onPicked) : onPicked_(std::move(onPicked)) {
+SearchPanel::SearchPanel(std::string_view title, OnPicked onPicked) : onPicked_(std::move(onPicked)) {
   constexpr Size kInputBox{200, 40};
   constexpr float kBarMiddle = -25;
   const auto [width, height] = winSize();
@@ -38,7 +38,7 @@ SearchPanel::SearchPanel(OnPicked onPicked) : onPicked_(std::move(onPicked)) {
   Node* bar = add(Node::create(), {0, height + 50});
   bar->runAction(act::easeElasticOut(act::moveTo(0.5F, {0, height})));
   bar->add(createBlock(Color::Black, {width, 50}, 123), {width / 2, kBarMiddle});
-  bar->addAnchored(Label::create("按昵称索敌", 30, {255, 216, 0}), Anchor::Left, {10, kBarMiddle});
+  bar->addAnchored(Label::create(title, 30, {255, 216, 0}), Anchor::Left, {10, kBarMiddle});
 
   const auto toAttachIME = [this] {
     playClick();

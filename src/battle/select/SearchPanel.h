@@ -12,7 +12,7 @@ class SearchPanel : public Layer {
  public:
   using OnPicked = std::function<void(const BaseInfoBean& base)>;
 
-  explicit SearchPanel(OnPicked onPicked);
+  SearchPanel(std::string_view title, OnPicked onPicked);
   ~SearchPanel() override;
 
   void displaySearchResultList(std::vector<BaseInfoBean> bases);

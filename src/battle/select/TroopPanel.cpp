@@ -121,8 +121,7 @@ void TroopPanel::addReinforcements() {
   add(Label::create("援 兵", 28, {254, 158, 1}), fromRight(100, 415), 10);
   MenuItem* request = menu_->add(ReinforceControls::createRequestButton(), fromRight(100, 370));
   request->setScale(0.8F);
-  reinforcements_ = ReinforceControls::createPanelTable(*request);
-  if (reinforcements_) add(reinforcements_.get(), fromRight(158, 100), 100);
+  add(ReinforceControls::createPanelTable(), fromRight(158, 100), 100);
 }
 
 void TroopPanel::selectCard(MyMenuItem* item, CreatorInfoBean* card) {
@@ -169,7 +168,7 @@ void TroopPanel::cancelCard(MenuItem* copy, MyMenuItem* item, CreatorInfoBean* c
 }
 
 void TroopPanel::quitDeployCallBack() {
-  if (reinforcements_ && ReinforceControls::isBeingDragged(*reinforcements_)) return logDebug("tableView正在拉动...'");
+  if (MyGameInfo::getInstance()->reinforceWindowLocked) return logDebug("tableView正在拉动...'");
   close();
 }
 

@@ -44,5 +44,4 @@ class TroopPanel : public Layer {
   std::array<bool, kPlaces> slotUsed_{};
   Ref<MyPriorityMenu> menu_;
   Ref<MenuItem> start_;
-  Ref<Node> reinforcements_;
 };

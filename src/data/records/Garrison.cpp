@@ -24,7 +24,10 @@ void StationArmyBean::initArmyBean(const CreatorInfoBean& card) {
 
 void StationArmyBean::initWithStationBean(const StationArmyBean& other) {
   const CreatorInfoBean* card = MyUtil::getCreatorInfoBeanByCardId(other.cardId);
-  if (!card) return;
+  if (!card) {
+    *this = other;
+    return;
+  }
   StationArmyBean slot;
   slot.initArmyBean(*card);
   slot.count = other.count;

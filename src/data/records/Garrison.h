@@ -19,7 +19,7 @@ struct StationArmyBean {
 
   // The slot now holds one troop of the card.
   void initArmyBean(const CreatorInfoBean& card);
-  // Takes `other`'s troops with the strength of the player's own card of that type. Without one, nothing changes.
+  // Takes `other`'s troops with the strength of the player's own card of that type. Without one, as they are.
   void initWithStationBean(const StationArmyBean& other);
   void resetArmyData() { count = -count; }
 };

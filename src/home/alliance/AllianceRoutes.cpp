@@ -11,6 +11,8 @@
 #include "home/ReplyRoutes.h"
 #include "home/StartScene.h"
 #include "net/PushTrigger.h"
+#include "alliance/Captives.h"
+#include "alliance/ReinforceEventHandler.h"
 
 namespace AllianceEntry {
 namespace {
@@ -85,15 +87,10 @@ void addWindowRoutes(ReplyRoutes& routes) {
   });
   addRankingRoute(routes, "sendUserRank", UnionJsonUtil::parseCHAPUserRank);
   addRankingRoute(routes, "sendUnionRank", UnionJsonUtil::parseCHAPUnionRank);
-  routes.on(UnionReply, "unions", [](StartScene*, const TQMessage&) {
-    unbuilt("UnionEventHandler::refreshAllianceList4Captive(parseUnionList(detail))");
-  });
-  routes.on(UnionReply, "openCaptiveCenter", [](StartScene*, const TQMessage&) {
-    unbuilt("UnionEventHandler::refreshCaptiveCenter(parseOpenCaptiveCenter(detail))");
-  });
-  routes.on(UnionReply, "getMembers", [](StartScene*, const TQMessage&) {
-    unbuilt("UnionEventHandler::refreshCanCaptiveAllianceMembers(parseCanCaptiveAllianceMembers(detail))");
-  });
+  for (const char* command : {"unions", "openCaptiveCenter", "getMembers"}) {
+    routes.on(UnionReply, command, [](StartScene*, const TQMessage& reply) { Captives::onReply(reply); });
+  }
+  routes.on(UnionReply, "reinforceRequest", [](StartScene*, const TQMessage& reply) { ReinforceEventHandler::onRequestAnswered(reply); });
   for (const char* command : {"getUnionST", "upgradeAccelerateUnionST"}) {
     routes.onSuccess(UnionReply, command,
                      [](StartScene*, const TQMessage& reply) { MyJsonUtil::parseUnionAllianceTechList(reply.detail); });

@@ -11,6 +11,7 @@
 #include "home/Mail.h"
 #include "home/PrizeViews.h"
 #include "home/StartScene.h"
+#include "alliance/ReinforceEventHandler.h"
 
 namespace Diplomacy {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 void addReinforceButton(Menu& flyOut) {
   MenuItem* button = MyUtil::getItemBySpriteNameAndLabelName(
       "mainMenuBack.png", "mainMenuBack.png", "联 盟\n援 助", 20, {220, 200, 30},
-      [] { unbuilt("ReinforceEventHandler::refreshReinforceList"); });
+      ReinforceEventHandler::refreshReinforceList);
   flyOut.add(button, {})->runAction(act::easeElasticOut(act::moveTo(0.5F, {-300, 0}), 1));
 }
 

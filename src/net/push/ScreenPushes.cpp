@@ -3,13 +3,15 @@
 #include "alliance/UnionEventHandler.h"
 #include "alliance/UnionWar.h"
 #include "battle/BattleScene.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "home/HudBadges.h"
 #include "home/Mail.h"
 #include "home/SideButtons.h"
 #include "home/StartScene.h"
 #include "progression/QuestManager.h"
+#include "alliance/ReinforceEventHandler.h"
+#include "battle/DeployBar.h"
+#include "framework/dialogs/Notices.h"
 
 void ScreenPushes::showGuide(const GuideBean& guide) {
   if (StartScene* home = StartScene::running()) SideButtons::toDisplayGuideUI(home, guide);
@@ -31,7 +33,7 @@ void ScreenPushes::showReinforceRequests() {
   auto* home = TQBaseScene::entered<StartScene>();
   if (!home) return;
   HudBadges::addReinforceNewIcon(home);
-  unbuilt("with child 1302 or 8888105 of the home scene, showReinforceRequestList anew");
+  ReinforceEventHandler::onRequestsChanged();
 }
 
 void ScreenPushes::showReinforceRequest(const ReinforceRequestBean& /*request*/) {
@@ -45,5 +47,8 @@ void ScreenPushes::confirmBattleResult() {
 }
 
 void ScreenPushes::showReinforceArmies() {
-  unbuilt("on an entered BattleScene: the toast of new reinforcements, and its reinforcement table reloads");
+  auto* battle = TQBaseScene::entered<BattleScene>();
+  if (!battle) return;
+  MyUtil::addToast("您有的新的援军部队到达!");
+  battle->getDeployBar().reloadReinforcements();
 }
