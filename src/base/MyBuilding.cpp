@@ -1,16 +1,16 @@
 #include "base/MyBuilding.h"
 
+#include "alliance/ReinforceEventHandler.h"
 #include "base/BaseHost.h"
 #include "base/BuildingKind.h"
 #include "base/MyMap.h"
+#include "base/StationArmyHandler.h"
 #include "data/rules/BuildingPrices.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/DialogLook.h"
 #include "framework/dialogs/EventManager.h"
 #include "framework/effects/TQActions.h"
-#include "alliance/ReinforceEventHandler.h"
-#include "base/StationArmyHandler.h"
 
 namespace {
 

@@ -101,7 +101,8 @@ void BattleSelectScene::addButtons() {
   Menu* menu = add(Menu::create(), {}, kButtonsZ);
   menu->add(createGreyingButton("next.png", [this] { toNextCallBack(); }), {width - 100, height / 3});
   menu->add(createGreyingButton("backToBuild.png", [this] { toHomeCallBack(); }), {100, height / 3});
-  menu->add(createGreyingButton("searchEnemyByNickname.png", [this] { toSearchNickname("按昵称索敌"); }), {110, height - 140});
+  menu->add(createGreyingButton("searchEnemyByNickname.png", [this] { toSearchNickname("按昵称索敌"); }),
+            {110, height - 140});
 }
 
 void BattleSelectScene::toNextCallBack() { TransitonScene::switchTo(SceneCode::TargetSelection); }
@@ -110,7 +111,8 @@ void BattleSelectScene::toHomeCallBack() { TransitonScene::switchTo(SceneCode::H
 
 void BattleSelectScene::toSearchNickname(std::string_view title) {
   playClick();
-  if (!search_) search_ = add(make<SearchPanel>(title, [this](const BaseInfoBean& base) { toDeployArmy(base); }), {}, kPanelZ);
+  if (!search_)
+    search_ = add(make<SearchPanel>(title, [this](const BaseInfoBean& base) { toDeployArmy(base); }), {}, kPanelZ);
 }
 
 void BattleSelectScene::displaySearchResultList(std::vector<BaseInfoBean> bases) {

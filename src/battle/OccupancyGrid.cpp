@@ -1,5 +1,6 @@
 #include "battle/OccupancyGrid.h"
 
+#include <algorithm>
 #include "battle/MyBattleBuilding.h"
 
 void OccupancyGrid::occupy(const TileArea& area, MyBattleBuilding* building) {

@@ -40,7 +40,8 @@ class ReinforceArmyCreatorInfoBean : public CreatorInfoBean {
 // While it is dragged, a finger that ends on the request button must not open the dialog.
 class ArmyTable : public TableView {
  public:
-  ArmyTable(Size size, ScrollDirection direction, Source source, int priority) : TableView(size, direction, std::move(source)) {
+  ArmyTable(Size size, ScrollDirection direction, Source source, int priority)
+      : TableView(size, direction, std::move(source)) {
     setTouchPriority(priority);
     onScroll([](TableView* table) { player().reinforceWindowLocked = table->isDragging(); });
   }
@@ -107,7 +108,9 @@ MenuItem* createRequestButton() {
   return button;
 }
 
-Node* createBattleTable(OnPicked onPicked) { return make<ReinforceArmy4BattleSceneTableViewLayer>(std::move(onPicked)); }
+Node* createBattleTable(OnPicked onPicked) {
+  return make<ReinforceArmy4BattleSceneTableViewLayer>(std::move(onPicked));
+}
 
 void reloadBattleTable(Node& table) {
   if (auto* layer = as<ReinforceArmy4BattleSceneTableViewLayer>(&table)) layer->reloadDataSource();

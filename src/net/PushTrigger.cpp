@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "alliance/ReinforceEventHandler.h"
 #include "data/MyGameInfo.h"
 #include "data/replies/BuildingReplies.h"
 #include "data/replies/QuestReplies.h"
@@ -25,7 +26,6 @@
 #include "net/wire/Decimal.h"
 #include "shell/TransitonScene.h"
 #include "shell/bridge/LumetNative.h"
-#include "alliance/ReinforceEventHandler.h"
 
 namespace {
 

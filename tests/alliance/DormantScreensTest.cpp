@@ -1,23 +1,22 @@
 // Screens that no button leads to, so that no journey can reach them.
 
-#include "alliance/UnionWar.h"
-#include "framework/bus/MyMessageManage.h"
-#include "framework/bus/TQMessage.h"
-#include "net/connection/MyHttpConnection.h"
-#include "net/wire/JsonNode.h"
-#include "tests/data/Fixtures.h"
-#include "tests/net/LoopbackPeer.h"
-#include "tests/support/StageTest.h"
 #include "alliance/Captives.h"
+#include "alliance/UnionWar.h"
 #include "alliance/captives/UnionJoinScroll.h"
 #include "battle/CaptiveScenes.h"
 #include "data/records/BaseRecords.h"
 #include "data/replies/BuildingReplies.h"
-#include "engine/ui/Widgets.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/ui/Widgets.h"
+#include "framework/bus/MyMessageManage.h"
+#include "framework/bus/TQMessage.h"
+#include "net/connection/MyHttpConnection.h"
+#include "net/wire/JsonNode.h"
 #include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
-#include "engine/render/OffscreenRenderer.h"
+#include "tests/data/Fixtures.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/support/StageTest.h"
 
 namespace {
 
@@ -104,8 +103,9 @@ const Screen kScreens[] = {
     {"Capture", loseCaptiveBattle<Fight4CaptiveBattleScene>, {"剩余时间:", "更换目标"}, {}, {}},
     {"AllianceCarousel",
      [] {
-       runningScene()->addChild(UnionJoinScroll::create(-500, {{.name = "铁军", .description = "百战百胜", .emblem = "unionEmblem1.png"},
-                                                              {.name = "独立团", .emblem = "unionEmblem2.png"}}));
+       runningScene()->addChild(
+           UnionJoinScroll::create(-500, {{.name = "铁军", .description = "百战百胜", .emblem = "unionEmblem1.png"},
+                                          {.name = "独立团", .emblem = "unionEmblem2.png"}}));
      },
      {"『铁军』", "百战百胜"},
      {},
@@ -195,7 +195,6 @@ TEST_P(DormantScreensTest, OpensWithNothingMissingAndSendsItsCommands) {
   sent();
   for (const char* text : screen.shows) EXPECT_TRUE(findShown(text)) << text;
 
-  OffscreenRenderer({960, 640}).screenshot().savePng(std::string("/tmp/war-") + screen.name + ".png"); //SHOT
   for (const char* button : screen.taps) {
     tap(button);
     seconds(1);

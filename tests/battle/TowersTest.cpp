@@ -24,10 +24,14 @@ class Towers : public FieldTest {
     for (const int tag : {kFreezeTower, kAggrandizementTower}) rows.emplace_back(tower).tag = tag;
   }
 
-  // A rifleman who cannot be killed, on his way to a far headquarters.
+  // A rifleman who cannot be killed, on his way to a far headquarters and blind to all else.
   Ref<MyUnit> walker(Point tile) {
     if (map->getBuildings().empty()) build(kHeadquarters, {55.5, 20.5});
-    MyUnit* troop = deploy(typeOf(kRifleman), tile);
+    UnitBean* type = UnitBean::create(*typeOf(kRifleman));
+    for (BehaviourDefinition& state : type->behaviours) {
+      if (state.radar) state.radar->targetMask = state.radar->engageMask = TargetKind::kHeadquarters;
+    }
+    MyUnit* troop = deploy(type, tile);
     troop->setFullLife(1e6);
     return troop;
   }
@@ -186,8 +190,8 @@ TEST_F(Towers, ADepotSpeedsUpTheGunsWithinItsRangeUntilItFalls) {
 }
 
 TEST_F(Towers, AggrandizementMultipliesLifeSetsDamageAndGoesWithItsTower) {
-  const std::vector base = {at(kAggrandizementTower, 20, 20), at(kAggrandizementTower, 24, 20), at(kAntiTankGun, 22, 23),
-                            at(kMine, 22, 18)};
+  const std::vector base = {at(kAggrandizementTower, 20, 20), at(kAggrandizementTower, 24, 20),
+                            at(kAntiTankGun, 22, 23), at(kMine, 22, 18)};
   layOut(base);
   const auto buildings = map->getBuildings();
   const MyBattleBuilding* gun = buildings[2];

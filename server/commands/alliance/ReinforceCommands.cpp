@@ -107,8 +107,9 @@ void pushArmies(Player& player) {
 
 void receive(Player& player, const Reinforcements::Troops& troops) {
   auto& armies = player.saved<Reinforcements>().armies;
-  const auto same = std::ranges::find_if(
-      armies, [&troops](const auto& army) { return army.unitCardId == troops.unitCardId && army.level == troops.level; });
+  const auto same = std::ranges::find_if(armies, [&troops](const auto& army) {
+    return army.unitCardId == troops.unitCardId && army.level == troops.level;
+  });
   if (same == armies.end()) return armies.push_back(troops);
   same->count += troops.count;
 }
@@ -149,7 +150,8 @@ void reinforceRequest(Request& request) {
 const char* handOver(Request& request) {
   Player& giver = request.player;
   Player* taker = request.world.findPlayer(request["userId"].asInt());
-  if (!taker || taker == &giver || !allianceOf(giver) || allianceOf(*taker) != allianceOf(giver)) return "对方不是您的盟友。";
+  if (!taker || taker == &giver || !allianceOf(giver) || allianceOf(*taker) != allianceOf(giver))
+    return "对方不是您的盟友。";
 
   const auto ids = fromJson<std::vector<int>>(request["ids"]);
   const auto counts = fromJson<std::vector<int>>(request["counts"]);
@@ -199,7 +201,8 @@ void addReinforceCommands(Routes& routes) {
   });
   routes.on("union.reinforceArmy", reinforceArmy);
   routes.when<ReinforcementDeployed>(useUp);
-  routes.when<ArgsWanted>([](const ArgsWanted& event) { event.args.set("leaveReinforceTimes", freeRequestsLeft(event.player)); });
+  routes.when<ArgsWanted>(
+      [](const ArgsWanted& event) { event.args.set("leaveReinforceTimes", freeRequestsLeft(event.player)); });
   routes.when<LoggedIn>([](const LoggedIn& event) {
     if (!event.player.saved<Reinforcements>().armies.empty()) pushArmies(event.player);
   });

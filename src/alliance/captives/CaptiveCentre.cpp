@@ -78,7 +78,8 @@ void showMember(const ui::Widget& row, const CanCaptiveAllianceMemberBean& membe
   constexpr int kTaken = 3;
   row.find("ivIsOnline")->setVisible(member.online);
   row.find("lbNickName")->setText(member.nickname);
-  row.find("atlasLabelLevel")->setText(strf("%d", MyUtil::getLevelByExperience(static_cast<double>(member.experience))));
+  row.find("atlasLabelLevel")
+      ->setText(strf("%d", MyUtil::getLevelByExperience(static_cast<double>(member.experience))));
   row.find("lbPower")->setText(MyUtil::getRankString(static_cast<float>(member.power)));
   const bool contested = member.captiveState == kContested;
   row.find("lbState")->setText(contested ? "" : member.captiveInfo);
@@ -99,7 +100,8 @@ void refreshCaptiveCenter(const ui::Widget& root, const CaptiveCenterBean& recor
   switchUnionCaptivePanel(root, kCaptiveList);
   const std::string held = strf("%d/%d", record.beenCaptiveOfUnion.size(), record.memberCount);
   root.find("lbCaptiveTitle")->setText(strf("%s(%s)", localText("allianceBeCaptiveTip"), held));
-  root.find("lbHasCaptiveTitle")->setText(strf("%s(%d)", localText("allianceHasCaptiveTip"), record.captiveOfUnion.size()));
+  root.find("lbHasCaptiveTitle")
+      ->setText(strf("%s(%d)", localText("allianceHasCaptiveTip"), record.captiveOfUnion.size()));
   fillList(root, "listviewCaptive", "publish/layoutAllianceBeenCaptiveListItem.ExportJson", record.beenCaptiveOfUnion,
            showCaptivity("lbBeCaptiveIntro"));
   fillList(root, "listviewHasCaptive", "publish/layoutAllianceHasCaptiveListItem.ExportJson", record.captiveOfUnion,
@@ -111,7 +113,7 @@ void refreshCaptiveCenter(const ui::Widget& root, const CaptiveCenterBean& recor
 void assembleUnionCaptivePanel(ui::Widget& host) {
   ui::Widget* root = ui::loadLayout("publish/union_page_captives.ExportJson");
   host.addChild(root);
-  singleton<Centre>().root = root;
+  singleton<Centre>()->root = root;
   onClick(root->find("panelAllianceList/btnBack"), [root] { switchUnionCaptivePanel(*root, kCaptiveList); });
   for (const char* button : {"btnCatchCaptive", "panelAllianceMemberList/btnBack"}) {
     onClick(root->find(button), [root] { goCatchCaptive(*root); });
@@ -125,7 +127,7 @@ void assembleUnionCaptivePanel(ui::Widget& host) {
 }
 
 void onReply(const TQMessage& reply) {
-  Centre& centre = singleton<Centre>();
+  Centre& centre = *singleton<Centre>();
   if (!centre.root) return;
   if (reply.cmd == "unions") {
     refreshAllianceList4Captive(*centre.root, MyJsonUtil::parseUnionList(reply.detail));
@@ -142,7 +144,7 @@ void onReply(const TQMessage& reply) {
 }
 
 void showMyCaptive() {
-  std::vector<CaptiveOfUnion> own = singleton<Centre>().record.captiveOfUnion;
+  std::vector<CaptiveOfUnion> own = singleton<Centre>()->record.captiveOfUnion;
   std::erase_if(own, [](const CaptiveOfUnion& captive) { return captive.masterUserId != LumetNative::userId(); });
   fillList(*UnionDialogs::open({"publish/layoutMyCaptive.ExportJson"}), "listViewMyCaptive",
            "publish/layoutMyCaptiveItem.ExportJson", own, showCaptivity("lbHasCaptiveIntro"));

@@ -40,12 +40,12 @@ bool payForRequest() {
   ServerArgs& args = player().args;
   if (args.leaveReinforceTimes > 0) {
     --args.leaveReinforceTimes;
-    singleton<Outlay>() = {.freeRequests = 1};
+    *singleton<Outlay>() = {.freeRequests = 1};
     return true;
   }
   if (player().getDiamond() >= static_cast<float>(args.reinforcePrice)) {
     player().changeResource(ResourceType::kDiamond, -args.reinforcePrice);
-    singleton<Outlay>() = {.diamonds = args.reinforcePrice};
+    *singleton<Outlay>() = {.diamonds = args.reinforcePrice};
     return true;
   }
   if (StartScene* home = StartScene::running()) {
@@ -69,16 +69,19 @@ void addRow(ui::ListView& list, const ReinforceRequestBean& request) {
   ui::Widget* row = list.pushItem(ui::loadLayout("publish/layout_reinforce_item.ExportJson"));
   row->find("label_name")->setText(request.nickname);
   row->find("label_power")->setText(strf("[%s]", MyUtil::getRankString(static_cast<float>(request.power))));
-  row->find("atlasLabel_lv")->setText(strf("%d", MyUtil::getLevelByExperience(static_cast<double>(request.experience))));
+  row->find("atlasLabel_lv")
+      ->setText(strf("%d", MyUtil::getLevelByExperience(static_cast<double>(request.experience))));
   row->find("label_note")->setText(request.note);
   showFill(*row, request.usedCapacity, request.capacity);
   if (TQTimerFunc* timer = TQTimerFunc::create(row->find("label_time"), request.leaveTime, 1, 1, true)) {
+    row->find("label_time")->setText(strf("%d:%d", request.leaveTime / 60, request.leaveTime % 60));
     timer->setDoTimeEnd(askForRequests);
     row->add(timer, {})->run();
   }
 
   ui::Widget* help = row->find("btn_reinforce");
-  const bool open = request.usedCapacity < request.capacity && request.leaveTime > 0 && request.userId != LumetNative::userId();
+  const bool open =
+      request.usedCapacity < request.capacity && request.leaveTime > 0 && request.userId != LumetNative::userId();
   help->setEnabled(open);
   help->setDimmed(!open);
   UnionDialogs::onClick(help, [request] { reinforceToOthers(request); });
@@ -88,7 +91,8 @@ void showReinforceRequestList() {
   UnionDialogs::close(kList);
   ui::Widget* root = UnionDialogs::open(kList);
   root->find("lb_empty")->setVisible(player().reinforceRequests.empty());
-  for (const ReinforceRequestBean& request : player().reinforceRequests) addRow(*root->find<ui::ListView>("listview"), request);
+  for (const ReinforceRequestBean& request : player().reinforceRequests)
+    addRow(*root->find<ui::ListView>("listview"), request);
 }
 
 }  // namespace
@@ -107,7 +111,7 @@ void processReinforceRequest() {
 }
 
 void onRequestAnswered(const TQMessage& reply) {
-  const Outlay outlay = std::exchange(singleton<Outlay>(), {});
+  const Outlay outlay = std::exchange(*singleton<Outlay>(), {});
   if (!reply.succ) {
     player().args.leaveReinforceTimes += outlay.freeRequests;
     player().changeResource(ResourceType::kDiamond, outlay.diamonds);

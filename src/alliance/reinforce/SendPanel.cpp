@@ -27,7 +27,8 @@ class Consignment : public Node {
   Consignment(ui::Widget* root, ReinforceRequestBean request) : root_(root), request_(std::move(request)) {
     request_.plannedCapacity = request_.usedCapacity;
     root->find("lbReinforceTip")->setText(strf("援助[%s]:", request_.nickname));
-    for (int i = 0; i < kContainers; ++i) UnionDialogs::onClick(container(i), [this, i] { goCancelReinforce(lots_[i]); });
+    for (int i = 0; i < kContainers; ++i)
+      UnionDialogs::onClick(container(i), [this, i] { goCancelReinforce(lots_[i]); });
     UnionDialogs::onClick(root->find("btn_sure"), [this] { goSureReinforcing(); });
     addTiles();
     refresh();
@@ -47,7 +48,7 @@ class Consignment : public Node {
     auto* list = root_->find<ui::ScrollView>("scroll_view");
     const int perRow = std::max(static_cast<int>(cards_.size() + 1) / 2, 1);
     list->setInnerSize({static_cast<float>(perRow) * kTilePitch + 45, 0});
-    for (int i = 0; CreatorInfoBean* card : cards_) {
+    for (int i = 0; CreatorInfoBean * card : cards_) {
       card->availableReinforcingCount = card->availableCount;
       ui::Widget* tile = createArmyTile(card->getCardId(), card->getLevel(), 0);
       list->add(tile, {static_cast<float>(i % perRow) * kTilePitch + 10, i < perRow ? 160.F : 40.F});
@@ -72,7 +73,8 @@ class Consignment : public Node {
     if (!lot) return;
     if (request_.plannedCapacity + card->getCreator()->reinforceCapacity > request_.capacity) {
       root_->find("panel_progress/label_num")
-          ->runAction(act::sequence({act::tintTo(0.3F, Color::Red), act::tintTo(0.3F, Color::Gray), act::tintTo(1, Color::White)}));
+          ->runAction(act::sequence(
+              {act::tintTo(0.3F, Color::Red), act::tintTo(0.3F, Color::Gray), act::tintTo(1, Color::White)}));
       return UnionDialogs::refuse("对方容量不足或者是该部队占用的容量过大!");
     }
     playClick();

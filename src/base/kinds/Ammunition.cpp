@@ -24,8 +24,9 @@ void setBattleLevel(MyBattleBuilding& building) {
 }
 
 void addFigures(KindPage& page) {
-  page.addFigure("attackRateIcon.png", [&](int level) { return percentAt(page.row, level); }, "攻速增益比例:%d%%",
-                 "攻速增益比例:%d%%+%d%%");
+  page.addFigure(
+      "attackRateIcon.png", [&](int level) { return percentAt(page.row, level); }, "攻速增益比例:%d%%",
+      "攻速增益比例:%d%%+%d%%");
   addBuffRows(page);
   addFact(page, "目标建筑:反坦克炮，机枪碉堡");
 }

@@ -17,7 +17,8 @@ constexpr int kMyriad = 10000;
 // Only hands the record's protected amount back to the battle report.
 class CellarProtectState : public MyBattleState {
  public:
-  CellarProtectState(Sprite* picture, float amount) : MyBattleState(BuildingStateId::kWorking, picture), amount_(amount) {}
+  CellarProtectState(Sprite* picture, float amount)
+      : MyBattleState(BuildingStateId::kWorking, picture), amount_(amount) {}
 
   float getArg0() const override { return amount_; }
 

@@ -26,7 +26,8 @@ void setBattleLevel(MyBattleBuilding& building) {
 void addFigures(KindPage& page) {
   addBeamRows(page);
   page.looksAhead = true;
-  page.addFigure("damageIcon.png", [&](int level) { return damageAt(page.row, level); }, "伤害:%d", "伤害:%d+%d");
+  page.addFigure(
+      "damageIcon.png", [&](int level) { return damageAt(page.row, level); }, "伤害:%d", "伤害:%d+%d");
   addFact(page, page.type == KindPage::Type::Info ? "目标部队:地面" : "目标部队:地面部队");
 }
 

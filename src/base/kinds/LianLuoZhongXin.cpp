@@ -70,12 +70,14 @@ void addFigures(KindPage& page) {
   page.setTitle(localText("lianLuoZhongXin"));
   page.startAt(134);
   addRow("healthIcon.png", "HP", std::bind_front(&BuildingKind::getLife, BuildingKind::find(page.row.tag)));
-  addRow("campCapacityIcon.png", "capacity", [&](int level) { return static_cast<float>(capacityAt(page.row, level)); });
+  addRow("campCapacityIcon.png", "capacity",
+         [&](int level) { return static_cast<float>(capacityAt(page.row, level)); });
   page.addText(localText("lianLuoZhongXinIntroduction"), 26);
 }
 
 void awaitRepair(MyBuilding& building, const KindSetup& /*setup*/) {
-  building.addState(RepairState::create(BuildingStateId::kAwaitingRepair, BuildingTag::kLiaisonCentre, kDamaged.create()));
+  building.addState(
+      RepairState::create(BuildingStateId::kAwaitingRepair, BuildingTag::kLiaisonCentre, kDamaged.create()));
   building.changeStateById(BuildingStateId::kAwaitingRepair);
   building.setMovable(false);
 }

@@ -43,7 +43,8 @@ void setBattleLevel(MyBattleBuilding& building) {
 
 void addFigures(KindPage& page) {
   addDamageRow(page);
-  page.addBar("healthIcon.png", [](int /*level*/) { return 1.F; }, strf("耐久度:%d", page.row.baseHealth));
+  page.addBar(
+      "healthIcon.png", [](int /*level*/) { return 1.F; }, strf("耐久度:%d", page.row.baseHealth));
   addIntervalRow(page);
   addFact(page, page.type == KindPage::Type::Info ? strf("攻击范围:%d格", toWhole(page.row.baseRange))
                                                   : strf("攻击范围:%.2f格", page.row.baseRange));

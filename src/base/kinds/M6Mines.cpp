@@ -50,8 +50,8 @@ void addArmedState(MyBattleBuilding& building, const KindSetup& setup) {
 }
 
 void addFigures(KindPage& page) {
-  page.addFigure("damageIcon.png", [&](int level) { return blastAt(page.row, level); }, "每秒造成伤害:%d",
-                 "每秒造成伤害:%d+%d");
+  page.addFigure(
+      "damageIcon.png", [&](int level) { return blastAt(page.row, level); }, "每秒造成伤害:%d", "每秒造成伤害:%d+%d");
   addRangeRow(page, "爆炸半径:%.2f格", "爆炸半径:%.2f+%.2f格");
   addFact(page, strf("引爆时间:%d秒", 1));
   addFact(page, "目标部队:地面");

@@ -1,5 +1,6 @@
 #include "battle/attack/AttackResult.h"
 
+#include <algorithm>
 #include "battle/BattleNote.h"
 #include "battle/MyDeployButton.h"
 #include "battle/ResultFrame.h"

@@ -1,5 +1,6 @@
 #include "battle/BattleHide2Scene.h"
 
+#include <algorithm>
 #include "battle/BattleHud.h"
 #include "battle/BattleNote.h"
 #include "battle/BattleSceneTrigger.h"

@@ -1,5 +1,6 @@
 #include "battle/field/DeployZone.h"
 
+#include <algorithm>
 #include "base/TQScrollTMXTileMap.h"
 #include "engine/core/Format.h"
 #include "framework/widgets/Shapes.h"

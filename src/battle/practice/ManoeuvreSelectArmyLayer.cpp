@@ -1,5 +1,6 @@
 #include "battle/practice/ManoeuvreSelectArmyLayer.h"
 
+#include <algorithm>
 #include "battle/TroopTile.h"
 #include "data/MyGameInfo.h"
 #include "engine/core/Log.h"

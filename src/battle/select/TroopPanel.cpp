@@ -1,5 +1,6 @@
 #include "battle/select/TroopPanel.h"
 
+#include <algorithm>
 #include "battle/ReinforceControls.h"
 #include "battle/TroopTile.h"
 #include "data/MyGameInfo.h"

@@ -1,5 +1,6 @@
 #include "battle/troops/Bullets.h"
 
+#include <algorithm>
 #include "battle/BattleLayers.h"
 #include "battle/BattleStates.h"
 #include "battle/MyBattleBuilding.h"

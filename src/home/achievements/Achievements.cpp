@@ -1,5 +1,6 @@
 #include "home/Achievements.h"
 
+#include <algorithm>
 #include "data/MyGameInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"

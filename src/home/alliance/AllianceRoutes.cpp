@@ -1,3 +1,5 @@
+#include "alliance/Captives.h"
+#include "alliance/ReinforceEventHandler.h"
 #include "alliance/UnionEventHandler.h"
 #include "data/MyGameInfo.h"
 #include "data/replies/ChallengeRankReplies.h"
@@ -11,8 +13,6 @@
 #include "home/ReplyRoutes.h"
 #include "home/StartScene.h"
 #include "net/PushTrigger.h"
-#include "alliance/Captives.h"
-#include "alliance/ReinforceEventHandler.h"
 
 namespace AllianceEntry {
 namespace {
@@ -90,7 +90,8 @@ void addWindowRoutes(ReplyRoutes& routes) {
   for (const char* command : {"unions", "openCaptiveCenter", "getMembers"}) {
     routes.on(UnionReply, command, [](StartScene*, const TQMessage& reply) { Captives::onReply(reply); });
   }
-  routes.on(UnionReply, "reinforceRequest", [](StartScene*, const TQMessage& reply) { ReinforceEventHandler::onRequestAnswered(reply); });
+  routes.on(UnionReply, "reinforceRequest",
+            [](StartScene*, const TQMessage& reply) { ReinforceEventHandler::onRequestAnswered(reply); });
   for (const char* command : {"getUnionST", "upgradeAccelerateUnionST"}) {
     routes.onSuccess(UnionReply, command,
                      [](StartScene*, const TQMessage& reply) { MyJsonUtil::parseUnionAllianceTechList(reply.detail); });

@@ -1,5 +1,6 @@
 #include "home/Diplomacy.h"
 
+#include "alliance/ReinforceEventHandler.h"
 #include "data/MyGameInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -11,15 +12,14 @@
 #include "home/Mail.h"
 #include "home/PrizeViews.h"
 #include "home/StartScene.h"
-#include "alliance/ReinforceEventHandler.h"
 
 namespace Diplomacy {
 namespace {
 
 void addReinforceButton(Menu& flyOut) {
-  MenuItem* button = MyUtil::getItemBySpriteNameAndLabelName(
-      "mainMenuBack.png", "mainMenuBack.png", "联 盟\n援 助", 20, {220, 200, 30},
-      ReinforceEventHandler::refreshReinforceList);
+  MenuItem* button =
+      MyUtil::getItemBySpriteNameAndLabelName("mainMenuBack.png", "mainMenuBack.png", "联 盟\n援 助", 20,
+                                              {220, 200, 30}, ReinforceEventHandler::refreshReinforceList);
   flyOut.add(button, {})->runAction(act::easeElasticOut(act::moveTo(0.5F, {-300, 0}), 1));
 }
 

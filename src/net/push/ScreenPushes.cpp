@@ -1,17 +1,17 @@
 #include "net/push/ScreenPushes.h"
 
+#include "alliance/ReinforceEventHandler.h"
 #include "alliance/UnionEventHandler.h"
 #include "alliance/UnionWar.h"
 #include "battle/BattleScene.h"
+#include "battle/DeployBar.h"
 #include "engine/scene/Director.h"
+#include "framework/dialogs/Notices.h"
 #include "home/HudBadges.h"
 #include "home/Mail.h"
 #include "home/SideButtons.h"
 #include "home/StartScene.h"
 #include "progression/QuestManager.h"
-#include "alliance/ReinforceEventHandler.h"
-#include "battle/DeployBar.h"
-#include "framework/dialogs/Notices.h"
 
 void ScreenPushes::showGuide(const GuideBean& guide) {
   if (StartScene* home = StartScene::running()) SideButtons::toDisplayGuideUI(home, guide);
