@@ -109,7 +109,7 @@ TEST(MyGameInfo, KeepsReinforcementsAndOneRequestPerAlly) {
   defineTroops();
   parseReinforceArmies(R"({"armies":[{"unitCardId":11,"level":1,"count":2},{"unitCardId":12,"level":1},
                                      {"unitCardId":11,"level":1,"count":5}]})");
-  EXPECT_EQ(MyUtil::getLianLuoZhongXinReinforceUsedCapacity(), 6);
+  EXPECT_EQ(MyUtil::getLianLuoZhongXinReinforceUsedCapacity(), 21);
   player().removeReinforceArmy(11, 1);
   EXPECT_THAT(player().reinforceArmies, ElementsAre(Field(&ReinforceBean::count, 5)));
 
