@@ -7,6 +7,7 @@
 #include "base/kinds/Kinds.h"
 #include "battle/MyBattleBuilding.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SpriteFrame.h"
 
 namespace kinds {
@@ -37,10 +38,14 @@ void setBattleLevel(MyBattleBuilding& building, Range range) {
 
   const StationArmy* garrison = building.getStationArmy();
   if (!garrison) return;
+  logDebug("befor add life:%f", state->getMaxLife());
+  logDebug("befor add damage:%f", state->weapon.damage);
   state->setFullLife(state->getMaxLife() + building.getGarrisonLife());
   for (const StationArmyBean& slot : garrison->slots) {
     if (slot.station) state->weapon.damage += slot.damage * static_cast<float>(slot.count);
   }
+  logDebug("after add life:%f", state->getMaxLife());
+  logDebug("after add damage:%f", state->weapon.damage);
 }
 
 BuildingKind createBunker(int tag, const char* frame, int targetKind, Range range, Limit limit) {
