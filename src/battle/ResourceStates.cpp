@@ -34,8 +34,9 @@ void spill(const MyBattleBuilding& building, const Fountain& fountain, float bel
   map.playUnitEffect(fountain.sound, fountain.soundWeight);
 }
 
+// A tower can raise a building's life above its maximum, but not its loot.
 float shareLeftAfter(const BeAttackState& state, float damage) {
-  return state.getMaxLife() > 0 ? std::max(state.getLife() - damage, 0.F) / state.getMaxLife() : 0;
+  return state.getMaxLife() > 0 ? std::clamp((state.getLife() - damage) / state.getMaxLife(), 0.F, 1.F) : 0;
 }
 
 // Gives the loot to the player. Returns whether the scene has counted it; a counter that is all but spent drops to 0.

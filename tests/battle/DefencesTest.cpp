@@ -129,6 +129,20 @@ TEST_F(Loot, AProducerGivesTheShareOfItsLootThatItLosesOfItsLife) {
   EXPECT_EQ(game.deltaOil, 0);
 }
 
+TEST_F(Loot, AStrengthenedHeadquartersTakesNothingFromTheAttacker) {
+  game.setOil(500);
+  game.enemyOil = 1000;
+  auto* stores = as<BeAttackState>(build(kHeadquarters, {29.5, 29.5})->getCurrentState());
+  oilLeft->setNumberNoFx(game.robberOil);
+  stores->setLife(150);
+
+  stores->beAttack(25);
+  EXPECT_EQ(game.getOil(), 500);
+  EXPECT_EQ(game.deltaOil, 0);
+  stores->beAttack(50);
+  EXPECT_EQ(game.getOil(), 575);
+}
+
 TEST_F(Loot, TheHeadquartersIsRobbedOfTheDefendersStockAndItsFallWins) {
   game.setOil(0);
   game.setIron(0);
