@@ -1,5 +1,7 @@
 #include "battle/ResourceStates.h"
 
+#include <algorithm>
+
 #include "battle/MyBattleBuilding.h"
 #include "battle/MyBattleMap.h"
 #include "data/MyGameInfo.h"
