@@ -33,6 +33,7 @@ void MyBuilding::updateLevel(bool slidesIn) {
 void MyBuilding::raiseLevel() {
   setLevel(level_ + 1);
   if (auto* label = getChildByTag<Label>(BuildingNode::kLevel)) label->setString(strf("等级 %d", level_));
+  getCurrentState()->refreshTitle();
 }
 
 void MyBuilding::announceUpgrade() {

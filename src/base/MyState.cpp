@@ -26,7 +26,7 @@ void addRisingButtons(Menu& menu, const std::vector<MyMenuItem*>& buttons) {
   }
 }
 
-void addTitle(Node& bar, std::string_view text) {
+Node* addTitle(Node& bar, std::string_view text) {
   Node* plate = bar.add(Node::create(), {0, 150});
   Label* title = Label::create(text, 30);
   const float reach = title->getWidth() / 2 + 8;
@@ -36,7 +36,7 @@ void addTitle(Node& bar, std::string_view text) {
   plate->addAnchored(Sprite::create("nameKuang1.png"), Anchor::Right, {reach, 0})->setRotation(180);
   plate->addChild(title);
   plate->setCascadeOpacity(true);
-  fadeInAfter(plate, 0, 0.3F);
+  return plate;
 }
 
 }  // namespace
@@ -83,8 +83,17 @@ void MyState::showAllTransition() {
   bar->setPosition({winCenter().x - 10, 75});
   barMenu_ = bar->add(MyPriorityMenu::create(TouchPriority::Hud), {});
   addRisingButtons(*barMenu_, createButtons());
-  addTitle(*bar, getTitle());
+  barTitle_ = addTitle(*bar, getTitle());
+  fadeInAfter(barTitle_, 0, 0.3F);
   building().setActionBar(bar);
+}
+
+void MyState::refreshTitle() {
+  Node* bar = barTitle_ ? barTitle_->getParent() : nullptr;
+  if (!bar) return;
+  // The plate is cut to the width of its text.
+  barTitle_->removeFromParent();
+  barTitle_ = addTitle(*bar, getTitle());
 }
 
 void MyState::dismissAllTransition() { building().setActionBar(nullptr); }

@@ -45,6 +45,8 @@ class MyState : public TQFSMstate {
   virtual void clickCallBack();
   virtual void showAllTransition();
   virtual void dismissAllTransition();
+  // Rewrites the title of a bar that is on show, and leaves its buttons as they are.
+  void refreshTitle();
 
  protected:
   MyBuilding& building() const { return *building_; }
@@ -66,6 +68,7 @@ class MyState : public TQFSMstate {
   float itemScale_ = 1;
   std::map<int, TransitionInfo> buttons_;
   Weak<Menu> barMenu_;
+  Weak<Node> barTitle_;
 };
 
 // The working state of a building that only stands there.

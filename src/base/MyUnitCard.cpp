@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "base/BaseCodes.h"
+#include "base/Payments.h"
+#include "data/MyGameInfo.h"
+#include "data/rules/Growth.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "framework/dialogs/Confirmations.h"
+#include "framework/util/Sounds.h"
 
 MyUnitCard* MyUnitCard::create(CreatorInfoBean* card, MenuCallback onTap) {
   return make<MyUnitCard>(card, std::move(onTap));
@@ -32,4 +39,17 @@ MyUnitCard::MyUnitCard(CreatorInfoBean* card, MenuCallback onTap) {
 void MyUnitCard::setCard(CreatorInfoBean* card) {
   card_ = card;
   levelLabel_->setString(strf("Lv:%d", getLevel()));
+}
+
+void MyUnitCard::updateCallBack() {
+  constexpr float kCostBase = 100;
+  MyGameInfo* player = MyGameInfo::getInstance();
+  const int cost = toWhole(MyUtil::updateLevelBySquare(kCostBase, getLevel(), 2));
+  if (player->getOil() < static_cast<float>(cost)) {
+    if (Node* scene = findAncestor<Scene>()) scene->addChild(MyUtil::getNoResourceDialog(scene, ResourceType::kOil));
+    return;
+  }
+  player->changeResource(ResourceType::kOil, -cost);
+  Audio::playEffect(Sound::kUpgrade);
+  levelLabel_->setString(strf("lv:%d", getLevel()));
 }

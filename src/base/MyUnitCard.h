@@ -18,6 +18,8 @@ class MyUnitCard : public MyCard {
   // A card of the same type. Shows its level.
   void setCard(CreatorInfoBean* card);
   int getLevel() const { return card_->getLevel(); }
+  // Pays oil for the next level, which the troop card itself gains only by experience. No button leads here at present.
+  void updateCallBack();
 
  private:
   Ref<CreatorInfoBean> card_;

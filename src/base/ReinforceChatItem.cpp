@@ -69,3 +69,15 @@ Node* MyGameFactory::createReinforceUnionChatItem(const ReinforceRequestBean& re
   item->setContentSize({kWidth, y + 10});
   return item;
 }
+
+Node* MyGameFactory::createReinforceUnionChatItem(int id, std::string name, std::string note,
+                                                  MenuCallback onReinforce) {
+  ReinforceRequestBean request;
+  request.nickname = std::move(name);
+  request.note = std::move(note);
+  request.usedCapacity = 10;
+  request.capacity = 30;
+  Node* item = createReinforceUnionChatItem(request, std::move(onReinforce));
+  item->setTag(id);
+  return item;
+}

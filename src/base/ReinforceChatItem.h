@@ -18,5 +18,7 @@ namespace MyGameFactory {
 
 // The player's own request has no button.
 Node* createReinforceUnionChatItem(const ReinforceRequestBean& request, MenuCallback onReinforce);
+// A specimen with a fixed count, tagged with the id.
+Node* createReinforceUnionChatItem(int id, std::string name, std::string note, MenuCallback onReinforce);
 
 }  // namespace MyGameFactory

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/MenuItem.h"
+
 class ReplyRoutes;
 class StartScene;
 
@@ -14,5 +16,8 @@ void toChangeFlag(StartScene* scene);
 void toChangeName(StartScene* scene, int rewardId);
 
 void addRoutes(ReplyRoutes& routes);
+
+// A row for the account's password and binding. The dialog does not show it at present.
+Node* createSettingMenuManagerAccountLayer(bool bound, MenuCallback onChangePassword, MenuCallback onBind);
 
 }  // namespace SettingsDialog

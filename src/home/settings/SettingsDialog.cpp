@@ -81,6 +81,17 @@ void toChangeAvatar(StartScene* scene) { toShopIf(scene, MyGameInfo::getInstance
 
 void toChangeFlag(StartScene* scene) { toShopIf(scene, MyGameInfo::getInstance()->canChangeFlag); }
 
+Node* createSettingMenuManagerAccountLayer(bool bound, MenuCallback onChangePassword, MenuCallback onBind) {
+  const auto createButton = [](std::string_view caption, MenuCallback onTap) {
+    return createStretchedButton(kPlainLook, {120, 35}, caption, kFontSize, kCaptionColor, std::move(onTap));
+  };
+  Node* row = Node::create();
+  Menu* menu = row->add(MyPriorityMenu::create(TouchPriority::Popup), {400, 20});
+  menu->add(createButton("修改密码", std::move(onChangePassword)), {-140, 0});
+  menu->add(createButton(bound ? "已经绑定" : "绑定账号", std::move(onBind)), {})->setEnabled(!bound);
+  return row;
+}
+
 void toSetting(StartScene* scene) {
   const MyGameInfo& player = *MyGameInfo::getInstance();
   scene->cancelAllDialog();
