@@ -2,7 +2,6 @@
 
 #include <string>
 
-class MyBaseTrigger;
 class ReplyRoutes;
 class StartScene;
 
@@ -20,10 +19,6 @@ void createUnionResult(StartScene* scene, bool success, const std::string& messa
 // These also join and leave the alliance's chat channel.
 void addUnionLayerInAvatar(StartScene* scene);
 void removeUnionLayerInAvatar(StartScene* scene);
-
-// The alliance challenge listens for as long as the scene lives, and asks for its status once the scene has entered.
-MyBaseTrigger* createChallengeTrigger();
-void initChallenge(StartScene* scene);
 
 void addRoutes(ReplyRoutes& routes);
 

@@ -11,6 +11,7 @@
 #include "shell/resources/ResourceUtil.h"
 #include "shell/transition/Targets.h"
 #include "shell/transition/TransitionTrigger.h"
+#include "alliance/UnionChallenge.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void TransitonScene::toChangeSceneWait() {
   TQUtil::releaseAllUnusedResource();
   // The purge stops every action, and it comes just as the tip is due.
   tip_->runAction(act::fadeTo(0.1F, 255));
-  unbuilt("UnionChallenge::clean");
+  UnionChallenge::clean();
   scheduleOnce(&TransitonScene::toChangeScene, 0.5F);
 }
 

@@ -32,6 +32,7 @@
 #include "net/connection/MyHttpConnection.h"
 #include "shell/TransitonScene.h"
 #include "shell/bridge/LumetNative.h"
+#include "alliance/UnionChallenge.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void StartScene::initControl() {
   Audio::playMusic(Sound::kHomeMusic, true);
   unionTrigger_.reset(UnionTrigger::create(this));
   storeTrigger_.reset(StoreTrigger::create(this));
-  challengeTrigger_.reset(AllianceEntry::createChallengeTrigger());
+  challengeTrigger_.reset(UnionChallenge::createTrigger());
 
   hud_ = add(HomeHud::create(this), {}, 0, HomeTag::kUiLayer);
   addChild(ResourceBar::create([this] { toDisplayCharge(); }), 20, HomeTag::kResourceBar);
@@ -115,7 +116,7 @@ void StartScene::addSideButtons() {
 void StartScene::onEnterTransitionFinished() {
   TQBaseScene::onEnterTransitionFinished();
   HudBadges::refreshAchievementsTip(this);
-  AllianceEntry::initChallenge(this);
+  UnionChallenge::init(this);
 }
 
 MyMap* StartScene::getMap() const { return getChildByTag<MyMap>(HomeTag::kMap); }

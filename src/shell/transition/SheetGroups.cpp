@@ -69,6 +69,6 @@ const SheetGroup kSelection{.folders = {baseIcons(), selectionUi(), {"ui", {"rec
 const SheetGroup kNewbieReady{.folders = {baseIcons(), selectionUi()}};
 
 const SheetGroup kRaid{.folders = {{"ui", {"uizhuangshi", "bubeiBack", "bugei"}}}};
-const SheetGroup kChallenge{.folders = {{"ui", {"background", "cloudnew"}}}, .effects = true};
+const SheetGroup kChallenge{.folders = {{"ui", {"background", "cloudnew", "victoryui"}}}, .effects = true};
 
 }  // namespace SheetGroups

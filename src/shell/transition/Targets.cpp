@@ -20,6 +20,7 @@
 #include "progression/SupplyRaid.h"
 #include "progression/Tutorial.h"
 #include "shell/bridge/LumetNative.h"
+#include "alliance/UnionChallenge.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ Arrival toScriptedScene(const std::string& script) {
 Arrival toNewbieReadyScene(const std::string& /*payload*/) { return Tutorial::createReadyScene(); }
 
 Arrival toUnionChallengeScene(const std::string& /*payload*/) {
-  unbuilt("UnionChallengeScene::create()");
-  return {};
+  return UnionChallenge::createScene();
 }
 
 using namespace SceneCode;

@@ -1,0 +1,36 @@
+#include "alliance/challenge/MyUnionChallengeMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/MapDressing.h"
+#include "engine/core/Format.h"
+#include "engine/platform/Audio.h"
+
+MyUnionChallengeMap* MyUnionChallengeMap::create(std::string_view file) {
+  auto* map = make<MyUnionChallengeMap>();
+  map->loadTmx(file);
+  addSurroundings(map);
+  map->centerView();
+  map->schedule("clearSfxCount", 0.5F, [map] { map->soundCounter_ = 0; });
+  return map;
+}
+
+void MyUnionChallengeMap::playUnitEffect(std::string_view name, int weight) {
+  const int64_t digit = std::max(weight, 1);
+  if (soundCounter_ % (10 * digit) / digit > 0) return;
+  Audio::playEffect(strf("sounds/%s", name));
+  soundCounter_ += digit;
+}
+
+bool MyUnionChallengeMap::myTouchBegan(const Touch& touch) {
+  touchDown_ = touch.location;
+  return TQScrollTMXTileMap::myTouchBegan(touch);
+}
+
+void MyUnionChallengeMap::myTouchEnded(const Touch& touch) {
+  constexpr float kTapSlack = 15;
+  const Point moved = touch.location - touchDown_;
+  if (onPick_ && std::max(std::abs(moved.x), std::abs(moved.y)) <= kTapSlack) std::exchange(onPick_, {})(tileAt(touch.location));
+  TQScrollTMXTileMap::myTouchEnded(touch);
+}
