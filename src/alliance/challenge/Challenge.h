@@ -7,15 +7,9 @@
 #include "data/UnionChallengeState.h"
 #include "data/records/UnionFightRecords.h"
 #include "engine/scene/Node.h"
+#include "framework/bus/ReplyCallback.h"
 
 // What the files of the alliance challenge share.
-
-// What a reply callback receives.
-struct MyCallbackData : Object {
-  bool succ = false;
-  std::string msg;
-  std::string details;
-};
 
 // One player of a match.
 struct CHAPMatchItem {

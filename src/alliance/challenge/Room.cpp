@@ -33,7 +33,7 @@ class Choice : public Node {
       const Ref<CreatorInfoBean> card(MyUtil::getCreatorInfoBeanByCardId(cardId));
       if (!card || !card->getCreator()) continue;
       ui::Widget* tile = list->pushItem(createArmyTile(cardId, card->getLevel(), card->availableCount));
-      tile->setMargin({.top = 10});
+      tile->setMargin({.top = 10, .bottom = 30});
       tile->find("lab_name")->setText(card->getCreator()->name);
       ui::Widget* button = tile->find("btn_base_bing");
       const bool enough = card->availableCount >= std::max(least, 1);

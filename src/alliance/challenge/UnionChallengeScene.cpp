@@ -20,6 +20,7 @@
 #include "framework/timers/WidgetTimers.h"
 #include "framework/util/Sounds.h"
 #include "framework/widgets/Bars.h"
+#include "framework/widgets/TouchPriority.h"
 #include "net/connection/MyHttpConnection.h"
 #include "shell/TransitonScene.h"
 #include "shell/bridge/LumetNative.h"
