@@ -79,6 +79,7 @@ void DefendScene::deployUnit() {
   bool allDone = true;
   for (size_t kind = 0; kind < deployed_.size(); ++kind) {
     const auto& [card, count, time, unitCost] = setup_.attackers[kind];
+    const AttackLane& lane = lanes_[++laneDecisions_ % lanes_.size()];
     if (tick_ >= time && deployed_[kind] >= count) continue;
     allDone = false;
     if (tick_ < time) continue;
@@ -88,7 +89,7 @@ void DefendScene::deployUnit() {
     ++deployed_[kind];
     MyUnit* troop = MyUnit::createObj(type, card->getLevel());
     troop->oilPaid = unitCost;
-    const Point tile = lanes_[++laneDecisions_ % lanes_.size()].pickLandingTile();
+    const Point tile = lane.pickLandingTile();
     troop->setPosition(getMap().transTiledToMap(tile));
     getMap().addUnit(troop, tile);
   }

@@ -29,6 +29,7 @@ constexpr Size kCell{180, 220};
 constexpr Size kView{kColumns * kCell.width, 380};
 // It opens over a practice's result too.
 constexpr int kPriority = TouchPriority::Confirm;
+constexpr int kListPriority = kPriority - 1;
 
 Sprite* createPortrait(const UnitBean& type) {
   Sprite* portrait = MyUtil::getBpByUnitCardId(type.cardId);
@@ -88,8 +89,12 @@ void ManoeuvreSelectArmyLayer::addSlots() {
       continue;
     }
     add(createTurningGlows(0.4F, 0.4F), place);
-    MenuItem* lock =
-        menu_->add(createGreyingButton("ui/lock.png", [this] { addChild(MyUtil::getNoVipDialog(), 100); }), place);
+    const auto refuse = [this] {
+      AdjutantDialog* dialog = MyUtil::getNoVipDialog();
+      dialog->getMenu()->setTouchPriority(kListPriority - 1);
+      addChild(dialog, 100);
+    };
+    MenuItem* lock = menu_->add(createGreyingButton("ui/lock.png", refuse), place);
     lock->setScale(0.65F);
     lock->runAction(act::repeatForever(act::sequence({act::scaleTo(1.5F, 0.8F), act::scaleTo(1.5F, 0.65F)})));
   }
@@ -118,7 +123,7 @@ void ManoeuvreSelectArmyLayer::addCards() {
   const auto& types = MyGameInfo::getInstance()->unitBeans;
   const int rows = (static_cast<int>(types.size()) + kColumns - 1) / kColumns;
   const float height = std::max(kCell.height * static_cast<float>(rows), kView.height);
-  list_ = add(TQScrollView::create(kPriority - 1), {});
+  list_ = add(TQScrollView::create(kListPriority), {});
   list_->setOriPosition({winCenter().x - kView.width / 2, winSize().height - 235 - kView.height});
   list_->setViewSize(kView);
   list_->setMapSize({kView.width, height});
