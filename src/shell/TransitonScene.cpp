@@ -1,5 +1,6 @@
 #include "shell/TransitonScene.h"
 
+#include "alliance/UnionChallenge.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -11,7 +12,6 @@
 #include "shell/resources/ResourceUtil.h"
 #include "shell/transition/Targets.h"
 #include "shell/transition/TransitionTrigger.h"
-#include "alliance/UnionChallenge.h"
 
 namespace {
 

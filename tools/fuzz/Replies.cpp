@@ -16,7 +16,7 @@ constexpr int kFramesPerMessage = 8;
 void launch(std::optional<Stage>& stage) {
   stage.emplace(DriveOptions{.fixtureFolder = TESTS_DIR "/fixtures", .lenient = true}).preparePlayer("veteran");
   Log::setLevel(LogLevel::Error);
-  for (Script script(TESTS_DIR "/journeys/shared/log-in.steps"); const auto step = script.next();) {
+  for (Script script(TESTS_DIR "/journeys/common/log-in.steps"); const auto step = script.next();) {
     perform(*step, *stage);
   }
 }

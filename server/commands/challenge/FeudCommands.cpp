@@ -48,10 +48,13 @@ std::vector<Feuds::Feud>& feudsOf(World& world) {
 
 bool isPending(const Feuds::Feud& feud, const World& world) { return !feud.refused && feud.begins > world.now(); }
 
-int64_t challengesLeft(World& world, int id) { return kChallengesPerDay - std::ranges::count(feudsOf(world), id, &Feuds::Feud::from); }
+int64_t challengesLeft(World& world, int id) {
+  return kChallengesPerDay - std::ranges::count(feudsOf(world), id, &Feuds::Feud::from);
+}
 
 int64_t freeRefusalsLeft(World& world, int id) {
-  const auto used = std::ranges::count_if(feudsOf(world), [id](const auto& feud) { return feud.to == id && feud.refused; });
+  const auto used =
+      std::ranges::count_if(feudsOf(world), [id](const auto& feud) { return feud.to == id && feud.refused; });
   return std::max<int64_t>(kFreeRefusals - used, 0);
 }
 
@@ -154,7 +157,8 @@ std::vector<Alliance*> opponentsOf(World& world, int allianceId) {
   std::vector<Alliance*> opponents;
   for (const auto& feud : feudsOf(world)) {
     if (feud.refused || isPending(feud, world) || (feud.from != allianceId && feud.to != allianceId)) continue;
-    if (Alliance* other = findAlliance(world, feud.from == allianceId ? feud.to : feud.from)) opponents.push_back(other);
+    if (Alliance* other = findAlliance(world, feud.from == allianceId ? feud.to : feud.from))
+      opponents.push_back(other);
   }
   return opponents;
 }

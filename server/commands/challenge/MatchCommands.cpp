@@ -110,7 +110,8 @@ void finish(World& world, int id) {
 void tick(World& world, int id) {
   Room& room = roomOf(world, id);
   const auto stands = [&room](int unionId) {
-    return std::ranges::any_of(room.squads, [=](const Squad& squad) { return squad.unionId == unionId && squad.hp > 0; });
+    return std::ranges::any_of(room.squads,
+                               [=](const Squad& squad) { return squad.unionId == unionId && squad.hp > 0; });
   };
   if (room.secondsLeft <= 0 || !std::ranges::all_of(room.sides, stands)) return finish(world, id);
   tell(world, room, {.cmd = "uf.rms", .details = {{"time", --room.secondsLeft}, {"wr", fightOneSecond(room.squads)}}});
@@ -138,10 +139,18 @@ void beginBattle(World& world, int id) {
     const bool first = squad.unionId == room.sides.front();
     squad.x = squad.homeX = 30 + 7 * placed[squad.unionId]++ - 3.5 * (room.size - 1);
     squad.y = squad.homeY = first ? 42 : 18;
-    rows.add({{"userId", squad.userId}, {"unionId", squad.unionId}, {"userName", squad.name}, {"x", squad.x}, {"y", squad.y},
-              {"dt", first ? 0 : 3}, {"bt", squad.cardId}, {"num", squad.count}, {"mjns", skills}});
+    rows.add({{"userId", squad.userId},
+              {"unionId", squad.unionId},
+              {"userName", squad.name},
+              {"x", squad.x},
+              {"y", squad.y},
+              {"dt", first ? 0 : 3},
+              {"bt", squad.cardId},
+              {"num", squad.count},
+              {"mjns", skills}});
   }
-  tell(world, room, {.cmd = "uf.ufightaddrole", .msg = "战斗开始", .details = {{"time", kBattleSeconds}, {"wr", rows}}});
+  tell(world, room,
+       {.cmd = "uf.ufightaddrole", .msg = "战斗开始", .details = {{"time", kBattleSeconds}, {"wr", rows}}});
   world.after(3 * kSecond, [id](World& later) { tick(later, id); });
 }
 
@@ -176,10 +185,16 @@ void openRoom(World& world, int id) {
         }
       }
     }
-    rows.add({{"userId", squad.userId}, {"unionId", squad.unionId}, {"userName", squad.name}, {"lv", squad.level},
-              {"userIcon", squad.userId % 12}, {"minCreators", types}});
+    rows.add({{"userId", squad.userId},
+              {"unionId", squad.unionId},
+              {"userName", squad.name},
+              {"lv", squad.level},
+              {"userIcon", squad.userId % 12},
+              {"minCreators", types}});
   }
-  tell(world, room, {.cmd = "push.union.sendMatchCHAP", .details = {{"roomId", id}, {"choiceTime", kChoiceSeconds}, {"chapList", rows}}});
+  tell(world, room,
+       {.cmd = "push.union.sendMatchCHAP",
+        .details = {{"roomId", id}, {"choiceTime", kChoiceSeconds}, {"chapList", rows}}});
   world.after(kChoiceSeconds * kSecond, [id](World& later) { endChoice(later, id); });
 }
 
@@ -195,7 +210,8 @@ void askForMatch(Request& request) {
   Rooms& rooms = world.saved<Rooms>();
   auto room = std::ranges::find_if(rooms.byId, [=](const auto& entry) {
     const Room& open = entry.second;
-    return open.phase == Room::kSeating && open.size == size && std::ranges::count(open.sides, own) > 0 && open.seated(own) < size;
+    return open.phase == Room::kSeating && open.size == size && std::ranges::count(open.sides, own) > 0 &&
+           open.seated(own) < size;
   });
   if (room == rooms.byId.end()) {
     const int other = opponents[world.random(0, static_cast<int>(opponents.size()) - 1)]->id;
@@ -223,7 +239,8 @@ void noteLoaded(Request& request) {
   const auto [roomId, room, squad] = seatOf(request.player);
   if (!room) return;
   squad->loaded = true;
-  const bool ready = std::ranges::all_of(room->squads, [](const Squad& other) { return other.loaded || other.userId >= kFirstStandInId; });
+  const bool ready = std::ranges::all_of(
+      room->squads, [](const Squad& other) { return other.loaded || other.userId >= kFirstStandInId; });
   if (ready) beginBattle(request.world, roomId);
 }
 
@@ -240,7 +257,8 @@ void command(Request& request, int order, const char* answer) {
   const Json call{{"userId", squad->userId}, {"pos", {{"gx", squad->goalX}, {"gy", squad->goalY}}}};
   for (const Squad& ally : room->squads) {
     Player* player = request.world.findPlayer(ally.userId);
-    if (player && &ally != squad && ally.unionId == squad->unionId) player->send({.cmd = "uf.gather", .msg = "向我集结！", .details = call});
+    if (player && &ally != squad && ally.unionId == squad->unionId)
+      player->send({.cmd = "uf.gather", .msg = "向我集结！", .details = call});
   }
 }
 

@@ -20,13 +20,16 @@ const Squad* nearestEnemy(const std::vector<Squad>& squads, const Squad& own) {
   const auto distance = [&own](const Squad& other) { return std::hypot(other.x - own.x, other.y - own.y); };
   const Squad* nearest = nullptr;
   for (const Squad& other : squads) {
-    if (other.unionId != own.unionId && other.hp > 0 && (!nearest || distance(other) < distance(*nearest))) nearest = &other;
+    if (other.unionId != own.unionId && other.hp > 0 && (!nearest || distance(other) < distance(*nearest)))
+      nearest = &other;
   }
   return nearest;
 }
 
 // The client's eight directions begin along the y axis and turn towards x.
-int directionOf(double dx, double dy) { return static_cast<int>(std::lround(std::atan2(dx, dy) / std::numbers::pi * 4) + 8) % 8; }
+int directionOf(double dx, double dy) {
+  return static_cast<int>(std::lround(std::atan2(dx, dy) / std::numbers::pi * 4) + 8) % 8;
+}
 
 }  // namespace
 
@@ -55,7 +58,8 @@ Json fightOneSecond(std::vector<Squad>& squads) {
       squad.x += dx * share;
       squad.y += dy * share;
     } else if (inRange) {
-      const double blow = static_cast<double>(squad.fullHp) / kSecondsToMatch * (enemy->order == Squad::kHold ? kDugInShare : 1);
+      const double blow =
+          static_cast<double>(squad.fullHp) / kSecondsToMatch * (enemy->order == Squad::kHold ? kDugInShare : 1);
       squads[enemy - before.data()].hp -= static_cast<int>(std::ceil(blow));
       row.set("mTg", 1).set("fid", enemy->userId);
     } else if (squad.order == Squad::kRetreat) {

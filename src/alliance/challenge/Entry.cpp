@@ -6,13 +6,13 @@
 #include "data/MyGameInfo.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Widgets.h"
 #include "framework/dialogs/Overlays.h"
 #include "framework/dialogs/Tips.h"
 #include "framework/timers/CountDownFunc.h"
 #include "framework/widgets/MyMenuItem.h"
-#include "engine/scene/Director.h"
 #include "net/connection/MyHttpConnection.h"
 #include "net/wire/JsonNode.h"
 #include "shell/bridge/LumetNative.h"
@@ -93,7 +93,8 @@ void displayUnionChallenge(const MyCallbackData& status) {
     MyUtil::dismiss(button);
     openChoice();
   };
-  MyUtil::showWarningDialog(lists.questList.empty()
+  MyUtil::showWarningDialog(
+      lists.questList.empty()
           ? "副官:\n\t\t您的联盟还没有向其他联盟发起挑战，请发起挑战!"
           : "你盟挑战的联盟未作响应,系统将在一段时间后自动将其设定为挑战状态。\nTips:向另一个联盟发起挑战吧!",
       dismissDialogAndOpenChoice);
@@ -166,7 +167,8 @@ void displayUnionChallengeButton() {
 
 void battleBtnOnClick(int players) {
   state().matching = true;
-  MyHttpConnection::getInstance()->sendMatchInfo(LumetNative::userId(), alliance().unionId, players, atHome(matchCallback));
+  MyHttpConnection::getInstance()->sendMatchInfo(LumetNative::userId(), alliance().unionId, players,
+                                                 atHome(matchCallback));
   UnionDialogs::close(kPanel);
 }
 

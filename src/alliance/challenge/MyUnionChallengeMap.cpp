@@ -31,6 +31,7 @@ bool MyUnionChallengeMap::myTouchBegan(const Touch& touch) {
 void MyUnionChallengeMap::myTouchEnded(const Touch& touch) {
   constexpr float kTapSlack = 15;
   const Point moved = touch.location - touchDown_;
-  if (onPick_ && std::max(std::abs(moved.x), std::abs(moved.y)) <= kTapSlack) std::exchange(onPick_, {})(tileAt(touch.location));
+  if (onPick_ && std::max(std::abs(moved.x), std::abs(moved.y)) <= kTapSlack)
+    std::exchange(onPick_, {})(tileAt(touch.location));
   TQScrollTMXTileMap::myTouchEnded(touch);
 }

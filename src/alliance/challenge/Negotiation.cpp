@@ -17,8 +17,10 @@
 namespace UnionChallenge {
 namespace {
 
-constexpr UnionDialogs::Group kChoice{"publish/layout_union_challenge_choice.ExportJson", 1126, UnionDialogs::kPriority, 10};
-constexpr UnionDialogs::Group kQuestion{"publish/layout_union_deChallenge.ExportJson", 1127, UnionDialogs::kPriority, 900};
+constexpr UnionDialogs::Group kChoice{"publish/layout_union_challenge_choice.ExportJson", 1126, UnionDialogs::kPriority,
+                                      10};
+constexpr UnionDialogs::Group kQuestion{"publish/layout_union_deChallenge.ExportJson", 1127, UnionDialogs::kPriority,
+                                        900};
 constexpr int kPageSize = 20;
 
 UnionChallengeState& counts() { return *UnionChallengeState::getInstance(); }
@@ -73,13 +75,15 @@ void displayUnionChoice(Object* data) {
 
   ui::Widget* root = UnionDialogs::open(kChoice);
   showChallengesLeft();
-  UnionDialogs::onClick(root->find("btn_search"), [] { MyUtil::showWarningDialog("副官:\n      搜索功能将在下一个版本开放!"); });
+  UnionDialogs::onClick(root->find("btn_search"),
+                        [] { MyUtil::showWarningDialog("副官:\n      搜索功能将在下一个版本开放!"); });
   const auto showRows = [root, candidates](int first, int end) {
     root->find("listview")->clear();
     for (int i = first; i < end; ++i) addRow(*root, candidates[i]);
     root->find<ui::ListView>("listview")->scrollToStart(0.25F);
   };
-  Pager{root->find("btn_back"), root->find("btn_next"), kPageSize, static_cast<int>(candidates.size()), true, showRows}.showPage(0);
+  Pager{root->find("btn_back"), root->find("btn_next"), kPageSize, static_cast<int>(candidates.size()), true, showRows}
+      .showPage(0);
 }
 
 void answer(bool accept, int challenger, int price) {
@@ -94,8 +98,8 @@ void refuse(int challenger) {
     MyUtil::dismiss(button);
     answer(false, challenger, price);
   };
-  state().home->addChild(MyUtil::getTipDialogModel(strf("副官:\n    是否确认花费 %d 个[联盟钻石]进行拒绝?", price), "是", "算了",
-                                                   kQuestion.z + 1, costUnionResSure, MyUtil::dismiss));
+  state().home->addChild(MyUtil::getTipDialogModel(strf("副官:\n    是否确认花费 %d 个[联盟钻石]进行拒绝?", price),
+                                                   "是", "算了", kQuestion.z + 1, costUnionResSure, MyUtil::dismiss));
 }
 
 }  // namespace

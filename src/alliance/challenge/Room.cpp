@@ -53,8 +53,8 @@ class Choice : public Node {
 
   void confirmChoiceBtnOnClick() const {
     if (!card_ || count_ == 0) return;
-    MyHttpConnection::getInstance()->sendSoliderSelect(state().room.roomId, MyGameInfo::getInstance()->unionBean.unionId,
-                                                       card_->getCardId(), count_);
+    MyHttpConnection::getInstance()->sendSoliderSelect(
+        state().room.roomId, MyGameInfo::getInstance()->unionBean.unionId, card_->getCardId(), count_);
   }
 
   ui::Widget* root_;

@@ -44,7 +44,8 @@ void gatherAt(Point tile) { server().sendUionFightgather(LumetNative::userId(), 
 // One copy of the layout's hidden row for each player of both sides.
 template <class Fill>
 void listPlayers(const ui::Widget& root, Fill fill) {
-  for (const auto& [list, side] : {std::pair{"list_left", &state().room.matchListA}, {"list_right", &state().room.matchListB}}) {
+  for (const auto& [list, side] :
+       {std::pair{"list_left", &state().room.matchListA}, {"list_right", &state().room.matchListB}}) {
     for (const auto& [userId, player] : *side) {
       ui::Widget* row = root.find<ui::ListView>(list)->pushItem(root.find("list_item")->clone());
       row->setActive(true);
@@ -81,7 +82,8 @@ UnionChallengeScene::UnionChallengeScene() : map_(MyUnionChallengeMap::create("m
   map_->setScale(map_->getMinScale());
   map_->runAction(act::easeOut(TQScaleTo::create(1.5F, 1), 2));
 
-  ui_ = add(ui::TouchGroup::create(TouchPriority::Hud), {}, 5)->addCentred("publish/layout_union_challenge_scene_ui.ExportJson");
+  ui_ = add(ui::TouchGroup::create(TouchPriority::Hud), {}, 5)
+            ->addCentred("publish/layout_union_challenge_scene_ui.ExportJson");
   ui::Widget* camera = ui_->find("btn_camera");
   UnionDialogs::onClick(camera, [this, camera] {
     cameraFollows_ = !cameraFollows_;
@@ -113,7 +115,8 @@ void UnionChallengeScene::addSquad(const RolerStartBean& start) {
   if (squad.type) squad.type->loadBattleTexture();
   for (int i = 0; squad.type && i < 9; ++i) {
     const Point place = map_->transTiledToMap(Point{i / 3 - 1, i % 3 - 1} * 1.5F) - map_->transTiledToMap({});
-    Sprite* troop = squad.layer->add(UnitLook::getAttackSprite(*squad.type, start.dt & 3), place, -static_cast<int>(place.y));
+    Sprite* troop =
+        squad.layer->add(UnitLook::getAttackSprite(*squad.type, start.dt & 3), place, -static_cast<int>(place.y));
     troop->setScale(std::min(kTallestTroop / std::max(troop->getHeight(), 1.F), 1.F));
     squad.troops.emplace_back(troop);
   }
@@ -149,7 +152,8 @@ void UnionChallengeScene::addSkills(const RolerStartBean& own) {
 void UnionChallengeScene::useSkill(int skill, ui::Widget* button, int cooldown) {
   setReady(button, false);
   if (skill == kGather) {
-    Node* tip = button->add(Label::create("选择集结点", 24, Color::Yellow), {button->getWidth() / 2, button->getHeight() + 24});
+    Node* tip =
+        button->add(Label::create("选择集结点", 24, Color::Yellow), {button->getWidth() / 2, button->getHeight() + 24});
     tip->runAction(bob());
     return map_->awaitPick([tip, button, cooldown](Point tile) {
       gatherAt(tile);
@@ -187,7 +191,8 @@ void UnionChallengeScene::animate(Squad& squad, const RolerMoveBean& move) {
   if (squad.firstHp == 0) squad.firstHp = move.hp;
   squad.layer->stopAllActions();
   squad.layer->runAction(act::moveTo(1, map_->transTiledToMap({move.x, move.y})));
-  squad.bar->updatePercentage(squad.firstHp > 0 ? static_cast<float>(std::max(move.hp, 0)) / static_cast<float>(squad.firstHp) : 0);
+  squad.bar->updatePercentage(
+      squad.firstHp > 0 ? static_cast<float>(std::max(move.hp, 0)) / static_cast<float>(squad.firstHp) : 0);
   if (std::exchange(squad.hp, move.hp) < 1 || !squad.type) return;
 
   const bool fires = move.hp > 0 && move.mTg == kFiring;
@@ -196,7 +201,8 @@ void UnionChallengeScene::animate(Squad& squad, const RolerMoveBean& move) {
                                 : UnitLook::playBattleMoveAnimate;
   for (Node* troop : squad.troops) {
     troop->stopAllActions();
-    if (Action* animation = play(*squad.type, move.d & 7)) troop->runAction(move.hp < 1 ? animation : act::repeatForever(animation));
+    if (Action* animation = play(*squad.type, move.d & 7))
+      troop->runAction(move.hp < 1 ? animation : act::repeatForever(animation));
     if (move.hp < 1) troop->runAction(act::fadeOut(2));
   }
   for (const BehaviourDefinition& behaviour : squad.type->behaviours) {
@@ -208,9 +214,11 @@ void UnionChallengeScene::animate(Squad& squad, const RolerMoveBean& move) {
 void UnionChallengeScene::playBoomAction(Point place) {
   const bool small = Random::below(2) == 0;
   const int roll = Random::below(10);
-  if (small && roll > 5) map_->add(TQAnimateFX::createWithAnitmateFrameName("microboom1", true, false, 0.1F), place, MapZ::kTips);
+  if (small && roll > 5)
+    map_->add(TQAnimateFX::createWithAnitmateFrameName("microboom1", true, false, 0.1F), place, MapZ::kTips);
   if (!small && roll == 1) {
-    map_->add(TQAnimateFX::createWithAnitmateFrameName("antitankBoom", true, false, 1, 24, 0.1F), place, MapZ::kTips)->setScale(0.8F);
+    map_->add(TQAnimateFX::createWithAnitmateFrameName("antitankBoom", true, false, 1, 24, 0.1F), place, MapZ::kTips)
+        ->setScale(0.8F);
   }
 }
 
@@ -228,9 +236,9 @@ void UnionChallengeScene::receiveMassMsg(const MassInfoBean& call) {
   tip->setText(call.msg);
   const Rect row = caller->getWorldBox();
   const Point hidden{-tip->getWidth() / 2, row.center().y};
-  ui_->add(tip, hidden)->runAction(
-      act::sequence({act::easeElasticOut(act::moveTo(1, {row.maxX() + tip->getWidth() / 2, hidden.y})), act::delay(3),
-                     act::moveTo(1, hidden), TQRemoveFromParentsAction::create()}));
+  ui_->add(tip, hidden)
+      ->runAction(act::sequence({act::easeElasticOut(act::moveTo(1, {row.maxX() + tip->getWidth() / 2, hidden.y})),
+                                 act::delay(3), act::moveTo(1, hidden), TQRemoveFromParentsAction::create()}));
   tip->onTap([tip, tile = call.pos] {
     gatherAt(tile);
     tip->setTouchable(false);
@@ -245,7 +253,8 @@ void UnionChallengeScene::endFight() {
 
   ui::Widget* root = add(ui::TouchGroup::create(UnionDialogs::kPriority), {}, 6)
                          ->addCentred("publish/layout_union_challenge_result.ExportJson");
-  UnionDialogs::onClick(root->find("btn_close"), [] { TransitonScene::switchTo(SceneCode::Home, std::string("true")); });
+  UnionDialogs::onClick(root->find("btn_close"),
+                        [] { TransitonScene::switchTo(SceneCode::Home, std::string("true")); });
   root->find("img_result")->setPicture(room.won ? "victoryTitle.png" : "loseTitle.png");
   root->find("label_unionName")->setText(alliance().name);
   if (!alliance().emblem.empty()) root->find("img_emblem")->setPicture(alliance().emblem);

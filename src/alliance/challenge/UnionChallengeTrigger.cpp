@@ -141,6 +141,7 @@ void UnionChallengeTrigger::onStream(const TQMessage& message) const {
   } else if (command == "endrooms") {
     scene_->endFight();
   } else if (command == "gather" && details) {
-    scene_->receiveMassMsg({details["userId"].asInt(), {details["pos"]["gx"].asFloat(), details["pos"]["gy"].asFloat()}, message.msg});
+    scene_->receiveMassMsg(
+        {details["userId"].asInt(), {details["pos"]["gx"].asFloat(), details["pos"]["gy"].asFloat()}, message.msg});
   }
 }

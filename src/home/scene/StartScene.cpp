@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alliance/UnionChallenge.h"
 #include "base/MyMap.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
@@ -32,7 +33,6 @@
 #include "net/connection/MyHttpConnection.h"
 #include "shell/TransitonScene.h"
 #include "shell/bridge/LumetNative.h"
-#include "alliance/UnionChallenge.h"
 
 namespace {
 

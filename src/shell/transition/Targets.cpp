@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alliance/UnionChallenge.h"
 #include "battle/BattleHide2Scene.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSelectScene.h"
@@ -20,7 +21,6 @@
 #include "progression/SupplyRaid.h"
 #include "progression/Tutorial.h"
 #include "shell/bridge/LumetNative.h"
-#include "alliance/UnionChallenge.h"
 
 namespace {
 
@@ -137,9 +137,7 @@ Arrival toScriptedScene(const std::string& script) {
 
 Arrival toNewbieReadyScene(const std::string& /*payload*/) { return Tutorial::createReadyScene(); }
 
-Arrival toUnionChallengeScene(const std::string& /*payload*/) {
-  return UnionChallenge::createScene();
-}
+Arrival toUnionChallengeScene(const std::string& /*payload*/) { return UnionChallenge::createScene(); }
 
 using namespace SceneCode;
 using namespace SheetGroups;
