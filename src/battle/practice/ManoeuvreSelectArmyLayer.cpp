@@ -92,7 +92,7 @@ void ManoeuvreSelectArmyLayer::addSlots() {
     const auto refuse = [this] {
       AdjutantDialog* dialog = MyUtil::getNoVipDialog();
       dialog->getMenu()->setTouchPriority(kListPriority - 1);
-      addChild(dialog, 100);
+      addChild(dialog->makeModal(), 100);
     };
     MenuItem* lock = menu_->add(createGreyingButton("ui/lock.png", refuse), place);
     lock->setScale(0.65F);
