@@ -40,5 +40,3 @@ void reportMissing(std::string_view kind, std::string_view name) {
   const std::lock_guard lock(mutex);
   if (missingListener) missingListener(kind, name);
 }
-
-void unbuilt(std::string_view what) { logWarning("not built yet: %s", what); }

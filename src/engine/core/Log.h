@@ -49,6 +49,3 @@ void logError(std::string_view format, const Args&... args) {
 // The game used a "picture", "file", "glyph", "widget" or "text key" that does not exist. Play goes on without it;
 // the headless player fails.
 void reportMissing(std::string_view kind, std::string_view name);
-
-// The body of an operation that is not built yet.
-void unbuilt(std::string_view what);
