@@ -40,9 +40,7 @@ void MyBattleBuilding::setLevel(int level) {
 float MyBattleBuilding::getGarrisonLife() const {
   float life = 0;
   if (!garrison_) return life;
-  for (const StationArmyBean& slot : garrison_->slots) {
-    if (slot.station) life += slot.life * static_cast<float>(slot.count);
-  }
+  for (const StationArmyBean& slot : garrison_->occupiedSlots()) life += slot.life * static_cast<float>(slot.count);
   return life;
 }
 
@@ -118,9 +116,7 @@ void MyBattleBuilding::dispose() {
   removeAllChildren();
   changeState(BuildingInput::kDestroyed);
   if (!garrison_) return;
-  for (StationArmyBean& slot : garrison_->slots) {
-    if (slot.station) slot.resetArmyData();
-  }
+  for (StationArmyBean& slot : garrison_->occupiedSlots()) slot.resetArmyData();
 }
 
 void MyBattleBuilding::disposeNoFx() {

@@ -1,4 +1,5 @@
 #include "battle/BattleGround.h"
+#include "battle/DefendStates.h"
 #include "battle/MyBattleBuilding.h"
 #include "tests/base/BaseTest.h"
 
@@ -76,12 +77,30 @@ TEST_F(BattleBuildingTest, TheHeadquartersGainsItsGarrisonsLifeAndItsFallWins) {
 
   const float bare = stateOf(headquarters).getLife();
   headquarters->getStationArmy()->slots[0] = {.count = 3, .life = 200, .station = true};
+  headquarters->getStationArmy()->currentStationTypeCount = 1;
   headquarters->setLevel(1);
   EXPECT_EQ(stateOf(headquarters).getMaxLife(), bare + 600);
 
   headquarters->getState<BeAttackState>(kWorking)->BeAttackState::beAttack(1e9);
   EXPECT_EQ(ground->victories, 1);
   EXPECT_EQ(headquarters->getStationArmy()->slots[0].count, -3);
+}
+
+TEST_F(BattleBuildingTest, AGoldBunkerAddsItsOccupiedSlotsOnly) {
+  MyBattleBuilding* bunker = place({.tag = kGoldBunker, .sid = kWorking});
+  StationArmy& garrison = *bunker->getStationArmy();
+  garrison.slots[0] = {.count = 3, .life = 100, .damage = 10, .station = true};
+  garrison.slots[1] = {.count = 7, .life = 1000, .damage = 100, .station = true};
+  garrison.currentStationTypeCount = 1;
+  bunker->setLevel(10);
+  const auto* working = bunker->getState<DefendState>(kWorking);
+  EXPECT_FLOAT_EQ(working->weapon.damage, 696);
+  EXPECT_FLOAT_EQ(working->getMaxLife(), 6740);
+  EXPECT_FLOAT_EQ(working->getLife(), 6740);
+
+  bunker->dispose();
+  EXPECT_EQ(garrison.slots[0].count, -3);
+  EXPECT_EQ(garrison.slots[1].count, 7);
 }
 
 TEST_F(BattleBuildingTest, TheHiddenHeadquartersShowsItselfWhenHit) {

@@ -8,6 +8,7 @@
 #include "battle/MyBattleBuilding.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/text/Label.h"
 #include "engine/scene/SpriteFrame.h"
 
 namespace kinds {
@@ -41,8 +42,8 @@ void setBattleLevel(MyBattleBuilding& building, Range range) {
   logDebug("befor add life:%f", state->getMaxLife());
   logDebug("befor add damage:%f", state->weapon.damage);
   state->setFullLife(state->getMaxLife() + building.getGarrisonLife());
-  for (const StationArmyBean& slot : garrison->slots) {
-    if (slot.station) state->weapon.damage += slot.damage * static_cast<float>(slot.count);
+  for (const StationArmyBean& slot : garrison->occupiedSlots()) {
+    state->weapon.damage += slot.damage * static_cast<float>(slot.count);
   }
   logDebug("after add life:%f", state->getMaxLife());
   logDebug("after add damage:%f", state->weapon.damage);
@@ -84,6 +85,7 @@ BuildingKind DiaoBao() {
   BuildingKind kind = createBunker(BuildingTag::kBunker, "diaobao.png", TargetKind::kBunker, fixed, Limit::None);
   kind.home.recyclable = true;
   kind.pages.figures = [](KindPage& page) {
+    if (page.type == KindPage::Type::Info) page.setTitle("机枪碉堡");
     addDamageRow(page);
     page.addLife();
     addIntervalRow(page);
@@ -110,7 +112,8 @@ BuildingKind GoldDiaoBao() {
     addDamageRow(page);
     page.addLife();
     addRangeRow(page);
-    addIntervalRow(page);
+    Label* interval = addIntervalRow(page);
+    if (page.type == KindPage::Type::Upgrade) interval->setColor({254, 218, 140});
     page.addUnderline();
     addFact(page, "目标部队:地面，空中");
   };

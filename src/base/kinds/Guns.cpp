@@ -59,12 +59,12 @@ void addRangeRow(KindPage& page, std::string_view format, std::string_view gainF
                                : strf(format, range(page.level)));
 }
 
-void addIntervalRow(KindPage& page) {
+Label* addIntervalRow(KindPage& page) {
   const auto timeSaved = [&](int level) { return page.row.baseAttackSpeed - intervalAt(page.row, level); };
   const float interval = intervalAt(page.row, page.level);
-  page.addBar("attackRateIcon.png", timeSaved,
-              page.showsGain() ? strf("攻击速度:%.3f-%.3f", interval, std::abs(page.row.updateAttackSpeedRate))
-                               : strf("攻击速度:%.3f", interval));
+  return page.addBar("attackRateIcon.png", timeSaved,
+                     page.showsGain() ? strf("攻击速度:%.3f-%.3f", interval, std::abs(page.row.updateAttackSpeedRate))
+                                      : strf("攻击速度:%.3f", interval));
 }
 
 void addFact(KindPage& page, std::string_view text) {

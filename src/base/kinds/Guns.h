@@ -6,6 +6,8 @@
 #include "battle/DefendStates.h"
 #include "engine/actions/Animate.h"
 
+class Label;
+
 // What the kinds that shoot have in common.
 namespace kinds {
 
@@ -30,7 +32,7 @@ void setGrowingRing(MyBuilding& building);
 void addDamageRow(KindPage& page);
 void addRangeRow(KindPage& page, std::string_view format = "攻击范围:%.2f格",
                  std::string_view gainFormat = "攻击范围:%.2f+%.2f格");
-void addIntervalRow(KindPage& page);
+Label* addIntervalRow(KindPage& page);
 // A line and the rule under it.
 void addFact(KindPage& page, std::string_view text);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 class CreatorInfoBean;
@@ -32,6 +34,13 @@ struct StationArmy {
   std::array<StationArmyBean, kGarrisonSlots> slots;
 
   void initWithStationArmy(const StationArmy& other);
+  // The first currentStationTypeCount slots: those that fight and fall with the building.
+  std::span<StationArmyBean> occupiedSlots() {
+    return std::span(slots).first(std::clamp(currentStationTypeCount, 0, kGarrisonSlots));
+  }
+  std::span<const StationArmyBean> occupiedSlots() const {
+    return std::span(slots).first(std::clamp(currentStationTypeCount, 0, kGarrisonSlots));
+  }
 };
 
 struct StationUnlockUnit {
