@@ -98,7 +98,9 @@ void TroopPanel::addCards() {
   const auto& cards = MyGameInfo::getInstance()->creatorInfoBeans;
   const int count = static_cast<int>(cards.size());
   const int fullRows = count / kColumns;
-  const float height = count > maxTroopKinds_ ? static_cast<float>(fullRows * kCardPitch + 170) : kView.height;
+  // The plain panel grows only past a sixth card, though it offers five.
+  const int shown = form_ == Form::Plain ? kPlaces : maxTroopKinds_;
+  const float height = count > shown ? static_cast<float>(fullRows * kCardPitch + 170) : kView.height;
 
   TQScrollView* grid = add(TQScrollView::create(TouchPriority::TroopChoice - 1), {});
   grid->setOriPosition(fromRight(768, 45));
@@ -169,7 +171,10 @@ void TroopPanel::cancelCard(MenuItem* copy, MyMenuItem* item, CreatorInfoBean* c
 }
 
 void TroopPanel::quitDeployCallBack() {
-  if (MyGameInfo::getInstance()->reinforceWindowLocked) return logDebug("tableView正在拉动...'");
+  // Only the full panel has a table of reinforcements that may be moving.
+  if (form_ == Form::Full && MyGameInfo::getInstance()->reinforceWindowLocked) {
+    return logDebug("tableView正在拉动...'");
+  }
   close();
 }
 
