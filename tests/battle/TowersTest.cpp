@@ -209,13 +209,16 @@ TEST_F(Towers, AggrandizementMultipliesLifeSetsDamageAndGoesWithItsTower) {
   EXPECT_EQ(lifeOf(map->getBuildings()[2]), 50);
 }
 
-TEST_F(Towers, TheVaultAndTheDamagedLiaisonCentreAreNoTargets) {
+TEST_F(Towers, TheVaultAndTheDamagedLiaisonCentreAreNoTargetsAndNoPartOfTheDestruction) {
   BuildingBean vault = at(kVault, 20.5, 20.5);
   vault.arg0 = 700;
   layOut({vault, at(kVault, 30.5, 20.5, BuildingStateId::kUnbuilt),
           at(kDamagedLiaisonCentre, 20, 30, BuildingStateId::kAwaitingRepair)});
   EXPECT_EQ(std::ranges::count_if(map->getBuildings(), &MyBattleBuilding::isAlive), 1);
   EXPECT_EQ(map->getBuildingAt({20, 20})->getCurrentState()->getArg0(), 700);
+
+  Battlefield::findHeadquarters(*map)->dispose();
+  EXPECT_FLOAT_EQ(map->getDestroyRate(), 1) << "what cannot be destroyed must not be needed";
 }
 
 }  // namespace
