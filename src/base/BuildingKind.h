@@ -99,6 +99,8 @@ struct BuildingKind {
     std::function<void(KindPage&)> figures;
     const char* introduction = nullptr;
     const char* upgradeText = nullptr;
+    // The building's picture heads each page at its own size, on what it stands on, and not shrunk to the room there.
+    bool pictureAtOwnSize = false;
     // In place of the information dialog.
     std::function<void(MyBuilding&)> showOwnInfo;
   };

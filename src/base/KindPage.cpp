@@ -55,10 +55,18 @@ void KindPage::addHeading(bool plain) {
   const Point place = plain ? Point{0, kPicturePlace.y} : kPicturePlace;
   if (const Sprite* item = building_.getCurrentState()->getItem()) {
     Sprite* picture = sheet_.add(Sprite::create(item->getFrame()), place);
-    picture->setScale(std::min(
-        {building_.getFootprint().width * building_.getFootprint().height > 1 ? kPictureScale : kSmallPictureScale,
-         kPictureRoom.width / std::max(picture->getWidth(), 1.F),
-         kPictureRoom.height / std::max(picture->getHeight(), 1.F)}));
+    if (building_.getKind().pages.pictureAtOwnSize) {
+      for (const Ref<Node>& child : item->getChildren()) {
+        const auto* underlay = as<Sprite>(child.get());
+        if (underlay && child->getZOrder() < 0)
+          picture->add(Sprite::create(underlay->getFrame()), child->getPosition(), -1);
+      }
+    } else {
+      const Size footprint = building_.getFootprint();
+      picture->setScale(std::min({footprint.width * footprint.height > 1 ? kPictureScale : kSmallPictureScale,
+                                  kPictureRoom.width / std::max(picture->getWidth(), 1.F),
+                                  kPictureRoom.height / std::max(picture->getHeight(), 1.F)}));
+    }
   }
   if (!plain) title_ = sheet_.add(createLabel(row.name, 24), {-204, 172});
 

@@ -106,7 +106,10 @@ MyBattleMap* build(std::span<const BuildingBean> records, const Rules& rules) {
     if (record.tag == -1) logDebug("日扯");
     MyBattleBuilding* building = create(record, rules.trophyRate, &guns, false);
     if (!building) continue;
-    if (rules.attackable) map->addTotalArea(building->getFootprint().width * building->getFootprint().height);
+    // What the fight ignores, as the vault, is never needed for the whole of the destruction.
+    if (rules.attackable && building->isAlive()) {
+      map->addTotalArea(building->getFootprint().width * building->getFootprint().height);
+    }
     map->addChild(building);
     auto* wall = as<MyContinueTiledSprite>(building->getCurrentState()->getItem());
     if (wall && building->getParent()) wall->updateLoc(true);

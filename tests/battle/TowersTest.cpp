@@ -209,13 +209,62 @@ TEST_F(Towers, AggrandizementMultipliesLifeSetsDamageAndGoesWithItsTower) {
   EXPECT_EQ(lifeOf(map->getBuildings()[2]), 50);
 }
 
-TEST_F(Towers, TheVaultAndTheDamagedLiaisonCentreAreNoTargets) {
+// The defences of the practice journey's own base, and what each does to the troops there.
+TEST_F(Towers, InThePracticeFortressEachDefenceDoesItsPart) {
+  const float usual = pace(*walker({10, 50}));
+  clearField();
+  const auto of = [](int tag, float x, float y, int level) {
+    BuildingBean record = at(tag, x, y);
+    record.level = level;
+    return record;
+  };
+  const std::vector fortress = {
+      of(kHeadquarters, 29.5, 29.5, 10),   of(kFreezeTower, 25.5, 33.5, 2),   of(kJammer, 29.5, 34.5, 3),
+      of(kAggrandizementTower, 34, 34, 1), of(kAmmunitionDepot, 34, 30, 5),   of(kAntiTankGun, 37, 31, 2),
+      of(kBunker, 33.5, 26.5, 2),          of(kAntiAircraftMount, 30, 25, 1), of(kMine, 32, 38, 2)};
+  map->removeFromParent();
+  map = Battlefield::build(fortress, {.vaultProtects = false});
+  map->setHost(this);
+  scene->addChild(map);
+  MyBattleBuilding* gun = map->getBuildingAt({37, 31});
+  const float interval = gun->getTickInterval();
+  const float life = lifeOf(gun);
+  const float damage = damageOf(gun);
+
+  const Ref<MyUnit> held[] = {walker({32, 36}), walker({33, 37})};
+  seconds(0.6F);
+  // The jammer, with its two, has no hold left for this one.
+  const Ref<MyUnit> slowed = walker({21.5, 31.5});
+  seconds(1.1F);
+  EXPECT_NEAR(pace(*slowed), usual / 2, 0.05F);
+  for (const Ref<MyUnit>& troop : held) EXPECT_EQ(pace(*troop), 0);
+
+  const auto nearTheMine = dummy({32.5, 38}, TargetKind::kDefault);
+  nearTheMine->setFullLife(100000);
+  const Ref<MyBattleBuilding> mine = map->getBuildingAt({32, 38});
+  mine->getState<BeAttackState>(BuildingStateId::kWorking)->beAttack(0.5F);
+  seconds(3);
+  EXPECT_FALSE(mine->isAlive());
+  EXPECT_EQ(nearTheMine->getLife(), 100000 - 59060) << "the blast at level 2";
+
+  // The strengthening and the quicker fire go with what gave them.
+  map->getBuildingAt({34, 34})->dispose();
+  EXPECT_FLOAT_EQ(lifeOf(gun), life / 1.5F);
+  EXPECT_LT(damageOf(gun), damage);
+  map->getBuildingAt({34, 30})->dispose();
+  EXPECT_FLOAT_EQ(gun->getTickInterval(), interval * 1.3F);
+}
+
+TEST_F(Towers, TheVaultAndTheDamagedLiaisonCentreAreNoTargetsAndNoPartOfTheDestruction) {
   BuildingBean vault = at(kVault, 20.5, 20.5);
   vault.arg0 = 700;
   layOut({vault, at(kVault, 30.5, 20.5, BuildingStateId::kUnbuilt),
           at(kDamagedLiaisonCentre, 20, 30, BuildingStateId::kAwaitingRepair)});
   EXPECT_EQ(std::ranges::count_if(map->getBuildings(), &MyBattleBuilding::isAlive), 1);
   EXPECT_EQ(map->getBuildingAt({20, 20})->getCurrentState()->getArg0(), 700);
+
+  Battlefield::findHeadquarters(*map)->dispose();
+  EXPECT_FLOAT_EQ(map->getDestroyRate(), 1) << "what cannot be destroyed must not be needed";
 }
 
 }  // namespace

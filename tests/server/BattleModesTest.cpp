@@ -40,6 +40,7 @@ TEST_F(BattleModesTest, ADefencePaysOneBoxByItsRateAndOnlyAWinOpensTheNextWave) 
 }
 
 TEST_F(BattleModesTest, EveryBunkerOfACampaignBaseHasRoomForTheHeadquarters) {
+  int goldBunkers = 0;
   for (const int difficulty : {1, 3}) {
     const Json list = client.send({{"cmd", "gameData.getHideWarList"}, {"diff", difficulty}, {"type", 0}}).details;
     ASSERT_EQ(list.members().size(), 5U);
@@ -49,6 +50,7 @@ TEST_F(BattleModesTest, EveryBunkerOfACampaignBaseHasRoomForTheHeadquarters) {
       const Base base{.buildings = fromJson<std::vector<Building>>(unpacked(reply["buildingStyle"]))};
       EXPECT_EQ(base.count(BuildingTag::kHeadquarters), 1);
       EXPECT_GE(base.count(BuildingTag::kBunker), 2);
+      goldBunkers += base.count(BuildingTag::kGoldBunker);
       edit(client, [&base](Player& player) {
         for (Building building : base.buildings) {
           if (std::exchange(building.tag, BuildingTag::kHeadquarters) != BuildingTag::kBunker) continue;
@@ -59,6 +61,7 @@ TEST_F(BattleModesTest, EveryBunkerOfACampaignBaseHasRoomForTheHeadquarters) {
       });
     }
   }
+  EXPECT_GT(goldBunkers, 0) << "the strongest bases keep their gold bunkers";
 }
 
 TEST_F(BattleModesTest, FreeEntriesRunOutAndComeBackTomorrow) {

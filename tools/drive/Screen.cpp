@@ -37,8 +37,13 @@ void walk(Node& node, const Transform& toWindow, Rect clip, Node* control, See& 
   const auto& children = node.getChildren();
   auto child = children.begin();
   for (; child != children.end() && (*child)->getZOrder() < 0; ++child) walk(**child, transform, clip, control, see);
-  const Rect box = transform.apply(Rect({}, node.getContentSize())).intersection(clip);
-  if (box.size.width > 0 && box.size.height > 0) see(Seen{&node, box, control});
+  if (const Size size = node.getContentSize(); size.width > 0 && size.height > 0) {
+    const Rect box = transform.apply(Rect({}, size)).intersection(clip);
+    if (box.size.width > 0 && box.size.height > 0) see(Seen{&node, box, control});
+  } else if (!node.getPictureName().empty()) {
+    // A picture without a size of its own, as a particle system has, is seen at its place.
+    if (const Point place = transform.apply(Point{}); clip.contains(place)) see(Seen{&node, {place, {}}, control});
+  }
   for (; child != children.end(); ++child) walk(**child, transform, clip, control, see);
 }
 

@@ -118,14 +118,15 @@ void getHideWarList(Request& request) {
   request.reply(std::move(list));
 }
 
-// The client moves the headquarters to any of the bunkers, so each gets the room for it. Campaigns bring no loot.
+// The client moves the headquarters to any of the machine-gun bunkers, so each gets the room for it. Campaigns bring
+// no loot.
 Base clearAroundBunkers(const Base& design, const BuildingCatalogue& catalogue) {
   using namespace BuildingTag;
   Base base;
   std::vector<int> bunkers;
   for (const bool strongPoints : {true, false}) {
     for (Building building : design.buildings) {
-      const bool bunker = building.tag == kBunker || building.tag == kGoldBunker;
+      const bool bunker = building.tag == kBunker;
       if (strongPoints != (bunker || building.tag == kHeadquarters)) continue;
       if (bunker) building.tag = kHeadquarters;
       building.arg0 = 0;

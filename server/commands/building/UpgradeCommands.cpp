@@ -47,9 +47,8 @@ int secondsLeft(const TimedUpgrade& upgrade, Millis now) {
   return static_cast<int>((upgrade.end - now + kSecond - 1) / kSecond);
 }
 
-bool isTimed(const ServerBuilding& kind) {
-  return kind.constructCostType == ResourceType::kDiamond && kind.baseNeedTime > 0;
-}
+// As the client tells them apart.
+bool isTimed(const ServerBuilding& kind) { return kind.baseNeedTime > 0; }
 
 bool canRise(Player& player, const Building& building, const ServerBuilding& kind) {
   const int tag = building.tag;

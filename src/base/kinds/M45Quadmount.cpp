@@ -60,6 +60,8 @@ BuildingKind M45Quadmount() {
                     .portrait = {.frame = "M45Quadmountrd.png", .underlay = "position.png"},
                     .turns = true};
   kind.shop = {.category = Military, .card = kind.picture, .preview = kind.picture};
+  // Its frames leave room for the barrels to turn.
+  kind.pages.pictureAtOwnSize = true;
   kind.life = [](const ServerBuilding& row, int /*level*/) { return static_cast<float>(row.baseHealth); };
   kind.home.createState = [](const KindSetup& setup) { return createTurningState(setup, kFrames); };
   kind.home.setNormalLevel = [](MyBuilding& building) {
