@@ -67,11 +67,48 @@ TEST_F(AllianceTest, TheServerChecksEveryRole) {
       {&staff, {{"cmd", "union.updateDescription"}, {"description", "x"}}},
       {&staff, {{"cmd", "union.updateLimitPower"}, {"power", 1}}},
       {&stranger, {{"cmd", "union.contribute"}, {"oil", 1}}},
+      {&staff, {{"cmd", "union.updateName"}, {"name", "钢军"}}},
+      {&staff, {{"cmd", "union.upgrade"}}},
+      {&stranger, {{"cmd", "union.members"}}},
   };
   const Json before = own(leader);
   for (const auto& [client, command] : refused) EXPECT_FALSE(client->send(command).succ) << command;
   EXPECT_EQ(own(leader), before);
   EXPECT_TRUE(staff.send({{"cmd", "union.publishNotice"}, {"notice", "x"}}).succ);
+}
+
+TEST_F(AllianceTest, EachRoleMayDoItsShare) {
+  DirectClient& deputy = member("deputy", UnionRole::kDeputyLeader);
+  DirectClient& staff = member("staff", UnionRole::kStaff);
+  DirectClient& soldier = member("soldier", UnionRole::kMember);
+  DirectClient& stranger = veteran("stranger");
+  stranger.send(apply(own(leader)));
+  const auto about = [](const char* cmd, const DirectClient& target, int role = UnionRole::kDeputyLeader) {
+    return Json{{"cmd", cmd}, {"userId", target.userId()}, {"removedMember", target.userId()}, {"role", role}};
+  };
+  const std::pair<DirectClient*, Json> allowed[] = {
+      {&staff, {{"cmd", "union.publishNotice"}, {"notice", "今晚集合"}}},
+      {&deputy, {{"cmd", "union.updateDescription"}, {"description", "逢敌亮剑"}}},
+      {&deputy, {{"cmd", "union.updateLimitPower"}, {"power", 800}}},
+      {&deputy, approve(stranger)},
+      {&deputy, about("union.remove", stranger)},
+      {&deputy, about("union.remove", staff)},
+      {&soldier, {{"cmd", "union.contribute"}, {"diamond", 1}}},
+      {&leader, about("union.appoint", deputy, UnionRole::kMember)},
+      {&leader, about("union.appoint", soldier)},
+  };
+  for (const auto& [client, command] : allowed) EXPECT_TRUE(client->send(command).succ) << command;
+  EXPECT_THAT(own(soldier), Holds({{"role", UnionRole::kDeputyLeader}, {"notice", "今晚集合"}, {"limitPower", 800}}));
+  EXPECT_EQ(own(stranger), Json());
+
+  // A fifth level seats a second deputy.
+  edit(leader, [](Player& player) { allianceOf(player)->level = 5; });
+  EXPECT_TRUE(leader.send(about("union.appoint", deputy)).succ);
+  EXPECT_TRUE(leader.send(about("union.transferMengzhu", soldier)).succ);
+  EXPECT_THAT(own(leader), Holds({{"role", UnionRole::kMember}}));
+  EXPECT_TRUE(leader.send({{"cmd", "union.exit"}}).succ);
+  EXPECT_TRUE(soldier.send({{"cmd", "union.dissolve"}}).succ);
+  EXPECT_TRUE(deputy.take("push.dissolveUnion").has_value());
 }
 
 TEST_F(AllianceTest, AnApplicationWaitsOnceAndEndsWhenTheApplicantJoinsElsewhere) {
