@@ -61,6 +61,12 @@ struct BuildingShown {
   Json& record;
 };
 
+// A building is about to leave its owner's base: give back what a feature keeps in it.
+struct BuildingRemoved {
+  Player& owner;
+  const Building& building;
+};
+
 // The player's base as of now: its producers have produced, and CatchUp has been announced.
 Base& currentBase(Player& player);
 // Fills the store of every working producer.

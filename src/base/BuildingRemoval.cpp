@@ -5,6 +5,7 @@
 #include "base/MyMap.h"
 #include "base/Payments.h"
 #include "base/dialogs/BuildingDialogs.h"
+#include "data/PlayerRules.h"
 #include "data/rules/BuildingPrices.h"
 #include "framework/dialogs/Confirmations.h"
 #include "framework/effects/TQActions.h"
@@ -71,6 +72,12 @@ bool MyBuilding::settleRemoval() {
     floatChangeAndExperience(*this, getCostType(), -value, value);
   } else {
     floatChangeAndExperience(*this, getCostType(), value, experienceFor(*this, value));
+  }
+  // Its garrison goes back to the army, as on the server.
+  if (const StationArmy* garrison = getStationArmy()) {
+    for (const StationArmyBean& slot : garrison->slots) {
+      for (int i = 0; i < slot.count; ++i) MyUtil::addArmyCountByBeanId(slot.cardId);
+    }
   }
   MyHttpConnection::getInstance()->sendRemoveBuildingById(getId());
   return true;

@@ -1,3 +1,4 @@
+#include "server/model/Army.h"
 #include "server/model/Base.h"
 #include "server/model/Prizes.h"
 #include "tests/server/ServerTest.h"
@@ -167,6 +168,19 @@ TEST_F(BuildingTest, AGarrisonTakesOneTypeForEachOpenSlot) {
   EXPECT_TRUE(station(12));
   EXPECT_THAT(shown(1)["stationArmy"], Holds({{"currentStationTypeCount", 2}}));
   EXPECT_EQ(profile().diamond, 0);
+}
+
+TEST_F(BuildingTest, ASoldBunkerSendsItsGarrisonBackToTheArmy) {
+  const Json::Array cards{{{"unitCardId", 11}, {"count", 3}}};
+  const Json base{{"buildings", Json::Array{at(54, 29.5, 29.5), at(69, 20, 20)}}, {"walls", Json::array()}};
+  client = &join("li", {{"base", base}, {"army", {{"cards", cards}}}});
+  for (int i = 0; i < 2; ++i)
+    ASSERT_TRUE(accepted("building.stationArmy", {{"id", 2}, {"armyId", 11}, {"flag", true}}));
+  ASSERT_TRUE(accepted("building.remove", {{"id", 2}}));
+  EXPECT_EQ(saved<Army>(*client).find(11)->count, 3);
+  // A new building that is given the same id starts empty.
+  edit(*client, [](Player& player) { player.saved<Base>().add({.id = 2, .tag = 69, .x = 20, .y = 20}); });
+  EXPECT_THAT(shown(2)["stationArmy"], Holds({{"currentStationTypeCount", 0}}));
 }
 
 TEST_F(BuildingTest, ARenameUsesUpItsCardOnlyWhenItSucceeds) {

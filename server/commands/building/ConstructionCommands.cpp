@@ -112,6 +112,7 @@ void remove(Request& request, const Site& site) {
     request.player.add(site.kind.constructCostType, refund);
     request.player.add(ResourceType::kExperience, BuildingPrices::experience(site.kind, refund));
   }
+  request.world.announce(BuildingRemoved{request.player, site.building});
   site.base.remove(site.building.id);
 }
 

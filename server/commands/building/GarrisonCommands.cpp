@@ -126,6 +126,16 @@ void buryFallen(const BuildingReported& event) {
   }
 }
 
+// The troops of a building that is sold go back to the army.
+void disband(const BuildingRemoved& event) {
+  auto& squads = event.owner.saved<Garrisons>().squads;
+  for (const Squad& squad : squads) {
+    if (squad.buildingId != event.building.id) continue;
+    if (Card* card = findCard(event.owner, squad.cardId)) card->count += squad.count;
+  }
+  std::erase_if(squads, [&event](const Squad& squad) { return squad.buildingId == event.building.id; });
+}
+
 }  // namespace
 
 void addGarrisonCommands(Routes& routes) {
@@ -134,6 +144,7 @@ void addGarrisonCommands(Routes& routes) {
   routes.when<BuildingShown>(showGarrison);
   routes.when<HomeWanted>(showUnlocks);
   routes.when<BuildingReported>(buryFallen);
+  routes.when<BuildingRemoved>(disband);
 }
 
 }  // namespace server

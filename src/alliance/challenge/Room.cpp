@@ -4,9 +4,9 @@
 
 #include "alliance/UnionDialogs.h"
 #include "alliance/challenge/Challenge.h"
-#include "base/ArmyTile.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Widgets.h"
 #include "framework/timers/WidgetTimers.h"
@@ -16,41 +16,101 @@ namespace UnionChallenge {
 namespace {
 
 constexpr UnionDialogs::Group kRoom{"publish/layout_union_challenge_match.ExportJson", 1128, -700, 9999};
+constexpr int kTroopList = 11361;
+constexpr int kPerRow = 3;
+
+Action* turnSlowly() { return act::repeatForever(act::rotateBy(50, 360)); }
 
 // The player's choice so far. It lives in the room.
 class Choice : public Node {
  public:
-  explicit Choice(ui::Widget* root) : root_(root) {
-    for (const int step : {1, 10, 100}) {
-      UnionDialogs::onClick(root->find(strf("btn_%d", step)), [this, step] { choose(card_, count_ + step); });
+  explicit Choice(ui::Widget* root) : root_(root), panel_(root->find("panel_bottom_left")) {
+    panel_->find("img_flash")->runAction(turnSlowly());
+    for (float x = 40; const int step : {1, 10, 100}) {
+      auto* button = ui::Button::create();
+      button->setName(strf("btn_%d", step));
+      button->setPicture("unionCommonSingleButton.png");
+      button->setContentSize({50, 50});
+      button->setText(strf("+%d", step));
+      button->setFontSize(22);
+      panel_->add(button, {x, 25});
+      x += 55;
+      UnionDialogs::onClick(button, [this, step] { countBtnTouchEvent(step); });
     }
-    UnionDialogs::onClick(root->find("btn_arms"), [this] { choose(card_, 0); });
-    UnionDialogs::onClick(root->find("btn_submit"), [this] { confirmChoiceBtnOnClick(); });
-    showTroopSlot(*root->find("btn_arms"), 0, "", 0);
-
-    auto* list = root->find<ui::ListView>("list_troops");
-    for (const auto& [cardId, least] : state().filterCreator) {
-      const Ref<CreatorInfoBean> card(MyUtil::getCreatorInfoBeanByCardId(cardId));
-      if (!card || !card->getCreator()) continue;
-      ui::Widget* tile = list->pushItem(createArmyTile(cardId, card->getLevel(), card->availableCount));
-      tile->setMargin({.top = 10, .bottom = 30});
-      tile->find("lab_name")->setText(card->getCreator()->name);
-      ui::Widget* button = tile->find("btn_base_bing");
-      const bool enough = card->availableCount >= std::max(least, 1);
-      button->setDimmed(!enough);
-      if (enough) UnionDialogs::onClick(button, [this, card] { choose(card, 0); });
-    }
+    ui::Widget* preview = panel_->find("btn_arms");
+    preview->setPosition(preview->getPosition() + Point{0, 15});
+    UnionDialogs::onClick(preview, [this] { armyKuangTouchEvent(); });
+    ui::Widget* tips = panel_->find("label_tips");
+    tips->setPosition({185, 28});
+    tips->setActive(true);
+    UnionDialogs::onClick(root->find("panel_bottom_right/btn_submit"), [this] { confirmChoiceBtnOnClick(); });
+    showPreview();
+    listTroops();
   }
 
  private:
-  // The count is held between the type's least and the card's stock.
-  void choose(CreatorInfoBean* card, int count) {
-    if (!card) return;
-    card_ = card;
-    count_ = std::min(std::max(count, state().filterCreator[card->getCardId()]), card->availableCount);
-    showTroopSlot(*root_->find("btn_arms"), card->getCardId(), strf("Lv: %d", card->getLevel()), count_);
+  void listTroops() {
+    auto* list = root_->find("panel_army")->findByTag<ui::ScrollView>(kTroopList);
+    if (!list) return;
+    list->clear();
+    const ui::Widget* model =
+        ui::loadLayout("publish/layout_union_challenge_items.ExportJson")->find("panel_scrollView_item");
+    const Size item = model->getContentSize();
+    const float gap = (list->getWidth() - kPerRow * item.width) / (kPerRow + 1);
+    for (int k = 0; const auto& [cardId, least] : state().filterCreator) {
+      const Ref<CreatorInfoBean> card(MyUtil::getCreatorInfoBeanByCardId(cardId));
+      if (!card || !card->getCreator()) continue;
+      ui::Widget* tile = model->clone();
+      tile->setActive(true);
+      tile->setMargin({.left = gap * static_cast<float>(k % kPerRow + 1) + static_cast<float>(k % kPerRow) * item.width,
+                       .top = static_cast<float>(k / kPerRow) * item.height + 10});
+      list->addChild(tile);
+      ++k;
+      list->setInnerSize({list->getWidth(), static_cast<float>((k + kPerRow - 1) / kPerRow) * item.height});
+      if (const std::string portrait = MyUtil::getBpByUnitCardIdFileName(cardId); !portrait.empty())
+        tile->find("img_army")->setPicture(portrait);
+      tile->find("label_name")->setText(card->getCreator()->name);
+      tile->find("label_lv")->setText(strf("Lv: %d", card->getLevel()));
+      tile->find("label_sum")->setText(strf("%d", card->availableCount));
+      ui::Widget* button = tile->find("btn");
+      const bool enough = card->availableCount > 0 && card->availableCount >= least;
+      tile->find("imv_gray")->setVisible(!enough);
+      button->setDimmed(!enough);
+      button->setTouchable(enough);
+      UnionDialogs::onClick(button, [this, card] { armyItemOnTouch(card); });
+    }
   }
 
+  void armyItemOnTouch(CreatorInfoBean* card) {
+    card_ = card;
+    count_ = state().filterCreator[card->getCardId()];
+    choosing_ = true;
+    showPreview();
+  }
+
+  // Cut to the card's stock.
+  void countBtnTouchEvent(int step) {
+    if (!choosing_ || !card_) return;
+    count_ = std::min(count_ + step, card_->availableCount);
+    showPreview();
+  }
+
+  void armyKuangTouchEvent() {
+    if (!choosing_ || !card_) return;
+    count_ = state().filterCreator[card_->getCardId()];
+    showPreview();
+  }
+
+  void showPreview() const {
+    const ui::Widget* preview = panel_->find("btn_arms");
+    const std::string portrait = card_ ? MyUtil::getBpByUnitCardIdFileName(card_->getCardId()) : "";
+    preview->find("img_army")->setVisible(!portrait.empty());
+    if (!portrait.empty()) preview->find("img_army")->setPicture(portrait);
+    preview->find("label_lv")->setText(card_ ? strf("Lv: %d", card_->getLevel()) : "");
+    preview->find("label_num")->setText(card_ ? strf("%d", count_) : "");
+  }
+
+  // It may be sent again, changed, until the time is up.
   void confirmChoiceBtnOnClick() const {
     if (!card_ || count_ == 0) return;
     MyHttpConnection::getInstance()->sendSoliderSelect(
@@ -58,19 +118,40 @@ class Choice : public Node {
   }
 
   ui::Widget* root_;
+  ui::Widget* panel_;
   Ref<CreatorInfoBean> card_;
   int count_ = 0;
+  bool choosing_ = false;
 };
 
+// The players of one side, spread evenly down their panel.
 void addSide(const ui::Widget& root, const char* panel, const CHAPRoomBean::Side& players, bool own) {
-  for (const auto& [userId, player] : players) {
-    ui::Widget* entry = root.find<ui::ListView>(panel)->pushItem(root.find("btn_item")->clone());
+  ui::Widget* side = root.find(panel);
+  side->clear();
+  const ui::Widget* model = root.find(own ? "btn_item_left" : "btn_item_right");
+  const auto n = static_cast<float>(players.size());
+  const float h = model->getHeight();
+  const float space = (side->getHeight() - n * h) / (n + 1);
+  for (int k = 0; const auto& [userId, player] : players) {
+    ui::Widget* entry = model->clone();
     entry->setActive(true);
     entry->setTag(userId);
+    entry->setMargin({.left = 5, .top = space * static_cast<float>(k + 1) + static_cast<float>(k) * h});
+    side->addChild(entry);
+    ++k;
     entry->find("label_name")->setText(player.userName);
     entry->find("label_lv")->setText(strf("%d", player.lv));
-    if (!own) entry->find("img_army")->setPicture(strf("avatar%d.png", player.userIcon));
-    root.find<ui::ListView>("listView")->pushItem(ui::Label::create(strf("%s 进入了房间...", player.userName), 18));
+    if (!own) entry->find("img_armyKuang/img_avatar")->setPicture(strf("avatar%d.png", player.userIcon));
+  }
+}
+
+// Everybody enters, the own side first.
+void tellOfEntries(const ui::Widget& root) {
+  auto* chat = root.find<ui::ListView>("panel_chat/listView");
+  chat->clear();
+  for (const CHAPRoomBean::Side* side : {&state().room.matchListA, &state().room.matchListB}) {
+    for (const auto& [userId, player] : *side)
+      chat->pushItem(ui::Label::create(strf("%s 进入了房间...", player.userName), 18));
   }
 }
 
@@ -89,6 +170,7 @@ void displayChallengeMatch() {
   if (TQTimerFunc* timer = TQTimerFunc::create(clock, state().choiceTime, 1, 1, false)) root->add(timer, {})->run();
   addSide(*root, "panel_left", state().room.matchListA, true);
   addSide(*root, "panel_right", state().room.matchListB, false);
+  tellOfEntries(*root);
   root->addChild(make<Choice>(root));
 }
 
@@ -97,7 +179,7 @@ void setSoldierChoiceInfo(int userId, int cardId, int count) {
   const ui::Widget* entry = root ? root->find("panel_left")->findByTag(userId) : nullptr;
   const std::string portrait = MyUtil::getBpByUnitCardIdFileName(cardId);
   if (!entry || portrait.empty()) return;
-  entry->find("img_army")->setPicture(portrait);
+  entry->find("img_armyKuang/img_army")->setPicture(portrait);
   entry->find("label_num")->setText(strf("%d", count));
 }
 
