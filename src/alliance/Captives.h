@@ -15,5 +15,7 @@ void assembleUnionCaptivePanel(ui::Widget& host);
 void onReply(const TQMessage& reply);
 // The window of the player's own captives.
 void showMyCaptive();
+// Into the battle that frees the captive of this tag. No button leads there yet.
+void toRescure(int captiveTag);
 
 }  // namespace Captives

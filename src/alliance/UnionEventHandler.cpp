@@ -3,9 +3,12 @@
 #include "alliance/technology/Technology.h"
 #include "alliance/window/UnionWindow.h"
 #include "engine/core/Singleton.h"
+#include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "framework/dialogs/Notices.h"
 #include "framework/dialogs/Overlays.h"
+#include "framework/util/Sounds.h"
+#include "net/connection/MyHttpConnection.h"
 
 using namespace UnionWindow;
 
@@ -87,12 +90,25 @@ void UnionEventHandler::closeUnionLayer() {
   releaserource();
 }
 
+void UnionEventHandler::reopen() {
+  closeUnionLayer();
+  Audio::playEffect("sounds/sfx_army.mp3");
+  MyHttpConnection::getInstance()->getAllUnionByPage(1, kListPageSize);
+  processUnionRequest(UnionTab::Info);
+}
+
 void UnionEventHandler::releaserource() { ui::purgeLayoutCache(); }
 
 ui::Widget* UnionEventHandler::findPanel(UnionTab tab) const {
   const ui::Widget* root = UnionDialogs::find(kWindow);
   return root ? root->find(rowOf(tab).panel) : nullptr;
 }
+
+void UnionEventHandler::toAllianceMail() const { playClick(); }
+
+void UnionEventHandler::sendAllianceMail() const { playClick(); }
+
+void UnionEventHandler::sendAllianceInvite() const { playClick(); }
 
 void UnionEventHandler::toUnionRank(std::vector<UnionBean> alliances) {
   runningScene()->removeChildByTag(kListWaitTag);

@@ -27,9 +27,17 @@ class UnionEventHandler {
   // Without an alliance, every tab shows the alliances to join.
   void selectContent(UnionTab tab, bool noAlliance);
   void closeUnionLayer();
+  // Closes the window and opens it on the information tab, with the alliance list asked for anew.
+  void reopen();
   void releaserource();
   // Null while the window is closed.
   ui::Widget* findPanel(UnionTab tab) const;
+  ui::Widget* gotoinfo() const { return findPanel(UnionTab::Info); }
+
+  // A mail to the alliance and an invitation into it are not offered yet: their buttons only click.
+  void toAllianceMail() const;
+  void sendAllianceMail() const;
+  void sendAllianceInvite() const;
 
   // What the replies bring.
   void toUnionRank(std::vector<UnionBean> alliances);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 class ReplyRoutes;
 class StartScene;
 
@@ -14,11 +12,11 @@ void toUnionFromBattleRecord(StartScene* scene);
 // Past the gate: asks the server for the player's alliance, and opens the window with the reply.
 void lookUpAndOpen(StartScene* scene);
 void toUnionMainUI(StartScene* scene);
-void createUnionResult(StartScene* scene, bool success, const std::string& message);
 
-// These also join and leave the alliance's chat channel.
+// The badge of the player's alliance, if any.
+void showUnionBadge(StartScene* scene);
+// This also joins the alliance's chat channel.
 void addUnionLayerInAvatar(StartScene* scene);
-void removeUnionLayerInAvatar(StartScene* scene);
 
 void addRoutes(ReplyRoutes& routes);
 

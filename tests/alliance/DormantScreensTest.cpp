@@ -4,13 +4,16 @@
 #include "alliance/UnionWar.h"
 #include "alliance/captives/UnionJoinScroll.h"
 #include "battle/CaptiveScenes.h"
+#include "data/MyGameInfo.h"
 #include "data/records/BaseRecords.h"
 #include "data/replies/BuildingReplies.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Widgets.h"
 #include "framework/bus/MyMessageManage.h"
 #include "framework/bus/TQMessage.h"
+#include "net/PushTrigger.h"
 #include "net/connection/MyHttpConnection.h"
+#include "net/connection/ReplyRouting.h"
 #include "net/wire/JsonNode.h"
 #include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
@@ -161,7 +164,7 @@ const Screen kScreens[] = {
      {"uf.reload"}},
 };
 
-class DormantScreensTest : public StageTest, public testing::WithParamInterface<Screen> {
+class DormantTest : public StageTest {
  protected:
   void SetUp() override {
     loadCommonSheets();
@@ -186,7 +189,49 @@ class DormantScreensTest : public StageTest, public testing::WithParamInterface<
   LoopbackPeer server_;
 };
 
+class DormantScreensTest : public DormantTest, public testing::WithParamInterface<Screen> {};
+
+// Sees what the triggers older than the scene's are offered.
+class Witness : public MyBaseTrigger {
+ public:
+  bool excuteMsg(MyBaseMessage* message) override {
+    seen.push_back(as<TQMessage>(message)->cmd);
+    return false;
+  }
+
+  std::vector<std::string> seen;
+};
+
+void deliver(std::string_view envelope) {
+  MyMessageManage::getInstance()->post(getMessageByCommander(envelope));
+  MyMessageManage::getInstance()->excuteMsg();
+}
+
 }  // namespace
+
+TEST_F(DormantTest, TheCaptureBattleTakesTheAllianceRepliesAndLetsThePushesBy) {
+  PushTrigger::getInstance();
+  TriggerRegistration witness;
+  witness.reset(make<Witness>());
+  loadSheets(SheetGroups::kBattle);
+  MyJsonUtil::loadBuiltInCatalogue();
+  Director::getInstance()->replaceScene(Fight4CaptiveBattleScene::create({}));
+  seconds(1);
+  MyGameInfo& player = *MyGameInfo::getInstance();
+  player.unionBean.name = "铁军";
+
+  deliver(R"({"cmd": "union.members", "succ": true, "details": {"list": [{"userId": "7", "nickname": "老狼"}]}})");
+  deliver(R"({"cmd": "union.contribute", "succ": false, "msg": "捐献失败"})");
+  EXPECT_EQ(player.unionMembers.size(), 1);
+  EXPECT_TRUE(findShown("捐献失败"));
+
+  deliver(R"({"cmd": "push.unionApplyJoin", "succ": true, "details": {"list": [{"userId": "8"}]}})");
+  EXPECT_EQ(player.unionApplyBeans.size(), 1) << "kept once";
+  deliver(R"({"cmd": "push.unionRemoved", "succ": true})");
+  EXPECT_EQ(player.unionBean.name, "");
+  EXPECT_TRUE(player.unionApplyBeans.empty());
+  EXPECT_EQ(as<Witness>(witness.get())->seen, (std::vector<std::string>{"unionApplyJoin", "unionRemoved"}));
+}
 
 TEST_P(DormantScreensTest, OpensWithNothingMissingAndSendsItsCommands) {
   const Screen& screen = GetParam();

@@ -21,9 +21,13 @@ namespace {
 
 using UnionDialogs::onClick;
 
-constexpr int kWaitTag = 4017;
-// No scene stands behind this code yet.
+// One wait layer for each of the three requests.
+constexpr int kCentreWaitTag = 4017;
+constexpr int kAlliancesWaitTag = 4014;
+constexpr int kMembersWaitTag = 4016;
+// No scene stands behind these codes yet.
 constexpr int kCaptureScene = 1020;
+constexpr int kRescueScene = 1021;
 
 constexpr const char* kCaptiveList = "panelCaptiveList";
 constexpr const char* kAllianceList = "panelAllianceList";
@@ -34,7 +38,7 @@ struct Centre {
   CaptiveCenterBean record;
 };
 
-void showWait(std::string_view text) { runningScene()->addChild(MyUtil::getWaitLayer(text), 1000, kWaitTag); }
+void showWait(std::string_view text, int tag) { runningScene()->addChild(MyUtil::getWaitLayer(text), 1000, tag); }
 
 void switchUnionCaptivePanel(const ui::Widget& root, std::string_view shown) {
   for (const char* panel : {kCaptiveList, kAllianceList, kMemberList}) root.find(panel)->setActive(panel == shown);
@@ -42,14 +46,14 @@ void switchUnionCaptivePanel(const ui::Widget& root, std::string_view shown) {
 
 void goCatchCaptive(const ui::Widget& root) {
   switchUnionCaptivePanel(root, kAllianceList);
-  showWait("正在读取联盟列表");
+  showWait("正在读取联盟列表", kAlliancesWaitTag);
   MyHttpConnection::getInstance()->getAllUnion4Captive();
 }
 
 void toAllianceCaptiveDetail(const ui::Widget& root, const UnionBean& alliance) {
   switchUnionCaptivePanel(root, kMemberList);
   root.find("lbTitle")->setText(alliance.name);
-  showWait(strf("正在读取『%s』成员列表", alliance.name));
+  showWait(strf("正在读取『%s』成员列表", alliance.name), kMembersWaitTag);
   MyHttpConnection::getInstance()->sendGetCanCaptiveAllianceMembers(alliance.unionId);
 }
 
@@ -73,6 +77,8 @@ void refreshAllianceList4Captive(const ui::Widget& root, const std::vector<Union
            });
 }
 
+void toFight4CatchCaptive(int userId) { TransitonScene::switchTo(kCaptureScene, userId); }
+
 void showMember(const ui::Widget& row, const CanCaptiveAllianceMemberBean& member) {
   constexpr int kContested = 2;
   constexpr int kTaken = 3;
@@ -80,6 +86,8 @@ void showMember(const ui::Widget& row, const CanCaptiveAllianceMemberBean& membe
   row.find("lbNickName")->setText(member.nickname);
   row.find("atlasLabelLevel")
       ->setText(strf("%d", MyUtil::getLevelByExperience(static_cast<double>(member.experience))));
+  row.find("ivPowerIcon")->setPicture(MyUtil::getPowerIconFrameName(static_cast<float>(member.power)));
+  row.find("ivPowerIcon")->setScale(0.5F);
   row.find("lbPower")->setText(MyUtil::getRankString(static_cast<float>(member.power)));
   const bool contested = member.captiveState == kContested;
   row.find("lbState")->setText(contested ? "" : member.captiveInfo);
@@ -87,7 +95,7 @@ void showMember(const ui::Widget& row, const CanCaptiveAllianceMemberBean& membe
   row.find("lbOtherProcess")->setText(contested ? member.other : "");
   row.find("lbVs")->setVisible(contested);
   row.find("btnFight")->setActive(member.captiveState != kTaken);
-  onClick(row.find("btnFight"), [id = member.userId] { TransitonScene::switchTo(kCaptureScene, id); });
+  onClick(row.find("btnFight"), [id = member.userId] { toFight4CatchCaptive(id); });
 }
 
 auto showCaptivity(const char* label) {
@@ -122,7 +130,7 @@ void assembleUnionCaptivePanel(ui::Widget& host) {
     onClick(root->find(button), toInstroductionDialong);
   }
   switchUnionCaptivePanel(*root, kCaptiveList);
-  showWait(localText("loading"));
+  showWait(localText("loading"), kCentreWaitTag);
   MyHttpConnection::getInstance()->sendOpenCaptiveCenter();
 }
 
@@ -130,18 +138,20 @@ void onReply(const TQMessage& reply) {
   Centre& centre = *singleton<Centre>();
   if (!centre.root) return;
   if (reply.cmd == "unions") {
+    runningScene()->removeChildByTag(kAlliancesWaitTag);
     refreshAllianceList4Captive(*centre.root, MyJsonUtil::parseUnionList(reply.detail));
   } else if (reply.cmd == "getMembers") {
+    runningScene()->removeChildByTag(kMembersWaitTag);
     fillList(*centre.root, "listViewAllianceMember", "publish/layoutCanCaptiveAllianceMemberItem.ExportJson",
              MyJsonUtil::parseCanCaptiveAllianceMembers(reply.detail), showMember);
   } else if (reply.cmd == "openCaptiveCenter") {
+    runningScene()->removeChildByTag(kCentreWaitTag);
     centre.record = MyJsonUtil::parseOpenCaptiveCenter(reply.detail).value_or(CaptiveCenterBean());
     refreshCaptiveCenter(*centre.root, centre.record);
-  } else {
-    return;
   }
-  runningScene()->removeChildByTag(kWaitTag);
 }
+
+void toRescure(int captiveTag) { TransitonScene::switchTo(kRescueScene, captiveTag); }
 
 void showMyCaptive() {
   std::vector<CaptiveOfUnion> own = singleton<Centre>()->record.captiveOfUnion;

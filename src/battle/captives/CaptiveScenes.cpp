@@ -2,20 +2,19 @@
 
 #include "alliance/Captives.h"
 #include "alliance/UnionEventHandler.h"
+#include "alliance/UnionReplies.h"
 #include "battle/BattleHud.h"
 #include "battle/ResultFrame.h"
 #include "battle/TroopTile.h"
 #include "battle/attack/AttackResult.h"
 #include "data/MyGameInfo.h"
 #include "data/records/BaseRecords.h"
-#include "data/replies/UnionReplies.h"
 #include "engine/platform/Audio.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TextField.h"
 #include "framework/bus/TQMessage.h"
-#include "framework/dialogs/Notices.h"
 #include "framework/timers/TQTimer.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "net/ChatUtil.h"
@@ -34,15 +33,16 @@ BattleBase withoutLoot(BattleBase base) {
   return base;
 }
 
+// The alliance window may open over the battle's result, and it needs its replies here as at home. Every alliance
+// reply stops here; pushes go on, and the push trigger keeps the applications that are pushed.
 class UnionHelperTrigger : public MyBaseTrigger {
  public:
   bool excuteMsg(MyBaseMessage* message) override {
     const auto* reply = as<TQMessage>(message);
-    if (!reply || reply->type != MessageType::UnionReply) return false;
-    Captives::onReply(*reply);
-    if (reply->cmd == "pagging") unionEventHandler()->toUnionRank(MyJsonUtil::parseUnionList(reply->detail));
-    if (reply->cmd == "reinforceArmy") MyUtil::addToast(reply->succ ? "援助成功" : reply->msg);
-    return true;
+    if (!reply) return false;
+    const UnionReplies::Route* route = UnionReplies::find(*reply);
+    if (route && !route->consumes) route->handle(*reply, {});
+    return reply->type == MessageType::UnionReply;
   }
 };
 

@@ -25,6 +25,14 @@ struct UnionBean {
   std::int64_t glory = 0;
 };
 
+// What another alliance tells of itself. Nothing fills one yet.
+struct AsyUnionBean {
+  std::string name;
+  std::string desc;
+  std::string notice;
+  std::string emblem;
+};
+
 struct MyMemberBean {
   std::string userId;  // in decimal
   std::string nickname;

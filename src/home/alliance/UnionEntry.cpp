@@ -59,37 +59,24 @@ void lookUpAndOpen(StartScene* scene) {
 }
 
 void toUnionMainUI(StartScene* scene) {
-  unionEventHandler()->closeUnionLayer();
   scene->removeWaitMenu();
   scene->cancelAllDialog();
-  Audio::playEffect("sounds/sfx_army.mp3");
-  MyHttpConnection::getInstance()->getAllUnionByPage(1, UnionEventHandler::kListPageSize);
-  unionEventHandler()->processUnionRequest(UnionTab::Info);
+  unionEventHandler()->reopen();
 }
 
-void createUnionResult(StartScene* scene, bool success, const std::string& message) {
-  scene->removeWaitMenu();
-  if (!success) return scene->showTip(message, 10);
-  MyGameInfo& player = *MyGameInfo::getInstance();
-  player.changeResource(ResourceType::kDiamond, -player.args.createUnionExpendDiamond);
-  player.changeResource(ResourceType::kGlory, -player.args.createUnionExpendGlory);
-  player.changeResource(ResourceType::kIron, -player.args.createUnionExpendIron);
-  toUnionMainUI(scene);
-}
-
-void addUnionLayerInAvatar(StartScene* scene) {
+void showUnionBadge(StartScene* scene) {
   removeBadge(scene);
   const UnionBean& alliance = MyGameInfo::getInstance()->unionBean;
   if (alliance.name.empty()) return;
   if (const HomeHud* hud = scene->getHud()) {
     hud->getAvatarFrame()->addAnchored(createBadge(alliance), Anchor::Left, {0, -17});
   }
-  TQChatHandler::getInstance()->sendAddUnion(alliance.name);
 }
 
-void removeUnionLayerInAvatar(StartScene* scene) {
-  removeBadge(scene);
-  TQChatHandler::getInstance()->sendExitUnion(MyGameInfo::getInstance()->unionBean.name);
+void addUnionLayerInAvatar(StartScene* scene) {
+  showUnionBadge(scene);
+  const std::string& name = MyGameInfo::getInstance()->unionBean.name;
+  if (!name.empty()) TQChatHandler::getInstance()->sendAddUnion(name);
 }
 
 }  // namespace AllianceEntry
