@@ -53,6 +53,8 @@ class TransitonScene : public TQBaseScene {
   void setResponse(std::string reply) { payload_ = std::move(reply); }
   // Takes bits of Awaited.
   void markArrived(unsigned replies) { arrived_ |= replies; }
+  // After a new login. The connection repeats only its cached request, and the home base waits for the alliance too.
+  void askAgainForAlliance() const;
 
   void onEnterTransitionFinished() override;
 
@@ -68,6 +70,7 @@ class TransitonScene : public TQBaseScene {
   const TransitionTarget* target_;  // null for an unknown code
   Payload payload_;
   unsigned arrived_ = 0;
+  bool requested_ = false;
   bool sheetsLoaded_ = false;
   Ref<Node> tip_;
   TriggerRegistration trigger_;

@@ -2,11 +2,13 @@
 
 #include <numeric>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TextField.h"
+#include "shell/TransitonScene.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Stage.h"
 #include "tools/drive/Steps.h"
@@ -126,12 +128,35 @@ class Monkey {
   RandomStream random_;
 };
 
+// A loading screen that the player cannot leave. Lost connections and slow replies end within seconds, so a minute
+// of game time means that the transition waits for a reply that will never come.
+class WaitWatch {
+ public:
+  void check() {
+    auto* transition = as<TransitonScene>(runningScene());
+    if (transition != transition_.get()) {
+      transition_ = transition;
+      sinceMs_ = Clock::nowMs();
+    } else if (transition && Clock::nowMs() - sinceMs_ > kLongestWaitMs) {
+      throw StepFailure(strf("the loading screen for scene %d has stayed for a minute", transition->getCode()));
+    }
+  }
+
+ private:
+  static constexpr int64_t kLongestWaitMs = 60'000;
+
+  Weak<TransitonScene> transition_;
+  int64_t sinceMs_ = 0;
+};
+
 }  // namespace
 
 void runMonkey(Stage& stage, int steps, uint64_t seed) {
   Monkey monkey(stage, seed);
+  WaitWatch waitWatch;
   for (int i = 0; i < steps; ++i) {
     monkey.act();
     stage.checkAssets();
+    waitWatch.check();
   }
 }

@@ -47,6 +47,7 @@ void reconnect(bool reloadHome) {
     TransitonScene::switchTo(SceneCode::Home);
   } else {
     server().sendCacheCmd();
+    if (const auto* transition = as<TransitonScene>(runningScene())) transition->askAgainForAlliance();
   }
   restartChat();
 }
