@@ -1,6 +1,4 @@
 #include "net/chatpanel/ChatPanel.h"
-#include "home/AllianceEntry.h"
-#include "home/StartScene.h"
 
 #include <algorithm>
 
@@ -12,6 +10,7 @@
 #include "framework/dialogs/Tips.h"
 #include "framework/util/Sounds.h"
 #include "framework/util/TQUtil.h"
+#include "home/AllianceEntry.h"
 #include "home/Mail.h"
 #include "home/StartScene.h"
 #include "net/chat/TQChatMsg.h"
