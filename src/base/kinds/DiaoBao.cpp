@@ -8,8 +8,8 @@
 #include "battle/MyBattleBuilding.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/text/Label.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/text/Label.h"
 
 namespace kinds {
 namespace {
