@@ -26,7 +26,8 @@ namespace {
 
 constexpr char kAppearSound[] = "sounds/sfx_missionAppear.mp3";
 constexpr float kPitch = 100;
-constexpr int kPlacesInColumn = 5;
+// The bottom corner is left to the map: the attackers gather there.
+constexpr int kPlacesInColumn = 4;
 constexpr int kSlideActionTag = 1061;
 
 // The column runs on beside itself rather than out of the window.
