@@ -166,7 +166,9 @@ TEST_F(BuildingTest, AGarrisonTakesOneTypeForEachOpenSlot) {
   EXPECT_FALSE(station(12)) << "no slot is left";
   ASSERT_TRUE(accepted("building.unlockStationUnit", {{"tag", 54}, {"index", 1}}));
   EXPECT_TRUE(station(12));
-  EXPECT_THAT(shown(1)["stationArmy"], Holds({{"currentStationTypeCount", 2}}));
+  const Json garrison = shown(1)["stationArmy"];
+  EXPECT_THAT(garrison, Holds({{"currentStationTypeCount", 2}}));
+  EXPECT_GT(garrison["stationArmyBeans"].items().at(0)["life"].asDouble(), 0) << "for an attacker without such troops";
   EXPECT_EQ(profile().diamond, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "server/commands/building/Site.h"
 #include "server/model/Army.h"
 #include "server/model/BaseDamage.h"
+#include "server/model/UnitTypes.h"
 
 namespace server {
 namespace {
@@ -92,12 +93,18 @@ void unlockSlot(Request& request) {
   ++open;
 }
 
+// With the life and damage of each troop, so that an attacker who has no such troops can still fight them.
 void showGarrison(const BuildingShown& event) {
   if (!holdsGarrison(event.building.tag)) return;
   Json::Array slots;
   for (const Squad& squad : event.owner.saved<Garrisons>().squads) {
     if (squad.buildingId != event.building.id) continue;
-    slots.push_back({{"cardId", squad.cardId}, {"count", squad.count}, {"level", levelOf(event.owner, squad.cardId)}});
+    const int level = levelOf(event.owner, squad.cardId);
+    Json slot{{"cardId", squad.cardId}, {"count", squad.count}, {"level", level}};
+    if (const UnitDefinition* unit = findUnitType(event.owner.world(), squad.cardId)) {
+      slot.set("life", unit->getLife(level)).set("damage", unit->getDamage(level));
+    }
+    slots.push_back(std::move(slot));
   }
   event.record.set("stationArmy", {{"stationId", event.building.id},
                                    {"maxStationTypeCount", kSlots},

@@ -17,6 +17,7 @@
 #include "engine/ui/Widgets.h"
 #include "framework/effects/TQActions.h"
 #include "framework/effects/TQAnimateFX.h"
+#include "framework/timers/CountDownFunc.h"
 #include "framework/timers/WidgetTimers.h"
 #include "framework/util/Sounds.h"
 #include "framework/widgets/Bars.h"
@@ -41,15 +42,35 @@ const UnionBean& alliance() { return MyGameInfo::getInstance()->unionBean; }
 
 void gatherAt(Point tile) { server().sendUionFightgather(LumetNative::userId(), state().room.roomId, tile); }
 
-// One copy of the layout's hidden row for each player of both sides.
+constexpr int kRosterTag = 1003;
+constexpr int kGatherTipTag = 1002;
+
+// Where a side's players are listed, and the file whose hidden row each of them copies.
+struct Listing {
+  const char* lists[2];
+  const char* models[2];
+  const char* file;
+};
+constexpr Listing kRoster{{"panel_left", "panel_right"},
+                          {"list_item_left", "list_item_right"},
+                          "publish/layout_union_challenge_scene_ui_item.ExportJson"};
+constexpr Listing kResult{{"listview_left", "listview_right"},
+                          {"panel_result_item_left", "panel_result_item_right"},
+                          "publish/layout_union_challenge_items.ExportJson"};
+
+// One copy of a hidden row for each player of both sides, the own alliance on the left.
 template <class Fill>
-void listPlayers(const ui::Widget& root, Fill fill) {
-  for (const auto& [list, side] :
-       {std::pair{"list_left", &state().room.matchListA}, {"list_right", &state().room.matchListB}}) {
-    for (const auto& [userId, player] : *side) {
-      ui::Widget* row = root.find<ui::ListView>(list)->pushItem(root.find("list_item")->clone());
+void listPlayers(const ui::Widget& root, const Listing& listing, Fill fill) {
+  const ui::Widget* models = ui::loadLayout(listing.file);
+  const CHAPRoomBean::Side* sides[] = {&state().room.matchListA, &state().room.matchListB};
+  for (int side = 0; side < 2; ++side) {
+    auto* list = root.find<ui::ListView>(listing.lists[side]);
+    for (int index = 0; const auto& [userId, player] : *sides[side]) {
+      ui::Widget* row = list->pushItem(models->find(listing.models[side])->clone());
       row->setActive(true);
       row->setTag(userId);
+      row->setGravity(side == 0 ? Align::Left : Align::Right);
+      if (index++ > 0) row->setMargin({.top = 5});
       row->find("label_name")->setText(player.userName);
       const std::string portrait = MyUtil::getBpByUnitCardIdFileName(player.creatorId);
       if (!portrait.empty()) row->find("img_soldier")->setPicture(portrait);
@@ -84,6 +105,10 @@ UnionChallengeScene::UnionChallengeScene() : map_(MyUnionChallengeMap::create("m
 
   ui_ = add(ui::TouchGroup::create(TouchPriority::Hud), {}, 5)
             ->addCentred("publish/layout_union_challenge_scene_ui.ExportJson");
+  ui_->find("atlas_time")->setText("");
+  ui_->find("atlas_time")->setVisible(false);
+  ui_->find("img_time")->setVisible(false);
+  ui_->find("panel_left")->setTag(kRosterTag);
   ui::Widget* camera = ui_->find("btn_camera");
   UnionDialogs::onClick(camera, [this, camera] {
     cameraFollows_ = !cameraFollows_;
@@ -99,12 +124,22 @@ UnionChallengeScene::~UnionChallengeScene() { server().resetOrders(); }
 
 void UnionChallengeScene::addStartBean(const std::vector<RolerStartBean>& starts) {
   if (starts.empty() || !squads_.empty()) return;
-  listPlayers(*ui_, [](const ui::Widget& row, const CHAPMatchItem& player) {
+  listPlayers(*ui_, kRoster, [](const ui::Widget& row, const CHAPMatchItem& player) {
     row.find("label_num")->setText(strf("%d", player.creatorNum));
   });
   ui_->find("btn_camera")->setActive(true);
-  ui_->find("atlas_time")->setText(strf("%d", state().battleTime));
   Audio::playMusic(Sound::kBattleMusic, true);
+  ui::Widget* clock = ui_->find("atlas_time");
+  clock->setVisible(true);
+  ui_->find("img_time")->setVisible(true);
+  clock->setText(strf("%d", state().battleTime));
+  if (state().battleTime > 0) {
+    CountDownFunc* countdown = clock->add(CountDownFunc::create(static_cast<float>(state().battleTime), false), {});
+    countdown->setTimeDownEvent([clock = Weak<ui::Widget>(clock)](CountDownFunc* counter) {
+      if (clock) clock->setText(strf("%d", static_cast<int>(counter->getValue())));
+    });
+    countdown->run(1, 1);
+  }
   for (const RolerStartBean& start : starts) addSquad(start);
 }
 
@@ -152,8 +187,13 @@ void UnionChallengeScene::addSkills(const RolerStartBean& own) {
 void UnionChallengeScene::useSkill(int skill, ui::Widget* button, int cooldown) {
   setReady(button, false);
   if (skill == kGather) {
-    Node* tip =
-        button->add(Label::create("选择集结点", 24, Color::Yellow), {button->getWidth() / 2, button->getHeight() + 24});
+    ui_->removeChildByTag(kGatherTipTag);
+    ui::Widget* tip = ui::loadLayout("publish/layout_util_items.ExportJson")->find("img_tips")->clone();
+    tip->setActive(true);
+    tip->find("label_info")->setText("选择集结点");
+    tip->setAnchorPoint({0.5F, 0});
+    const Rect place = button->getWorldBox();
+    ui_->add(tip, {place.center().x, place.maxY()}, 10, kGatherTipTag);
     tip->runAction(bob());
     return map_->awaitPick([tip, button, cooldown](Point tile) {
       gatherAt(tile);
@@ -229,19 +269,25 @@ void UnionChallengeScene::cameraFollower() {
 }
 
 void UnionChallengeScene::receiveMassMsg(const MassInfoBean& call) {
-  const ui::Widget* caller = ui_->find("list_left")->findByTag(call.userId);
+  const ui::Widget* caller = ui_->findByTag<ui::Widget>(kRosterTag)->findByTag(call.userId);
   if (!caller) return;
   ui::Widget* tip = ui_->find("btn_mass_tip_left")->clone();
   tip->setActive(true);
-  tip->setText(call.msg);
-  const Rect row = caller->getWorldBox();
-  const Point hidden{-tip->getWidth() / 2, row.center().y};
-  ui_->add(tip, hidden)
-      ->runAction(act::sequence({act::easeElasticOut(act::moveTo(1, {row.maxX() + tip->getWidth() / 2, hidden.y})),
-                                 act::delay(3), act::moveTo(1, hidden), TQRemoveFromParentsAction::create()}));
+  tip->setTag(call.userId);
+  tip->find("label_tips")->setText(call.msg);
+  tip->find("img_tips")
+      ->runAction(act::repeatForever(act::sequence({act::scaleTo(0.5F, 1.5F), act::scaleTo(0.5F, 1)})));
+  // From behind the caller's row to its right, and back.
+  const Rect row = caller->getBoundingBox();
+  const Point hidden{row.maxX() - tip->getWidth(), row.center().y};
+  ui_->find("panel_tips")
+      ->add(tip, hidden)
+      ->runAction(act::sequence({act::easeElasticOut(act::moveTo(1, {row.maxX(), hidden.y})), act::delay(3),
+                                 act::easeElasticIn(act::moveTo(1, hidden)), TQRemoveFromParentsAction::create()}));
   tip->onTap([tip, tile = call.pos] {
     gatherAt(tile);
     tip->setTouchable(false);
+    tip->stopAllActions();
     tip->runAction(act::sequence({act::fadeOut(0.5F), TQRemoveFromParentsAction::create()}));
   });
 }
@@ -259,8 +305,10 @@ void UnionChallengeScene::endFight() {
   root->find("label_unionName")->setText(alliance().name);
   if (!alliance().emblem.empty()) root->find("img_emblem")->setPicture(alliance().emblem);
   root->find("atlasLabel_cost")->setText(strf("%d", startTime_ < 0 ? 0 : startTime_ - room.timeLeft));
-  listPlayers(*root, [](const ui::Widget& row, const CHAPMatchItem& player) {
+  root->find("img_bling")->runAction(act::repeatForever(act::rotateBy(50, 360)));
+  listPlayers(*root, kResult, [](const ui::Widget& row, const CHAPMatchItem& player) {
     row.find("label_num")->setText(strf("%d 兵力", player.creatorNum));
+    row.find("label_power")->setText("");
     row.find("atlasLabel_score")->setText(strf("%d", player.score));
   });
 }

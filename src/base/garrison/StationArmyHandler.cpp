@@ -143,15 +143,31 @@ void displayStationArmyLayer(MyBuilding* building) {
     }
   }
 
-  for (const CreatorInfoBean* card : player().creatorInfoBeans) {
+  auto* list = root->find<ui::ScrollView>("scroll_view");
+  const ui::Widget* model =
+      ui::loadLayout("publish/layout_union_challenge_items.ExportJson")->find("panel_scrollView_item");
+  // Each tile with its gaps.
+  const Size item{model->getWidth() + 30, model->getHeight() + 20};
+  const auto rows = static_cast<float>((player().creatorInfoBeans.size() + 4) / 5);
+  list->setInnerSize({list->getWidth(), item.height * rows});
+  for (int k = 0; const CreatorInfoBean* card : player().creatorInfoBeans) {
     const int cardId = card->getCardId();
     if (std::ranges::count(kInfantry, cardId) == 0 || !card->getCreator()) continue;
-    ui::Widget* tile = createArmyTile(cardId, card->getLevel(), card->availableCount);
-    auto* list = root->find<ui::ScrollView>("scroll_view");
-    list->add(tile, {50 + 150 * static_cast<float>(list->getWidgets().size()), 60});
-    tile->find("lab_name")->setText(card->getCreator()->name);
-    tile->find("btn_base_bing")->setDimmed(card->availableCount <= 0);
-    UnionDialogs::onClick(tile->find("btn_base_bing"), guarded(building, [=] { addArmyToStation(*building, cardId); }));
+    ui::Widget* tile = model->clone();
+    tile->setActive(true);
+    list->add(tile, {static_cast<float>(k % 5) * item.width + 100,
+                     list->getInnerSize().height - static_cast<float>(k / 5 + 1) * item.height});
+    ++k;
+    const std::string portrait = MyUtil::getBpByUnitCardIdFileName(cardId);
+    if (!portrait.empty()) tile->find("btn/img_army")->setPicture(portrait);
+    tile->find("label_name")->setText(card->getCreator()->name);
+    tile->find("label_lv")->setText(strf("Lv%d", card->getLevel()));
+    tile->find("label_sum")->setText(strf("x%d", card->availableCount));
+    if (card->availableCount <= 0) {
+      for (const char* part : {"btn/img_army", "label_name", "label_lv", "label_sum"})
+        tile->find(part)->setOpacity(130);
+    }
+    UnionDialogs::onClick(tile->find("btn"), guarded(building, [=] { addArmyToStation(*building, cardId); }));
   }
 }
 

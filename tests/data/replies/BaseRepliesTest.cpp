@@ -47,7 +47,8 @@ TEST(BaseReplies, TheHomeReplyFillsThePlayerAndArmsGarrisonsFromItsCards) {
       {"stationUnlockInfo",
        pack(R"([{"buildingTag":56,"unlockUnits":[{},{"unlock":true,"capacity":8},{},{},{},{}]}])")},
       {"buildingStyle", pack(R"([{"id":12,"tag":56,"x":3,"stationArmy":{"currentStationTypeCount":9,
-          "stationArmyBeans":[{"cardId":11,"count":4,"level":1},{"cardId":11,"count":0},{},{},{},{}]}}])")},
+          "stationArmyBeans":[{"cardId":11,"count":4,"level":1},{"cardId":11,"count":0},
+          {"cardId":99,"count":2,"level":3,"life":50,"damage":3},{},{},{}]}}])")},
   };
   const HomeBase base = parseNativeInfo(reply.text()).value();
 
@@ -65,6 +66,10 @@ TEST(BaseReplies, TheHomeReplyFillsThePlayerAndArmsGarrisonsFromItsCards) {
   EXPECT_EQ(garrison.slots[0].life, 110);
   EXPECT_EQ(garrison.slots[0].damage, 7);
   EXPECT_FALSE(garrison.slots[1].station);
+  // Troops that the player has no card for keep what the record says of them.
+  EXPECT_EQ(garrison.slots[2].count, 2);
+  EXPECT_EQ(garrison.slots[2].life, 50);
+  EXPECT_EQ(garrison.slots[2].damage, 3);
 }
 
 TEST(BaseReplies, AnUnfinishedHomeReplyChangesNothing) {
