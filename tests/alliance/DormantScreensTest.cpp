@@ -29,6 +29,7 @@
 #include "net/ownaccount/ServerScene2.h"
 #include "net/wire/JsonNode.h"
 #include "shell/bridge/HostClasses.h"
+#include "shell/bridge/LumetNative.h"
 #include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
 #include "tests/data/Fixtures.h"
@@ -50,6 +51,13 @@ struct Screen {
 std::string serverAddress;
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+// Publishes the fixture's own tools to the openers.
+struct Stage : StageTest {
+  using StageTest::findShown;
+  using StageTest::seconds;
+  using StageTest::tap;
+};
 
 Ref<TQMessage> warMessage(const char* command, const char* detail, bool succ = true) {
   Ref<TQMessage> message = TQMessage::create();
@@ -81,7 +89,25 @@ void openCaptiveCentre() {
   SpriteFrameCache::getInstance()->addSheet("ui/resourceIcon.plist");
   Captives::assembleUnionCaptivePanel(*host);
   answerCaptives("openCaptiveCenter", R"({"memberCount":9,
-      "beenCaptiveOfUnion":[{"captiveNickname":"小豆子","masterNickname":"老狼"}]})");
+      "beenCaptiveOfUnion":[{"captiveNickname":"小豆子","masterNickname":"老狼"}],
+      "captiveOfUnion":[{"captiveNickname":"二狗","masterNickname":"我","masterUserId":5},
+                        {"captiveNickname":"三毛","masterNickname":"小豆子","masterUserId":6}]})");
+}
+
+// The alliances whose members may be taken, and then the members of one.
+void openCaptiveAlliances() {
+  openCaptiveCentre();
+  Stage::tap("抓俘虏");
+  answerCaptives("unions", R"({"list":[{"unionId":4,"name":"独立团"},{"unionId":5,"name":"铁军"}]})");
+}
+
+void openCaptiveMembers() {
+  openCaptiveAlliances();
+  Stage::tap("查看");
+  answerCaptives("getMembers", R"({"members":{"list":[
+      {"userId":7,"nickname":"老狼","captiveState":1,"captiveInfo":"可以抓捕","experience":1200,"power":300},
+      {"userId":8,"nickname":"老虎","captiveState":2,"myself":"2/5","other":"1/5","power":9000},
+      {"userId":9,"nickname":"老鹰","captiveState":3,"captiveInfo":"已被俘虏"}]}})");
 }
 
 void loadSheets(const SheetGroup& sheets) {
@@ -100,13 +126,6 @@ void loseCaptiveBattle() {
   for (int i = 0; i < 150; ++i) Director::getInstance()->step();
   battle->surrender();
 }
-
-// Publishes the fixture's own tools to the openers.
-struct Stage : StageTest {
-  using StageTest::findShown;
-  using StageTest::seconds;
-  using StageTest::tap;
-};
 
 void fill(std::string_view placeholder, std::string_view text) {
   Stage::tap(placeholder);
@@ -216,15 +235,21 @@ void openDemonstrationBase() {
 }
 
 const Screen kScreens[] = {
-    {"CaptiveCentre", openCaptiveCentre, {"被俘的盟友(1/9)", "『小豆子』被『老狼』俘虏"}, {"抓俘虏"}, {"union.unions"}},
-    {"CaptiveTargets",
+    {"CaptiveCentre",
+     openCaptiveCentre,
+     {"被俘的盟友(1/9)", "『小豆子』被『老狼』俘虏", "联盟的俘虏(2)"},
+     {"抓俘虏"},
+     {"union.unions"}},
+    {"CaptiveAlliances", openCaptiveAlliances, {"独立团", "铁军"}, {"查看"}, {"union.getMembers"}},
+    {"CaptiveMembers", openCaptiveMembers, {"铁军", "老狼", "可以抓捕", "2/5", "VS", "已被俘虏"}, {}, {}},
+    {"MyCaptives",
      [] {
+       LumetNative::setUserId(5);
        openCaptiveCentre();
-       answerCaptives("getMembers", R"({"members":{"list":[{"nickname":"老狼","captiveState":2,"myself":"1/5"}]}})");
        Captives::showMyCaptive();
      },
-     {"我的俘虏"},
-     {},
+     {"我的俘虏", "『二狗』被『我』俘虏"},
+     {"unionClose.png"},
      {}},
     {"CaptiveSelection",
      [] {
