@@ -70,9 +70,8 @@ MyBattleState* createFirstBattleState(const KindSetup& setup) {
   return BeAttackState::create(BuildingStateId::kWorking, setup.kind.picture.create(), baseLife);
 }
 
-MyBattleBuilding* createBattleForm(const BuildingBean& record, float trophyRate, BattleMode mode,
-                                   std::vector<Ref<MyBattleBuilding>>* guns, bool showSummary) {
-  const BuildingKind* kind = BuildingKind::find(record.tag);
+MyBattleBuilding* createBattleForm(const BuildingKind* kind, const BuildingBean& record, float trophyRate,
+                                   BattleMode mode, std::vector<Ref<MyBattleBuilding>>* guns, bool showSummary) {
   if (!kind) return nullptr;
   const KindSetup setup{.kind = *kind,
                         .row = kind->getServerBuilding(),
@@ -96,6 +95,12 @@ MyBattleBuilding* createBattleForm(const BuildingBean& record, float trophyRate,
   return building;
 }
 
+// The variant is no row of the table.
+const BuildingKind& demonstrationHeadquarters() {
+  static const BuildingKind kind = kinds::ZhiHuiSuo();
+  return kind;
+}
+
 }  // namespace
 
 namespace MyGameFactory {
@@ -107,8 +112,16 @@ MyBuilding* createNormal(int tag, int level) {
 }
 
 MyBuilding* createDemonstrationHeadquarters(int level) {
-  static const BuildingKind kind = kinds::ZhiHuiSuo();
+  const BuildingKind& kind = demonstrationHeadquarters();
   return createHomeForm({.kind = kind, .row = kind.getServerBuilding(), .record = {.tag = kind.tag, .level = level}});
+}
+
+MyBattleBuilding* createDemonstrationBattleHeadquarters(const BuildingBean& record, float trophyRate) {
+  return createBattleForm(&demonstrationHeadquarters(), record, trophyRate, BattleMode::Ordinary, nullptr, true);
+}
+
+MyBuildingCard* createDemonstrationHeadquartersCard(const std::function<void(MyBuildingCard*)>& onPick) {
+  return MyBuildingCard::create(demonstrationHeadquarters(), onPick);
 }
 
 MyBuilding* createBuildingByBean(const BuildingBean& record, std::vector<Ref<MyBuilding>>* guns) {
@@ -151,12 +164,12 @@ MyBuilding* createReadyToBuildByTag(int tag, int storageId) {
 
 MyBattleBuilding* createBattleBuildingByBean(const BuildingBean& record, float trophyRate,
                                              std::vector<Ref<MyBattleBuilding>>* guns, bool showSummary) {
-  return createBattleForm(record, trophyRate, BattleMode::Ordinary, guns, showSummary);
+  return createBattleForm(BuildingKind::find(record.tag), record, trophyRate, BattleMode::Ordinary, guns, showSummary);
 }
 
 MyBattleBuilding* createBattleBuildingByBeanHide(const BuildingBean& record, float trophyRate,
                                                  std::vector<Ref<MyBattleBuilding>>* guns, bool showSummary) {
-  return createBattleForm(record, trophyRate, BattleMode::HiddenWar, guns, showSummary);
+  return createBattleForm(BuildingKind::find(record.tag), record, trophyRate, BattleMode::HiddenWar, guns, showSummary);
 }
 
 std::vector<MyBuildingCard*> createAllCard(int category, const std::function<void(MyBuildingCard*)>& onPick) {

@@ -23,6 +23,9 @@ namespace MyGameFactory {
 // A working home building, without an id or a place.
 MyBuilding* createNormal(int tag, int level);
 MyBuilding* createDemonstrationHeadquarters(int level);
+// Its battle form and its card, which no screen shows.
+MyBattleBuilding* createDemonstrationBattleHeadquarters(const BuildingBean& record, float trophyRate);
+MyBuildingCard* createDemonstrationHeadquartersCard(const std::function<void(MyBuildingCard*)>& onPick);
 // In the record's state and place. A gun that the scene has to turn is also appended to `guns`.
 MyBuilding* createBuildingByBean(const BuildingBean& record, std::vector<Ref<MyBuilding>>* guns = nullptr);
 // In its placing state, for MyMap::startPlacing: a purchase when `storageId` is negative, else that reward.

@@ -1,20 +1,35 @@
 // Screens that no button leads to, so that no journey can reach them.
 
 #include "alliance/Captives.h"
+#include "alliance/UnionEventHandler.h"
 #include "alliance/UnionWar.h"
 #include "alliance/captives/UnionJoinScroll.h"
+#include "alliance/technology/Technology.h"
+#include "base/prototypes/MyComplexMap.h"
+#include "base/prototypes/NewMap.h"
+#include "base/prototypes/TiledMenus.h"
 #include "battle/CaptiveScenes.h"
 #include "data/MyGameInfo.h"
 #include "data/records/BaseRecords.h"
 #include "data/replies/BuildingReplies.h"
+#include "engine/core/Format.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Widgets.h"
 #include "framework/bus/MyMessageManage.h"
 #include "framework/bus/TQMessage.h"
+#include "framework/util/NTPTime.h"
+#include "home/StartScene.h"
 #include "net/PushTrigger.h"
 #include "net/connection/MyHttpConnection.h"
 #include "net/connection/ReplyRouting.h"
+#include "net/ownaccount/AccountForms.h"
+#include "net/ownaccount/ServerScene2.h"
 #include "net/wire/JsonNode.h"
+#include "shell/bridge/HostClasses.h"
+#include "shell/bridge/LumetNative.h"
 #include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
 #include "tests/data/Fixtures.h"
@@ -29,9 +44,20 @@ struct Screen {
   std::vector<const char*> shows;
   std::vector<const char*> taps;
   std::vector<std::string> sends;
+  bool connectsItself = false;  // the login screens, which refuse a connection that is open already
 };
 
+// Where the game server of the test listens.
+std::string serverAddress;
+
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+// Publishes the fixture's own tools to the openers.
+struct Stage : StageTest {
+  using StageTest::findShown;
+  using StageTest::seconds;
+  using StageTest::tap;
+};
 
 Ref<TQMessage> warMessage(const char* command, const char* detail, bool succ = true) {
   Ref<TQMessage> message = TQMessage::create();
@@ -63,7 +89,25 @@ void openCaptiveCentre() {
   SpriteFrameCache::getInstance()->addSheet("ui/resourceIcon.plist");
   Captives::assembleUnionCaptivePanel(*host);
   answerCaptives("openCaptiveCenter", R"({"memberCount":9,
-      "beenCaptiveOfUnion":[{"captiveNickname":"小豆子","masterNickname":"老狼"}]})");
+      "beenCaptiveOfUnion":[{"captiveNickname":"小豆子","masterNickname":"老狼"}],
+      "captiveOfUnion":[{"captiveNickname":"二狗","masterNickname":"我","masterUserId":5},
+                        {"captiveNickname":"三毛","masterNickname":"小豆子","masterUserId":6}]})");
+}
+
+// The alliances whose members may be taken, and then the members of one.
+void openCaptiveAlliances() {
+  openCaptiveCentre();
+  Stage::tap("抓俘虏");
+  answerCaptives("unions", R"({"list":[{"unionId":4,"name":"独立团"},{"unionId":5,"name":"铁军"}]})");
+}
+
+void openCaptiveMembers() {
+  openCaptiveAlliances();
+  Stage::tap("查看");
+  answerCaptives("getMembers", R"({"members":{"list":[
+      {"userId":7,"nickname":"老狼","captiveState":1,"captiveInfo":"可以抓捕","experience":1200,"power":300},
+      {"userId":8,"nickname":"老虎","captiveState":2,"myself":"2/5","other":"1/5","power":9000},
+      {"userId":9,"nickname":"老鹰","captiveState":3,"captiveInfo":"已被俘虏"}]}})");
 }
 
 void loadSheets(const SheetGroup& sheets) {
@@ -83,16 +127,129 @@ void loseCaptiveBattle() {
   battle->surrender();
 }
 
+void fill(std::string_view placeholder, std::string_view text) {
+  Stage::tap(placeholder);
+  if (TextField* field = TextField::focused()) field->insert(text);
+}
+
+// The alliance window on its technology panel, which its tab does not open yet.
+void openTechnology(AllianceTechnologyBean technology) {
+  UnionBean& own = MyGameInfo::getInstance()->unionBean;
+  own.unionId = 1;
+  own.name = "铁军";
+  own.emblem = "unionEmblem1.png";
+  own.role = UnionRole::kLeader;
+  own.oil = own.iron = own.diamond = 5000;
+  technology.tag = "TONGLING";
+  technology.name = "统领";
+  technology.intro = "每一级都让联盟多容纳几名成员";
+  technology.level = 2;
+  technology.additionStr = {"成员上限 +4"};
+  technology.needResource = {1, 2};
+  technology.needResourceCount = {800, 600};
+  technology.needTime = 5400;
+  MyGameInfo::getInstance()->allianceTechnologies = {technology};
+
+  unionEventHandler()->processUnionRequest(UnionTab::Info);
+  unionEventHandler()->findPanel(UnionTab::Info)->setActive(false);
+  ui::Widget* panel = unionEventHandler()->findPanel(UnionTab::Technology);
+  panel->setActive(true);
+  UnionTechnology::assembleUnionTech(panel);
+  Stage::seconds(0.5F);
+  Stage::tap("LV.2");
+}
+
+AllianceTechnologyBean raisable() {
+  AllianceTechnologyBean technology;
+  technology.nextAdditionStr = {"成员上限 +6"};
+  return technology;
+}
+
+AllianceTechnologyBean researching() {
+  AllianceTechnologyBean technology = raisable();
+  technology.startTime = 1000;
+  NTPTime::getInstance()->resetCurrentTime(1'801'000);
+  return technology;
+}
+
+template <class Map>
+Map* openMap() {
+  loadSheets(SheetGroups::kHome);
+  MyJsonUtil::loadBuiltInCatalogue();
+  Map* map = runningScene()->add(Map::create("map/ditu002.tmx"), {});
+  map->centerView();
+  return map;
+}
+
+void openComplexMap() {
+  MyComplexMap* map = openMap<MyComplexMap>();
+  static Ref<MyDeployBuildingButton> button;
+  button = MyDeployBuildingButton::getComplexBuildingCard({});
+  map->setDeployButton(button);
+  Stage::seconds(0.1F);
+  Stage::tap(winCenter());
+}
+
+// A wall piece that takes its own touches on a map of entities.
+void openDeviceMap() {
+  NewCreateMap* map = openMap<NewCreateMap>();
+  auto* entity = make<MyEntity>();
+  entity->install(make<PartInterface>(Point{28, 30}, Size{1, 1}));
+  auto* wall = MyContinueTiledMenuItemSprite::create("wall1");
+  wall->setNeighbours({.up = false, .down = false, .left = true, .right = true});
+  entity->install(make<NewMenuDevice>(wall));
+  map->addChild(entity);
+  map->showTip(map->transTiledToMap({26, 30}), 1, false);
+  MyMenu::create(map, MyTiledMenuItemSprite::create("songshu3.png"), {30, 28});
+}
+
+// The older title scene, on one server of the local host.
+ServerScene* openOlderTitle() {
+  hostClass(HostClass::kClientIndex).define("getServerItems", [](const auto&) {
+    return strf(R"([{"serverId": 1, "serverName": "第1区", "hostUrl": "%s"}])", serverAddress);
+  });
+  Settings::setString("s1_nickname", "老李");
+  ServerScene* title = ServerScene2::create();
+  Director::getInstance()->replaceScene(title);
+  Stage::seconds(1);
+  return title;
+}
+
+void openRegistration() {
+  AccountForms::toDisplayRegister(openOlderTitle());
+  Stage::seconds(1);
+  fill("输入4-11位", "laoli");
+  fill("输入6-11位", "hunter22");
+  fill("再次输入", "hunter22");
+}
+
+void openDemonstrationBase() {
+  loadSheets(SheetGroups::kHome);
+  MyJsonUtil::loadBuiltInCatalogue();
+  struct Demonstration : StartScene {
+    Demonstration() { StartScene::init(); }
+  };
+  Director::getInstance()->replaceScene(make<Demonstration>());
+  Stage::seconds(1);
+  Stage::tap("zhs1.png");
+}
+
 const Screen kScreens[] = {
-    {"CaptiveCentre", openCaptiveCentre, {"被俘的盟友(1/9)", "『小豆子』被『老狼』俘虏"}, {"抓俘虏"}, {"union.unions"}},
-    {"CaptiveTargets",
+    {"CaptiveCentre",
+     openCaptiveCentre,
+     {"被俘的盟友(1/9)", "『小豆子』被『老狼』俘虏", "联盟的俘虏(2)"},
+     {"抓俘虏"},
+     {"union.unions"}},
+    {"CaptiveAlliances", openCaptiveAlliances, {"独立团", "铁军"}, {"查看"}, {"union.getMembers"}},
+    {"CaptiveMembers", openCaptiveMembers, {"铁军", "老狼", "可以抓捕", "2/5", "VS", "已被俘虏"}, {}, {}},
+    {"MyCaptives",
      [] {
+       LumetNative::setUserId(5);
        openCaptiveCentre();
-       answerCaptives("getMembers", R"({"members":{"list":[{"nickname":"老狼","captiveState":2,"myself":"1/5"}]}})");
        Captives::showMyCaptive();
      },
-     {"我的俘虏"},
-     {},
+     {"我的俘虏", "『二狗』被『我』俘虏"},
+     {"unionClose.png"},
      {}},
     {"CaptiveSelection",
      [] {
@@ -111,6 +268,62 @@ const Screen kScreens[] = {
                                           {.name = "独立团", .emblem = "unionEmblem2.png"}}));
      },
      {"『铁军』", "百战百胜"},
+     {},
+     {}},
+    {"TechnologyTree",
+     [] {
+       openTechnology(raisable());
+       runningScene()->removeChildByTag(27);
+     },
+     {"统领", "LV.2"},
+     {"LV.2", "研究"},
+     {"union.upgradeUnionST"}},
+    {"TechnologyUpgrade", [] { openTechnology(raisable()); }, {"成员上限 +6", "1小时30分钟", "800"}, {}, {}},
+    {"TechnologyResearch",
+     [] { openTechnology(researching()); },
+     {"1小时"},
+     {"加速", "补全"},
+     {"union.upgradeAccelerateUnionST"}},
+    {"TechnologyMaxLevel", [] { openTechnology({}); }, {"已达到最高等级", "成员上限 +4"}, {}, {}},
+    {"ComplexMap", openComplexMap, {"greenTip.png", "by7.png"}, {"buildsure.png"}, {}},
+    {"DeviceMap", openDeviceMap, {"wall1lr.png", "greenTip.png", "songshu3.png"}, {"wall1lr.png"}, {}},
+    {"OlderTitle", [] { openOlderTitle(); }, {"ID:", "老李", "第1区"}, {"serverSelectButton.png"}, {}, true},
+    {"LoginForm",
+     [] { AccountForms::toDisplayLogin(openOlderTitle()); },
+     {"账 号:", "密 码:"},
+     {"serverLoginLabelButton.png"},
+     {"user.login"},
+     true},
+    {"RegistrationForm",
+     openRegistration,
+     {"确认密码:", "注:首次注册绑定"},
+     {"serverRegisterLabelButton.png"},
+     {},
+     true},
+    {"RegistrationConfirmation",
+     [] {
+       openRegistration();
+       Stage::tap("serverRegisterLabelButton.png");
+     },
+     {"账号:laoli", "密码:********", "昵称:老李"},
+     {"dialogsure.png"},
+     {"user.register"},
+     true},
+    {"DemonstrationBase", openDemonstrationBase, {"update_CN.png", "info_CN.png", "stationArmy_CN.png"}, {}, {}},
+    {"HeadquartersInformation",
+     [] {
+       openDemonstrationBase();
+       Stage::tap("info_CN.png");
+     },
+     {"耐久度:", "主基地"},
+     {},
+     {}},
+    {"HeadquartersUpgrade",
+     [] {
+       openDemonstrationBase();
+       Stage::tap("update_CN.png");
+     },
+     {"耐久度:", "基地作为通讯"},
      {},
      {}},
     {"WarMap", enterWar, {"选择战区"}, {"进攻", "撤退", "排 行"}, {"uf.roleforward", "uf.roletreat", "uf.getrank"}},
@@ -169,12 +382,22 @@ class DormantTest : public StageTest {
   void SetUp() override {
     loadCommonSheets();
     MyJsonUtil::parseUnitBeans(DataCompressionUtil::pack(R"([{"cid":11,"sfn":"bubing1"}])"));
+    serverAddress = server_.address();
+    if (connectsItself()) return;
     ASSERT_TRUE(MyHttpConnection::getInstance()->initSocket(server_.address(), 1));
     server_.accept();
+    accepted_ = true;
   }
+
+  virtual bool connectsItself() const { return false; }
 
   // The commands since the last call.
   std::vector<std::string> sent() {
+    if (!accepted_) {
+      if (!MyHttpConnection::isConn()) return {};
+      server_.accept();
+      accepted_ = true;
+    }
     MyHttpConnection::getInstance()->sendGetRewardList();
     MyHttpConnection::getInstance()->sendbyPipline();
     std::vector<std::string> commands;
@@ -187,9 +410,12 @@ class DormantTest : public StageTest {
 
  private:
   LoopbackPeer server_;
+  bool accepted_ = false;
 };
 
-class DormantScreensTest : public DormantTest, public testing::WithParamInterface<Screen> {};
+class DormantScreensTest : public DormantTest, public testing::WithParamInterface<Screen> {
+  bool connectsItself() const override { return GetParam().connectsItself; }
+};
 
 // Sees what the triggers older than the scene's are offered.
 class Witness : public MyBaseTrigger {

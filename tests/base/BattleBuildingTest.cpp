@@ -1,3 +1,5 @@
+#include "base/BaseCodes.h"
+#include "base/MyBuildingCard.h"
 #include "battle/BattleGround.h"
 #include "battle/DefendStates.h"
 #include "battle/MyBattleBuilding.h"
@@ -113,6 +115,22 @@ TEST_F(BattleBuildingTest, TheHiddenHeadquartersShowsItselfWhenHit) {
     stateOf(hidden).BeAttackState::beAttack(1e9);
     EXPECT_EQ(hidden->getCurrentState()->getId(), kRuin);
   }
+}
+
+TEST_F(BattleBuildingTest, TheDemonstrationHeadquartersFliesItsFlagFromTheMiddleAndKnowsNoDisguise) {
+  player().enemyOil = 1000;
+  player().enemyFlag = "flag1.png";
+  MyBattleBuilding* headquarters =
+      place(MyGameFactory::createDemonstrationBattleHeadquarters({.tag = kHeadquarters, .sid = kWorking}, 0.5F));
+  const Sprite* picture = headquarters->getCurrentState()->getItem();
+  EXPECT_EQ(picture->getPictureName(), "zhs1.png");
+  EXPECT_FLOAT_EQ(picture->getChildByTag(BuildingNode::kGuideArrow)->getScale(), 0.7F);
+  EXPECT_EQ(picture->getChildByTag(BuildingNode::kFlag)->getPosition(), picture->getContentSize().center());
+  EXPECT_FLOAT_EQ(player().robberOil, 150);
+
+  const MyBuildingCard* card = MyGameFactory::createDemonstrationHeadquartersCard({});
+  EXPECT_EQ(card->getUnlockLevel(), 0);
+  EXPECT_EQ(card->getLimit(), 0);
 }
 
 }  // namespace

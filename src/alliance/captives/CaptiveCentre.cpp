@@ -87,7 +87,6 @@ void showMember(const ui::Widget& row, const CanCaptiveAllianceMemberBean& membe
   row.find("atlasLabelLevel")
       ->setText(strf("%d", MyUtil::getLevelByExperience(static_cast<double>(member.experience))));
   row.find("ivPowerIcon")->setPicture(MyUtil::getPowerIconFrameName(static_cast<float>(member.power)));
-  row.find("ivPowerIcon")->setScale(0.5F);
   row.find("lbPower")->setText(MyUtil::getRankString(static_cast<float>(member.power)));
   const bool contested = member.captiveState == kContested;
   row.find("lbState")->setText(contested ? "" : member.captiveInfo);

@@ -32,7 +32,8 @@ void tip(const TQMessage& reply, const Hooks& /*hooks*/) { UnionDialogs::showTip
 
 void join(const TQMessage& reply, const Hooks& hooks) {
   UnionJsonUtil::parseUserUnion(reply.detail);
-  TQChatHandler::getInstance()->sendAddUnion(MyGameInfo::getInstance()->unionBean.name);
+  const std::string& name = MyGameInfo::getInstance()->unionBean.name;
+  if (!name.empty()) TQChatHandler::getInstance()->sendAddUnion(name);
   hooks.onMembership();
 }
 

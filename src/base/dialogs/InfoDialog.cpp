@@ -12,31 +12,33 @@
 
 namespace {
 
-// The window through which the page scrolls, from the dialog's centre.
+// The window through which the page scrolls, from the dialog's centre. The buttons and the price stand below it; a
+// headquarters, which has neither, gives its page the whole height.
 constexpr Rect kView{-300, -100, 590, 310};
+constexpr Rect kTallView{-300, -200, 590, 410};
 
 // The dialog with the kind's page, scrolled to its top.
-Node* createPageDialog(MyBuilding& building) {
+Node* createPageDialog(MyBuilding& building, const Rect& window = kView) {
   Node* dialog = MyUtil::getInfoDialog();
   Node* sheet = Node::create();
   const float bottom = KindPage::fill(*sheet, building, KindPage::Type::Info) - 8;
-  const Point hidden{0, std::max(kView.minY() - bottom, 0.F)};
+  const Point hidden{0, std::max(window.minY() - bottom, 0.F)};
 
   // The view counts in window coordinates, and the dialog comes to rest at the window's centre.
   TQScrollView* view = dialog->add(Node::create(), -winCenter())->add(TQScrollView::create(TouchPriority::Shell), {});
-  view->setContentSize(kView.size);
-  view->setMapSize({kView.size.width, kView.size.height + hidden.y});
-  view->setOriPosition(winCenter() + kView.origin);
+  view->setContentSize(window.size);
+  view->setMapSize({window.size.width, window.size.height + hidden.y});
+  view->setOriPosition(winCenter() + window.origin);
   view->setPosition(view->getOriPosition() - hidden);
-  view->add(sheet, hidden - kView.origin);
+  view->add(sheet, hidden - window.origin);
   return dialog;
 }
 
 }  // namespace
 
 Node* createInfoDialog(MyBuilding& building) {
+  if (building.getTag() == BuildingTag::kHeadquarters) return createPageDialog(building, kTallView);
   Node* dialog = createPageDialog(building);
-  if (building.getTag() == BuildingTag::kHeadquarters) return dialog;
 
   Node* menu = dialog->getChildByTag(DialogTag::kShellMenu);
   const bool recyclable = building.getKind().home.recyclable;

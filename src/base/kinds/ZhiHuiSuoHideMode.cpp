@@ -22,12 +22,15 @@ void addFlag(Node& picture, const std::string& flag, Point fromCentre) {
 // In the hidden war it passes for a bunker, as its working state, and changes to this one when it is hit.
 constexpr int kExposed = 568;
 
-// Until the fight begins, an arrow and a sight point it out.
-Sprite* createMarkedPicture(const KindSetup& setup) {
+// Until the fight begins, an arrow and a sight point it out. The demonstration base's arrow is the larger.
+constexpr float kArrowScale = 0.4F;
+constexpr float kDemonstrationArrowScale = 0.7F;
+
+Sprite* createMarkedPicture(const KindSetup& setup, float arrowScale) {
   Sprite* picture = setup.kind.picture.create();
   const Point top{picture->getWidth() / 2, picture->getHeight()};
   Sprite* arrow = picture->add(Sprite::create("newbiearrow.png"), top, 2, BuildingNode::kGuideArrow);
-  arrow->setScale(0.4F);
+  arrow->setScale(arrowScale);
   arrow->runAction(act::repeatForever(act::sequence(
       {act::easeInOut(act::moveTo(0.5F, top + Point{0, 20}), 2), act::easeInOut(act::moveTo(0.5F, top), 2)})));
   picture->add(Sprite::create("battleTipAim.png"), top - Point{0, 30}, 0, BuildingNode::kAimMarker)->setScale(0.5F);
@@ -35,11 +38,15 @@ Sprite* createMarkedPicture(const KindSetup& setup) {
 }
 
 // Its true self, in the open or behind the disguise.
-MyBattleState* createTrueState(const KindSetup& setup, int id) {
+MyBattleState* createTrueState(const KindSetup& setup, int id, float arrowScale = kArrowScale) {
   const float life = setup.kind.getLife(setup.record.level);
   if (setup.record.sid == BuildingStateId::kUnbuilt)
     return BeAttackState::create(id, Sprite::create(kinds::kScaffold4x4), life);
-  return ResourceOnlyBeRobberState::create(id, createMarkedPicture(setup), life);
+  return ResourceOnlyBeRobberState::create(id, createMarkedPicture(setup, arrowScale), life);
+}
+
+int openStateId(const KindSetup& setup) {
+  return setup.record.sid == BuildingStateId::kUnbuilt ? BuildingStateId::kUnbuilt : BuildingStateId::kWorking;
 }
 
 const BuildingKind& bunker() { return *BuildingKind::find(BuildingTag::kBunker); }
@@ -49,8 +56,7 @@ MyBattleState* createBattleState(const KindSetup& setup) {
     return BattleDefendHideState::create(BuildingStateId::kWorking, Sprite::create(bunker().picture.frame), 0,
                                          kinds::createBunkerWeapon(bunker(), setup.record.level), kExposed);
   }
-  const bool unbuilt = setup.record.sid == BuildingStateId::kUnbuilt;
-  return createTrueState(setup, unbuilt ? BuildingStateId::kUnbuilt : BuildingStateId::kWorking);
+  return createTrueState(setup, openStateId(setup));
 }
 
 void setBattleLevel(MyBattleBuilding& building) {
@@ -116,12 +122,20 @@ BuildingKind kinds::ZhiHuiSuoHideMode() {
   return kind;
 }
 
-// The demonstration base's: it flies its flag from the middle of its picture.
+// The demonstration base's: it flies its flag from the middle of its picture, and knows no hidden war.
 BuildingKind kinds::ZhiHuiSuo() {
   BuildingKind kind = ZhiHuiSuoHideMode();
   kind.home.finish = [](MyBuilding& building, const KindSetup&) {
     building.getNormalImage()->setCascadeColor(true);
     addFlag(*building.getNormalImage(), MyGameInfo::getInstance()->nationalFlag, {});
+  };
+  kind.battle.createState = [](const KindSetup& setup) {
+    return createTrueState(setup, openStateId(setup), kDemonstrationArrowScale);
+  };
+  kind.battle.finish = [](MyBattleBuilding& building, const KindSetup& setup) {
+    MyBattleState* state = building.getCurrentState();
+    addFlag(*state->getItem(), MyGameInfo::getInstance()->enemyFlag, {});
+    if (setup.record.sid == BuildingStateId::kWorking) stockLoot(as<ResourceOnlyBeRobberState>(state), setup.robRate);
   };
   kind.shop.card = {"zhs1.png"};
   kind.shop.cardLimit = Limit::None;

@@ -59,6 +59,9 @@ struct UfCreator {
   int doubskill = 0;
   int type = 0;
   int enemyId = 0;
+
+  // What a log needs to tell two types apart; it also logs it.
+  std::string toString() const;
 };
 
 // Where one unit stands at one moment of the stream.
