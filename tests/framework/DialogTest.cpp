@@ -97,4 +97,39 @@ TEST_F(DialogTest, LinesFadeAwayAndTheirStackFollowsTheScene) {
   EXPECT_FALSE(findShown("新"));
 }
 
+TEST_F(DialogTest, APlayerBubbleStaysClearOfTheSystemLineAndTheWarningShownWithIt) {
+  addloadSpeakerLayer(scene, "全服公告：今晚八点停机维护\n请各位指挥官提前下线");
+  addPlayerLoudSpeakerLayer(scene, "全体集合", MyGameInfo::kDefaultAvatar, "隔壁老王", "【1服】");
+  addWaringLayer(scene, "钢铁不足，无法升级");
+  seconds(1);
+  const Rect system = findShown("全服公告")->getWorldBox();
+  const Rect warning = findShown("钢铁不足")->getWorldBox();
+  EXPECT_FALSE(system.intersects(warning));
+  for (const char* part : {"MailChatPop.png", MyGameInfo::kDefaultAvatar, "隔壁老王", "全体集合"}) {
+    SCOPED_TRACE(part);
+    const Rect box = findShown(part)->getWorldBox();
+    EXPECT_FALSE(box.intersects(system));
+    EXPECT_FALSE(box.intersects(warning));
+  }
+}
+
+TEST_F(DialogTest, ALongLoudspeakerMessageGrowsItsBubbleAndPushesTheOlderOneDown) {
+  std::string longText;
+  for (int i = 0; i < 15; ++i) longText += "今晚八点一起攻打基地，";
+  addPlayerLoudSpeakerLayer(scene, "第一条", MyGameInfo::kDefaultAvatar, "甲", "");
+  addPlayerLoudSpeakerLayer(scene, longText, MyGameInfo::kDefaultAvatar, "乙", "");
+  seconds(1);
+  const auto bubbleOf = [](const char* sender) {
+    for (const Ref<Node>& part : findShown(sender)->getParent()->getChildren()) {
+      if (part->getPictureName() == "MailChatPop.png") return part->getWorldBox();
+    }
+    return Rect();
+  };
+  const auto* text = as<Label>(findShown("今晚八点"));
+  ASSERT_TRUE(text);
+  EXPECT_FALSE(text->isCutOff());
+  EXPECT_GT(text->getWorldBox().minY(), bubbleOf("乙").minY());
+  EXPECT_LT(bubbleOf("甲").maxY(), bubbleOf("乙").minY());
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/dialogs/Notices.h"
 
+#include <algorithm>
+
 #include "data/MyGameInfo.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/Audio.h"
@@ -47,9 +49,12 @@ class MessageStack {
 
 struct MessageStacks {
   Size window = winSize();
-  MessageStack loudspeaker{{window.width / 2 - 295, window.height - 140, 590, 100}, 50};
+  Rect loudspeakerArea{window.width / 2 - 295, window.height - 140, 590, 100};
+  MessageStack loudspeaker{loudspeakerArea, 50};
   MessageStack warnings{{window.width / 2 - 195, window.height - 230, 480, 120}, 9999999};
-  MessageStack players{{150, window.height / 2 - 70, 700, 350}, 50};
+  // Its newest bubble would stand on the newest system line, which often comes at the same time; so its window ends
+  // where that of the system lines begins.
+  MessageStack players{{150, loudspeakerArea.minY() - 350, 700, 350}, 50};
 };
 
 // A line that would run out of the stack's window wraps.
@@ -99,24 +104,29 @@ void addPlayerLoudSpeakerLayer(Node* parent, std::string_view content, std::stri
   if (!parent) return;
   Audio::playEffect("sounds/loudspeaker.mp3");
 
-  // High enough to keep the bubble clear of its neighbours, and of a system line above it.
-  Node* entry = createContainer({40, 60});
+  // The bubble grows downwards with the text, which may take several lines. The entry is as high as the bubble, so
+  // that the stack keeps neighbours apart.
+  Label* text = Label::create(content, 19, {540, 0}, Align::Left);
+  const float height = std::max(80.F, text->getHeight() + 42);
+  Node* entry = createContainer({40, height});
   const bool avatarKnown = SpriteFrameCache::getInstance()->find(avatar);
   const float avatarWidth =
-      entry->add(Sprite::create(avatarKnown ? avatar : MyGameInfo::kDefaultAvatar), {})->getWidth();
-  entry->addAnchored(NinePatch::create("MailChatPop.png", {600, 80}), Anchor::Left, {avatarWidth - 50, 0});
+      entry->add(Sprite::create(avatarKnown ? avatar : MyGameInfo::kDefaultAvatar), {0, height - 40})->getWidth();
+  entry->addAnchored(NinePatch::create("MailChatPop.png", {600, height}), Anchor::TopLeft, {avatarWidth - 50, height});
 
   float headingX = avatarWidth - 30;
-  const auto addHeading = [&](std::string_view text, Color color) {
-    headingX += entry->addAnchored(Label::create(text, 20, color), Anchor::Left, {headingX, 20})->getWidth() + 10;
+  const auto addHeading = [&](std::string_view heading, Color color) {
+    headingX +=
+        entry->addAnchored(Label::create(heading, 20, color), Anchor::Left, {headingX, height - 20})->getWidth() + 10;
   };
   if (!server.empty()) addHeading(server, {253, 161, 15});
   addHeading(nickname, {205, 186, 85});
 
-  Sprite* horn = entry->addAnchored(Sprite::create("loudspeaker.png"), Anchor::TopLeft, {avatarWidth - 30, 6});
+  Sprite* horn =
+      entry->addAnchored(Sprite::create("loudspeaker.png"), Anchor::TopLeft, {avatarWidth - 30, height - 34});
   horn->setOpacity(27);
   horn->setScale(0.5F);
-  entry->addAnchored(Label::create(content, 19, {540, 100}, Align::Left), Anchor::TopLeft, {avatarWidth, 6});
+  entry->addAnchored(text, Anchor::TopLeft, {avatarWidth, height - 34});
   entry->setScale(0.7F);
 
   const int holdSeconds = MyGameInfo::getInstance()->args.playerDuringTime;
