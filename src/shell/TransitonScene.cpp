@@ -8,7 +8,6 @@
 #include "framework/dialogs/Overlays.h"
 #include "framework/util/TQUtil.h"
 #include "net/ChatUtil.h"
-#include "net/connection/MyHttpConnection.h"
 #include "shell/resources/GarbageResourceCollection.h"
 #include "shell/resources/ResourceUtil.h"
 #include "shell/transition/Targets.h"
@@ -69,15 +68,18 @@ void TransitonScene::toChangeSceneWait() {
 void TransitonScene::toChangeScene() {
   logDebug("%s->toSceneTag: %d", "toChangeScene", code_);
   if (!target_) return;
-  if (target_->request) target_->request(std::exchange(payload_, {}));
-  requested_ = true;
+  if (target_->request) {
+    requested_ = payload_;
+    target_->request(std::exchange(payload_, {}));
+  }
   if (!target_->sheets) return showTarget();
   scheduleOnce(&TransitonScene::loadSheets, 0);
 }
 
-void TransitonScene::askAgainForAlliance() const {
-  const unsigned missing = target_ ? target_->awaited & ~arrived_ : 0;
-  if (requested_ && (missing & Awaited::Alliance) != 0) MyHttpConnection::getInstance()->readUnionByMovraId();
+bool TransitonScene::requestAgain() {
+  if (!requested_ || (arrived_ & target_->awaited) == target_->awaited) return false;
+  target_->request(*requested_);
+  return true;
 }
 
 void TransitonScene::loadSheets() {

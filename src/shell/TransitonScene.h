@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -53,8 +54,9 @@ class TransitonScene : public TQBaseScene {
   void setResponse(std::string reply) { payload_ = std::move(reply); }
   // Takes bits of Awaited.
   void markArrived(unsigned replies) { arrived_ |= replies; }
-  // After a new login. The connection repeats only its cached request, and the home base waits for the alliance too.
-  void askAgainForAlliance() const;
+  // Once the connection has been made again: the replies that were on their way are lost, so this asks again.
+  // False when it has not asked yet, or has all that it waits for.
+  bool requestAgain();
 
   void onEnterTransitionFinished() override;
 
@@ -69,8 +71,8 @@ class TransitonScene : public TQBaseScene {
   int code_;
   const TransitionTarget* target_;  // null for an unknown code
   Payload payload_;
+  std::optional<Payload> requested_;  // what the requests were sent with
   unsigned arrived_ = 0;
-  bool requested_ = false;
   bool sheetsLoaded_ = false;
   Ref<Node> tip_;
   TriggerRegistration trigger_;

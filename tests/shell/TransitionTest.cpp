@@ -1,5 +1,6 @@
 #include "data/MyGameInfo.h"
 #include "engine/scene/SpriteFrame.h"
+#include "net/PushTrigger.h"
 #include "net/ServerScene.h"
 #include "net/connection/MyHttpConnection.h"
 #include "net/connection/ReplyRouting.h"
@@ -68,6 +69,25 @@ TEST_F(TransitionTest, HomeWaitsForBothRepliesAndAnUnreadableBaseLeadsToTheLogin
   receive(R"({"cmd": "union.getByMovraId", "succ": true, "details": {}})");
   EXPECT_TRUE(as<ServerScene>(runningScene()));
   EXPECT_TRUE(findShown("数据异常"));
+}
+
+// Neither request is kept whole, and a reply on its way dies with the connection.
+TEST_F(TransitionTest, AfterAReconnectItAsksAgainForWhatHasNotCome) {
+  PushTrigger::getInstance();
+  TransitonScene::switchTo(SceneCode::Home);
+  seconds(2);
+  EXPECT_THAT(peer.readCommand(), HasSubstr("getMyself"));
+  EXPECT_THAT(peer.readCommand(), HasSubstr("getByMovraId"));
+  receive(R"({"cmd": "gameData.getMyself", "succ": true, "details": {"oil": 5}})");
+
+  peer.hangUp();
+  waitUntil([] { return !MyHttpConnection::getInstance()->channel().traffic(); });
+  seconds(1);
+  peer.accept();
+  EXPECT_THAT(peer.readCommand(), HasSubstr("getMyself"));
+  EXPECT_THAT(peer.readCommand(), HasSubstr("getByMovraId"));
+  receive(R"({"cmd": "union.getByMovraId", "succ": true, "details": {}})");
+  EXPECT_TRUE(as<ServerScene>(runningScene()));
 }
 
 TEST_F(TransitionTest, WithNothingToBuildItStaysUntilTheSessionExpires) {

@@ -45,9 +45,8 @@ void reconnect(bool reloadHome) {
   logInAgain();
   if (reloadHome) {
     TransitonScene::switchTo(SceneCode::Home);
-  } else {
+  } else if (auto* transition = as<TransitonScene>(runningScene()); !transition || !transition->requestAgain()) {
     server().sendCacheCmd();
-    if (const auto* transition = as<TransitonScene>(runningScene())) transition->askAgainForAlliance();
   }
   restartChat();
 }
