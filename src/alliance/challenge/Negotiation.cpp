@@ -20,7 +20,7 @@ namespace {
 constexpr UnionDialogs::Group kChoice{"publish/layout_union_challenge_choice.ExportJson", 1126, UnionDialogs::kPriority,
                                       10};
 constexpr UnionDialogs::Group kQuestion{"publish/layout_union_deChallenge.ExportJson", 1127, UnionDialogs::kPriority,
-                                        900};
+                                        99999};
 constexpr int kPageSize = 20;
 
 UnionChallengeState& counts() { return *UnionChallengeState::getInstance(); }
