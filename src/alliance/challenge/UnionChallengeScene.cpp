@@ -156,17 +156,18 @@ void UnionChallengeScene::addSquad(const RolerStartBean& start) {
     squad.troops.emplace_back(troop);
   }
 
-  constexpr int kInfoZ = 1000;
+  // Names and bars lie above every squad, and follow their own.
+  squad.info = map_->add(Node::create(), squad.layer->getPosition(), MapZ::kTips + 1);
   const bool own = start.userId == LumetNative::userId();
   const Color color = start.unionId == alliance().unionId ? Color::Yellow : Color::Red;
-  squad.layer->add(Label::create(start.userName, 22, own ? Color::White : color), {0, 135}, kInfoZ);
-  squad.bar = squad.layer->add(MyXueTiao::create("ui/whiteImage.jpg"), {-100, 112}, kInfoZ);
+  squad.info->add(Label::create(start.userName, 22, own ? Color::White : color), {0, 135});
+  squad.bar = squad.info->add(MyXueTiao::create("ui/whiteImage.jpg"), {-100, 112});
   squad.bar->setAnchorPoint(Anchor::Left);
   squad.bar->stretchTo({200, 8});
   squad.bar->setColor(own ? Color::Green : color);
   if (!own) return;
 
-  Sprite* arrow = squad.layer->add(Sprite::create("newbiearrow.png"), {0, 175}, kInfoZ);
+  Sprite* arrow = squad.info->add(Sprite::create("newbiearrow.png"), {0, 175});
   arrow->setScale(0.5F);
   arrow->runAction(bob());
   if (squad.type && !squad.type->deploySound.empty()) Audio::playEffect("sounds/" + squad.type->deploySound);
@@ -229,8 +230,11 @@ void UnionChallengeScene::fight(const UnionFightMoves& moment) {
 
 void UnionChallengeScene::animate(Squad& squad, const RolerMoveBean& move) {
   if (squad.firstHp == 0) squad.firstHp = move.hp;
-  squad.layer->stopAllActions();
-  squad.layer->runAction(act::moveTo(1, map_->transTiledToMap({move.x, move.y})));
+  const Point place = map_->transTiledToMap({move.x, move.y});
+  for (Node* node : {squad.layer.get(), squad.info.get()}) {
+    node->stopAllActions();
+    node->runAction(act::moveTo(1, place));
+  }
   squad.bar->updatePercentage(
       squad.firstHp > 0 ? static_cast<float>(std::max(move.hp, 0)) / static_cast<float>(squad.firstHp) : 0);
   if (std::exchange(squad.hp, move.hp) < 1 || !squad.type) return;

@@ -26,6 +26,7 @@ class UnionChallengeScene : public TQBaseScene {
  private:
   struct Squad {
     Ref<Node> layer;
+    Ref<Node> info;  // name, health and, for the own squad, an arrow
     Ref<MyXueTiao> bar;
     Ref<UnitBean> type;  // null: it has no troops to show
     std::vector<Ref<Node>> troops;
