@@ -263,11 +263,12 @@ const Screen kScreens[] = {
     {"Capture", loseCaptiveBattle<Fight4CaptiveBattleScene>, {"剩余时间:", "更换目标"}, {}, {}},
     {"AllianceCarousel",
      [] {
-       runningScene()->addChild(
-           UnionJoinScroll::create(-500, {{.name = "铁军", .description = "百战百胜", .emblem = "unionEmblem1.png"},
-                                          {.name = "独立团", .emblem = "unionEmblem2.png"}}));
+       runningScene()->addChild(UnionJoinScroll::create(
+           -500,
+           {{.name = "铁军", .description = "百战百胜", .emblem = "unionEmblem1.png", .level = 3, .memberCount = 12},
+            {.name = "独立团", .emblem = "unionEmblem2.png"}}));
      },
-     {"『铁军』", "百战百胜"},
+     {"『铁军』", "百战百胜", "12/25"},
      {},
      {}},
     {"TechnologyTree",
