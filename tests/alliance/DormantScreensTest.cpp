@@ -5,6 +5,7 @@
 #include "alliance/UnionWar.h"
 #include "alliance/captives/UnionJoinScroll.h"
 #include "alliance/technology/Technology.h"
+#include "alliance/window/UnionWindow.h"
 #include "base/prototypes/MyComplexMap.h"
 #include "base/prototypes/NewMap.h"
 #include "base/prototypes/TiledMenus.h"
@@ -152,6 +153,9 @@ void openTechnology(AllianceTechnologyBean technology) {
 
   unionEventHandler()->processUnionRequest(UnionTab::Info);
   unionEventHandler()->findPanel(UnionTab::Info)->setActive(false);
+  const ui::Widget* window = UnionDialogs::find(UnionWindow::kWindow);
+  window->find("btn_info")->setFocused(false);
+  window->find("btn_tech")->setFocused(true);
   ui::Widget* panel = unionEventHandler()->findPanel(UnionTab::Technology);
   panel->setActive(true);
   UnionTechnology::assembleUnionTech(panel);
