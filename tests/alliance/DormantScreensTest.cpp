@@ -245,7 +245,7 @@ const Screen kScreens[] = {
      {"抓俘虏"},
      {"union.unions"}},
     {"CaptiveAlliances", openCaptiveAlliances, {"独立团", "铁军"}, {"查看"}, {"union.getMembers"}},
-    {"CaptiveMembers", openCaptiveMembers, {"铁军", "老狼", "可以抓捕", "2/5", "VS", "已被俘虏"}, {}, {}},
+    {"CaptiveMembers", openCaptiveMembers, {"铁军", "老狼", "可以抓捕", "2/5", "VS", "已被俘虏"}, {"抓捕"}, {}},
     {"MyCaptives",
      [] {
        LumetNative::setUserId(5);
@@ -264,7 +264,11 @@ const Screen kScreens[] = {
      {"searchEnemyByNickname.png"},
      {}},
     {"Rescue", loseCaptiveBattle<RescueCaptiveScene>, {"对其俘虏进度:"}, {"继续抓取"}, {"match.addMatchNote"}},
-    {"Capture", loseCaptiveBattle<Fight4CaptiveBattleScene>, {"剩余时间:", "更换目标"}, {}, {}},
+    {"Capture",
+     loseCaptiveBattle<Fight4CaptiveBattleScene>,
+     {"剩余时间:", "更换目标"},
+     {"更换目标"},
+     {"union.pagging"}},
     {"AllianceCarousel",
      [] {
        runningScene()->addChild(UnionJoinScroll::create(
@@ -329,8 +333,8 @@ const Screen kScreens[] = {
        Stage::tap("update_CN.png");
      },
      {"耐久度:", "基地作为通讯"},
-     {},
-     {}},
+     {"updateButtonLabel.png"},
+     {"building.update"}},
     {"WarMap", enterWar, {"选择战区"}, {"进攻", "撤退", "排 行"}, {"uf.roleforward", "uf.roletreat", "uf.getrank"}},
     {"WarRooms",
      [] {
