@@ -5,6 +5,7 @@
 #include "alliance/UnionWar.h"
 #include "alliance/captives/UnionJoinScroll.h"
 #include "alliance/technology/Technology.h"
+#include "alliance/window/UnionWindow.h"
 #include "base/prototypes/MyComplexMap.h"
 #include "base/prototypes/NewMap.h"
 #include "base/prototypes/TiledMenus.h"
@@ -152,6 +153,9 @@ void openTechnology(AllianceTechnologyBean technology) {
 
   unionEventHandler()->processUnionRequest(UnionTab::Info);
   unionEventHandler()->findPanel(UnionTab::Info)->setActive(false);
+  const ui::Widget* window = UnionDialogs::find(UnionWindow::kWindow);
+  window->find("btn_info")->setFocused(false);
+  window->find("btn_tech")->setFocused(true);
   ui::Widget* panel = unionEventHandler()->findPanel(UnionTab::Technology);
   panel->setActive(true);
   UnionTechnology::assembleUnionTech(panel);
@@ -241,7 +245,7 @@ const Screen kScreens[] = {
      {"抓俘虏"},
      {"union.unions"}},
     {"CaptiveAlliances", openCaptiveAlliances, {"独立团", "铁军"}, {"查看"}, {"union.getMembers"}},
-    {"CaptiveMembers", openCaptiveMembers, {"铁军", "老狼", "可以抓捕", "2/5", "VS", "已被俘虏"}, {}, {}},
+    {"CaptiveMembers", openCaptiveMembers, {"铁军", "老狼", "可以抓捕", "2/5", "VS", "已被俘虏"}, {"抓捕"}, {}},
     {"MyCaptives",
      [] {
        LumetNative::setUserId(5);
@@ -260,14 +264,19 @@ const Screen kScreens[] = {
      {"searchEnemyByNickname.png"},
      {}},
     {"Rescue", loseCaptiveBattle<RescueCaptiveScene>, {"对其俘虏进度:"}, {"继续抓取"}, {"match.addMatchNote"}},
-    {"Capture", loseCaptiveBattle<Fight4CaptiveBattleScene>, {"剩余时间:", "更换目标"}, {}, {}},
+    {"Capture",
+     loseCaptiveBattle<Fight4CaptiveBattleScene>,
+     {"剩余时间:", "更换目标"},
+     {"更换目标"},
+     {"union.pagging"}},
     {"AllianceCarousel",
      [] {
-       runningScene()->addChild(
-           UnionJoinScroll::create(-500, {{.name = "铁军", .description = "百战百胜", .emblem = "unionEmblem1.png"},
-                                          {.name = "独立团", .emblem = "unionEmblem2.png"}}));
+       runningScene()->addChild(UnionJoinScroll::create(
+           -500,
+           {{.name = "铁军", .description = "百战百胜", .emblem = "unionEmblem1.png", .level = 3, .memberCount = 12},
+            {.name = "独立团", .emblem = "unionEmblem2.png"}}));
      },
-     {"『铁军』", "百战百胜"},
+     {"『铁军』", "百战百胜", "12/25"},
      {},
      {}},
     {"TechnologyTree",
@@ -324,8 +333,8 @@ const Screen kScreens[] = {
        Stage::tap("update_CN.png");
      },
      {"耐久度:", "基地作为通讯"},
-     {},
-     {}},
+     {"updateButtonLabel.png"},
+     {"building.update"}},
     {"WarMap", enterWar, {"选择战区"}, {"进攻", "撤退", "排 行"}, {"uf.roleforward", "uf.roletreat", "uf.getrank"}},
     {"WarRooms",
      [] {

@@ -61,6 +61,9 @@ void toInstroductionDialong() {
   EventManager::getInstance()->getInstructionDialogHandler()->showDialog("联盟俘虏玩法", "联盟俘虏玩法介绍");
 }
 
+// The members' panel tells the same.
+void toInstroduction4CanCaptiveDialong() { toInstroductionDialong(); }
+
 // Replaces a list's rows by one of the layout for each entry.
 template <class Entries, class Fill>
 void fillList(const ui::Widget& root, const char* name, const char* layout, const Entries& entries, Fill fill) {
@@ -103,6 +106,13 @@ auto showCaptivity(const char* label) {
   };
 }
 
+void refreshCanCaptiveAllianceMembers(const ui::Widget& root,
+                                      const std::vector<CanCaptiveAllianceMemberBean>& members) {
+  runningScene()->removeChildByTag(kMembersWaitTag);
+  fillList(root, "listViewAllianceMember", "publish/layoutCanCaptiveAllianceMemberItem.ExportJson", members,
+           showMember);
+}
+
 void refreshCaptiveCenter(const ui::Widget& root, const CaptiveCenterBean& record) {
   switchUnionCaptivePanel(root, kCaptiveList);
   const std::string held = strf("%d/%d", record.beenCaptiveOfUnion.size(), record.memberCount);
@@ -115,19 +125,40 @@ void refreshCaptiveCenter(const ui::Widget& root, const CaptiveCenterBean& recor
            showCaptivity("lbHasCaptiveIntro"));
 }
 
+// The three panels, one of which shows at a time.
+ui::Widget* getPanelAllianceList(const ui::Widget& root) { return root.find(kAllianceList); }
+ui::Widget* getPanelCanCaptiveAllianceMemberList(const ui::Widget& root) { return root.find(kMemberList); }
+
+// The back buttons go one panel up.
+void changeCaptivePanelUI(ui::Widget& root, std::string_view panel) {
+  panel == kAllianceList ? goCatchCaptive(root) : switchUnionCaptivePanel(root, panel);
+}
+
+void assemblePanelAllianceList(ui::Widget& root) {
+  onClick(getPanelAllianceList(root)->find("btnBack"), [&root] { changeCaptivePanelUI(root, kCaptiveList); });
+}
+
+void assembleCanPanelAllianceMemberList(ui::Widget& root) {
+  ui::Widget* panel = getPanelCanCaptiveAllianceMemberList(root);
+  onClick(panel->find("btnBack"), [&root] { changeCaptivePanelUI(root, kAllianceList); });
+  onClick(panel->find("btnInstro"), toInstroduction4CanCaptiveDialong);
+}
+
+void assemblePanelAllianceCaptive(ui::Widget& root) {
+  ui::Widget* panel = root.find(kCaptiveList);
+  onClick(panel->find("btnCatchCaptive"), [&root] { goCatchCaptive(root); });
+  onClick(panel->find("btnInstro"), toInstroductionDialong);
+}
+
 }  // namespace
 
 void assembleUnionCaptivePanel(ui::Widget& host) {
   ui::Widget* root = ui::loadLayout("publish/union_page_captives.ExportJson");
   host.addChild(root);
   singleton<Centre>()->root = root;
-  onClick(root->find("panelAllianceList/btnBack"), [root] { switchUnionCaptivePanel(*root, kCaptiveList); });
-  for (const char* button : {"btnCatchCaptive", "panelAllianceMemberList/btnBack"}) {
-    onClick(root->find(button), [root] { goCatchCaptive(*root); });
-  }
-  for (const char* button : {"panelCaptiveList/btnInstro", "panelAllianceMemberList/btnInstro"}) {
-    onClick(root->find(button), toInstroductionDialong);
-  }
+  assemblePanelAllianceList(*root);
+  assembleCanPanelAllianceMemberList(*root);
+  assemblePanelAllianceCaptive(*root);
   switchUnionCaptivePanel(*root, kCaptiveList);
   showWait(localText("loading"), kCentreWaitTag);
   MyHttpConnection::getInstance()->sendOpenCaptiveCenter();
@@ -140,9 +171,7 @@ void onReply(const TQMessage& reply) {
     runningScene()->removeChildByTag(kAlliancesWaitTag);
     refreshAllianceList4Captive(*centre.root, MyJsonUtil::parseUnionList(reply.detail));
   } else if (reply.cmd == "getMembers") {
-    runningScene()->removeChildByTag(kMembersWaitTag);
-    fillList(*centre.root, "listViewAllianceMember", "publish/layoutCanCaptiveAllianceMemberItem.ExportJson",
-             MyJsonUtil::parseCanCaptiveAllianceMembers(reply.detail), showMember);
+    refreshCanCaptiveAllianceMembers(*centre.root, MyJsonUtil::parseCanCaptiveAllianceMembers(reply.detail));
   } else if (reply.cmd == "openCaptiveCenter") {
     runningScene()->removeChildByTag(kCentreWaitTag);
     centre.record = MyJsonUtil::parseOpenCaptiveCenter(reply.detail).value_or(CaptiveCenterBean());

@@ -31,6 +31,9 @@ void fillButton(ui::Widget* button, const AllianceTechnologyBean& technology) {
   UnionDialogs::onClick(button, [technology] { openDialogOf(technology); });
 }
 
+// Only the member limit is researched yet.
+void btnTechOther() { UnionDialogs::showTip("更多的联盟科技将在下个版本开放,敬请期待!"); }
+
 }  // namespace
 
 int getMemberLimitBonus() {
@@ -47,8 +50,7 @@ void assembleUnionTech(ui::Widget* panel) {
     const auto command = std::ranges::find(technologies(), kMemberLimitTag, &AllianceTechnologyBean::tag);
     if (command != technologies().end()) toTechItem(*command);
   });
-  UnionDialogs::onClick(panel->find("btnOther"),
-                        [] { UnionDialogs::showTip("更多的联盟科技将在下个版本开放,敬请期待!"); });
+  UnionDialogs::onClick(panel->find("btnOther"), btnTechOther);
 
   auto* list = panel->find<ui::ListView>("listViewAllianceTech");
   list->clear();
