@@ -15,4 +15,10 @@ const Routes::Handler* Routes::find(std::string_view command) const {
   return found == handlers_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> Routes::commands() const {
+  std::vector<std::string> names;
+  for (const auto& [command, handler] : handlers_) names.push_back(command);
+  return names;
+}
+
 }  // namespace server

@@ -44,6 +44,7 @@ class Routes {
   void every(Millis interval, Task task);
 
   const Handler* find(std::string_view command) const;
+  std::vector<std::string> commands() const;
   const std::vector<Repeating>& repeating() const { return repeating_; }
 
   template <class Event>

@@ -5,6 +5,8 @@
 #include "data/MyGameInfo.h"
 #include "framework/util/NTPTime.h"
 #include "net/connection/ReplyRouting.h"
+#include "shell/TransitonScene.h"
+#include "tests/support/StageTest.h"
 
 namespace {
 
@@ -36,6 +38,21 @@ TEST(PushTrigger, ADisconnectUsesUpEveryReasonButAFailedLogin) {
     push(R"({"cmd": "system.disconnect"})");
     EXPECT_EQ(PushTrigger::getInstance()->disconnectReason, reason == LoginFailed ? LoginFailed : Unexpected);
   }
+}
+
+using Disconnect = StageTest;
+
+// A logout that ends while a scene is still fading in would leave the player on a scene that waits for ever.
+TEST_F(Disconnect, DuringASceneChangeTheLoginFollowsOnceTheNewSceneHasEntered) {
+  loadCommonSheets();
+  PushTrigger::getInstance()->disconnectReason = DisconnectReason::Logout;
+  push(R"({"cmd": "system.disconnect"})");
+  frames(2);
+  Director::getInstance()->replaceScene(TransitonScene::create(SceneCode::Attack, 7));
+  frames(2);
+  const auto* login = as<TransitonScene>(runningScene());
+  ASSERT_NE(login, nullptr);
+  EXPECT_EQ(login->getCode(), SceneCode::Login);
 }
 
 }  // namespace

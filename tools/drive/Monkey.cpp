@@ -132,13 +132,15 @@ class Monkey {
 // of game time means that the transition waits for a reply that will never come.
 class WaitWatch {
  public:
-  void check() {
+  void check(int step) {
     auto* transition = as<TransitonScene>(runningScene());
     if (transition != transition_.get()) {
       transition_ = transition;
       sinceMs_ = Clock::nowMs();
+      sinceStep_ = step;
     } else if (transition && Clock::nowMs() - sinceMs_ > kLongestWaitMs) {
-      throw StepFailure(strf("the loading screen for scene %d has stayed for a minute", transition->getCode()));
+      throw StepFailure(strf("the loading screen for scene %d has stayed for a minute, from step %d",
+                             transition->getCode(), sinceStep_));
     }
   }
 
@@ -147,6 +149,7 @@ class WaitWatch {
 
   Weak<TransitonScene> transition_;
   int64_t sinceMs_ = 0;
+  int sinceStep_ = 0;
 };
 
 }  // namespace
@@ -157,6 +160,6 @@ void runMonkey(Stage& stage, int steps, uint64_t seed) {
   for (int i = 0; i < steps; ++i) {
     monkey.act();
     stage.checkAssets();
-    waitWatch.check();
+    waitWatch.check(i + 1);
   }
 }

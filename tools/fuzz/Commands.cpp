@@ -1,6 +1,8 @@
 // Damaged commands from a logged-in player. The server is kept from one input to the next, so that commands meet the
 // state that others have left; whatever they did, the player must still be able to load the base.
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "server/DirectClient.h"
@@ -38,6 +40,21 @@ class Trial {
 };
 
 }  // namespace
+
+// The journeys' samples give the commands with their members. Every command that the server knows also gets an input
+// of its own, so that none is left out because no journey sends it.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // The first folder named is the corpus, where libFuzzer keeps what it finds.
+  for (int i = 1; i < *argc; ++i) {
+    const std::filesystem::path folder = (*argv)[i];
+    if (folder.string().starts_with('-') || !std::filesystem::is_directory(folder)) continue;
+    for (const std::string& command : server::allRoutes().commands()) {
+      std::ofstream(folder / ("bare-" + command)) << server::Json({{"cmd", command}}).text();
+    }
+    break;
+  }
+  return 0;
+}
 
 void fuzz(std::string_view input) {
   static Trial trial;

@@ -1,7 +1,8 @@
-// Damaged replies and pushes, sent to the real game while it shows the home base. It is launched anew now and then, so
-// a finding may need the inputs before it: the same seed brings them again.
+// Damaged replies and pushes, sent to the real game while it shows one of its main scenes. It is launched anew now and
+// then, into the next scene, so a finding may need the inputs before it: the same seed brings them again.
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "tools/drive/Backend.h"
@@ -13,11 +14,27 @@ namespace {
 constexpr int kMessagesPerLaunch = 60;
 constexpr int kFramesPerMessage = 8;
 
+// Each scene has triggers of its own for the messages: the opening steps that reach it, from tests/journeys.
+struct Opening {
+  const char* player;
+  std::vector<const char*> steps;
+};
+const Opening kOpenings[] = {
+    {"veteran", {"common/log-in.steps"}},
+    {"veteran", {"battle/to-targets.steps"}},
+    {"raider", {"battle/attack-outpost.steps"}},
+    {"chief", {"common/log-in.steps", "common/open-alliance.steps"}},
+};
+
 void launch(std::optional<Stage>& stage) {
-  stage.emplace(DriveOptions{.fixtureFolder = TESTS_DIR "/fixtures", .lenient = true}).preparePlayer("veteran");
+  static size_t launches = 0;
+  const Opening& opening = kOpenings[launches++ % std::size(kOpenings)];
+  stage.emplace(DriveOptions{.fixtureFolder = TESTS_DIR "/fixtures", .lenient = true}).preparePlayer(opening.player);
   Log::setLevel(LogLevel::Error);
-  for (Script script(TESTS_DIR "/journeys/common/log-in.steps"); const auto step = script.next();) {
-    perform(*step, *stage);
+  for (const char* steps : opening.steps) {
+    for (Script script(std::string(TESTS_DIR "/journeys/") + steps); const auto step = script.next();) {
+      perform(*step, *stage);
+    }
   }
 }
 

@@ -17,11 +17,19 @@ MyHttpConnection& server() { return *MyHttpConnection::getInstance(); }
 
 void leaveChat() { TQChatHandler::getInstance()->sendDisconnect(); }
 
-// False, and the scene stays, while a scene change is under way.
-bool backToLogin(int code, TransitonScene::Payload notice) {
-  if (!TQBaseScene::entered()) return false;
-  Director::getInstance()->replaceScene(TransitonScene::create(code, std::move(notice)));
-  return true;
+constexpr char kLoginDue[] = "backToLogin";
+
+// During a scene change the login waits until the new scene has entered: that scene would wait for ever for replies
+// on the closed connection.
+void backToLogin(int code, const TransitonScene::Payload& notice) {
+  const auto leave = [code, notice](float /*elapsed*/) {
+    if (!TQBaseScene::entered()) return;
+    server().unschedule(kLoginDue);
+    Director::getInstance()->replaceScene(TransitonScene::create(code, notice));
+  };
+  server().unschedule(kLoginDue);
+  if (TQBaseScene::entered()) return leave(0);
+  server().schedule(kLoginDue, 0, leave);
 }
 
 void logInAgain() {
@@ -39,7 +47,8 @@ void restartChat() {
 void reconnect(bool reloadHome) {
   const std::string address = server().getCacheHostUrl();
   if (!server().initSocket(address, LumetNative::serverId())) {
-    if (backToLogin(SceneCode::Login, "与服务器连接已断开")) leaveChat();
+    backToLogin(SceneCode::Login, "与服务器连接已断开");
+    leaveChat();
     return;
   }
   logInAgain();
@@ -54,7 +63,8 @@ void reconnect(bool reloadHome) {
 void showExitWarning(int code) {
   auto* player = MyGameInfo::getInstance();
   logDebug("uMsg->getMsg():%s", player->exitWarning);
-  if (backToLogin(code, player->exitWarning)) player->resetExitWarning();
+  backToLogin(code, player->exitWarning);
+  player->resetExitWarning();
   leaveChat();
 }
 
