@@ -97,6 +97,7 @@ void play(const CommandLine& asked) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  System::returnLargeBlocks();
   CommandLine asked;
   CLI::App app("Bridgehead (桥头堡). The mouse is a finger, the wheel zooms and Esc goes back.", "bridgehead");
   app.add_option("--size", asked.size, "The window's size")

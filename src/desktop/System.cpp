@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 
 #include <cerrno>
@@ -12,6 +13,14 @@
 #include "engine/platform/WebAddress.h"
 
 namespace fs = std::filesystem;
+
+// Pictures, decoded or in the driver, come and go in blocks of many megabytes. The C library would move its threshold
+// for blocks of their own up past each one freed, and serve the next from the heap, which then keeps what the busiest
+// scene needed and grows with every trip between home and battle.
+void System::returnLargeBlocks() {
+  constexpr int kOwnBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kOwnBlockBytes);
+}
 
 std::string System::defaultDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");

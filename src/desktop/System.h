@@ -4,6 +4,8 @@
 
 // What the host asks of the operating system.
 namespace System {
+// Lets the memory of a freed picture go back at once: see the definition.
+void returnLargeBlocks();
 // $XDG_DATA_HOME/bridgehead.
 std::string defaultDataFolder();
 // False when another running process has claimed it.

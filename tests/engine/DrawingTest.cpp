@@ -107,4 +107,25 @@ TEST_F(DrawingTest, ParticlesAreEmittedAndTheirSystemRemovesItself) {
   EXPECT_FALSE(system);
 }
 
+// Each level of a mipmap is the mean of the one above it, and a side of one pixel stays one.
+TEST(ImageTest, HalvingAveragesEachTwoByTwo) {
+  const auto grey = [](PixelSize size, std::vector<int> values) {
+    Image image(size);
+    for (size_t pixel = 0; pixel < values.size(); ++pixel) std::fill_n(&image.pixels[4 * pixel], 4, values[pixel]);
+    return image;
+  };
+  const std::tuple<Image, PixelSize, std::vector<int>> cases[] = {
+      {grey({4, 2}, {0, 255, 10, 20, 255, 0, 30, 41}), {2, 1}, {128, 25}},
+      {grey({3, 3}, {4, 8, 99, 12, 16, 99, 99, 99, 99}), {1, 1}, {10}},
+      {grey({1, 4}, {0, 101, 200, 255}), {1, 2}, {51, 228}},
+      {grey({2, 1}, {7, 8}), {1, 1}, {8}},
+      {grey({1, 1}, {77}), {1, 1}, {77}},
+  };
+  for (const auto& [image, size, values] : cases) {
+    const Image half = image.halved();
+    EXPECT_EQ(std::pair(half.size.width, half.size.height), std::pair(size.width, size.height));
+    EXPECT_EQ(half.pixels, grey(size, values).pixels) << image.size.width << " x " << image.size.height;
+  }
+}
+
 }  // namespace

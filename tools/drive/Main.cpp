@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "desktop/System.h"
 #include "engine/core/Log.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Steps.h"
@@ -24,6 +25,8 @@ void reportFailure(const Step& step, const std::exception& failure, Stage& stage
 }  // namespace
 
 int main(int argc, char** argv) try {
+  // As in the game, so that its memory can be measured here.
+  System::returnLargeBlocks();
   DriveOptions options{.fixtureFolder = FIXTURE_DIR};
   std::string scriptFile;
   std::string size = "1280x720";

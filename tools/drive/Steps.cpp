@@ -1,6 +1,8 @@
 #include "tools/drive/Steps.h"
 
+#include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 
 #include "engine/core/Format.h"
@@ -210,6 +212,21 @@ void dump(Stage& stage, Arguments& /*arguments*/) {
   Screen::dump(std::cout);
 }
 
+// What the process holds in memory now and at its peak, game and server together, as the kernel counts it.
+void memory(Stage& stage, Arguments& /*arguments*/) {
+  stage.game();
+  std::ifstream status("/proc/self/status");
+  std::map<std::string, std::string> sizes;
+  for (std::string name, size, unit; status >> name;) {
+    if (name == "VmRSS:" || name == "VmHWM:") {
+      status >> size >> unit;
+      sizes[name] = size + ' ' + unit;
+    }
+    status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  std::cout << "memory: " << sizes["VmRSS:"] << ", at most " << sizes["VmHWM:"] << '\n';
+}
+
 void sent(Stage& stage, Arguments& /*arguments*/) {
   for (const std::string& command : stage.backend().commands()) std::cout << command << '\n';
 }
@@ -247,6 +264,7 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
      [](Stage& stage, Arguments& arguments) { runMonkey(stage, static_cast<int>(arguments.number()), stage.seed()); }},
     {"dump", dump},
     {"sent", sent},
+    {"memory", memory},
     {"shot", [](Stage& stage, Arguments& arguments) { stage.screenshot(arguments.text()); }},
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -110,4 +111,23 @@ bool Image::savePng(const std::string& path) const {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), size.width, size.height,
                                                            32, size.width * 4, SDL_PIXELFORMAT_RGBA32));
   return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+Image Image::halved() const {
+  Image half({std::max(1, size.width / 2), std::max(1, size.height / 2)});
+  // A side of one pixel stays one, and is read twice.
+  const size_t nextColumn = size.width > 1 ? 4 : 0;
+  const int nextRow = size.height > 1 ? 1 : 0;
+  for (int y = 0; y < half.size.height; ++y) {
+    const uint8_t* upper = at(0, 2 * y);
+    const uint8_t* lower = at(0, 2 * y + nextRow);
+    uint8_t* out = half.at(0, y);
+    for (const uint8_t* end = out + size_t{4} * half.size.width; out != end; upper += 8, lower += 8) {
+      for (int channel = 0; channel < 4; ++channel, ++out) {
+        const int sum = upper[channel] + upper[channel + nextColumn] + lower[channel] + lower[channel + nextColumn];
+        *out = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
 }

@@ -20,6 +20,9 @@ struct Image {
   // The size of such a file's picture, without decoding more of it than needed.
   static std::optional<PixelSize> measure(const std::string& path);
   bool savePng(const std::string& path) const;
+  // The next level of a mipmap: half as wide and high, rounded down to no less than one, each pixel the mean of the
+  // two by two that it covers.
+  Image halved() const;
 
   uint8_t* at(int x, int y) { return &pixels[size_t{4} * (y * size.width + x)]; }
   const uint8_t* at(int x, int y) const { return &pixels[size_t{4} * (y * size.width + x)]; }

@@ -69,11 +69,11 @@ GLuint createTexture(PixelSize size, const uint8_t* pixels, bool mipmaps) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  // The filter comes first, so that the driver makes room for every level at once.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   return texture;
 }
 
@@ -182,8 +182,15 @@ void Renderer::finish() { glFinish(); }
 
 void Renderer::upload(Texture& texture) {
   if (texture.renderer_ == this) return;
-  const Image image = texture.makePixels_();
-  texture.handle_ = createTexture(image.size, image.pixels.data(), mipmapsAnySize_);
+  Image level = texture.makePixels_();
+  texture.handle_ = createTexture(level.size, level.pixels.data(), mipmapsAnySize_);
+  // The smaller levels are made here and not by glGenerateMipmap: a driver that draws them itself can keep a copy of
+  // the whole texture long after it is deleted, which made the memory of a software driver swing by 50 MB a trip.
+  for (int index = 1; mipmapsAnySize_ && (level.size.width > 1 || level.size.height > 1); ++index) {
+    level = level.halved();
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.size.width, level.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+  }
   texture.renderer_ = this;
 }
 
