@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
+#include "home/StartScene.h"
 #include "net/AccountKeys.h"
 #include "net/PushTrigger.h"
 #include "net/chat/TQChatHandler.h"
@@ -72,7 +73,8 @@ void Disconnects::onConnectionLost() {
   DisconnectReason& reason = PushTrigger::getInstance()->disconnectReason;
   switch (reason) {
     case DisconnectReason::Unexpected: reconnect(false); break;
-    case DisconnectReason::Paused: reconnect(true); break;
+    // A connection that outlived the pause says nothing about the home base once the player has left it.
+    case DisconnectReason::Paused: reconnect(StartScene::running() != nullptr); break;
     case DisconnectReason::Logout: backToLogin(SceneCode::Login, {}); break;
     case DisconnectReason::LoginElsewhere:
       backToLogin(SceneCode::Login, "账号在另一台设备\n上登陆,您逼迫下线");
