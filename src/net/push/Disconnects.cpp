@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
+#include "framework/dialogs/DialogLook.h"
 #include "home/StartScene.h"
 #include "net/AccountKeys.h"
 #include "net/PushTrigger.h"
@@ -48,6 +49,8 @@ void reconnect(bool reloadHome) {
     TransitonScene::switchTo(SceneCode::Home);
   } else if (auto* transition = as<TransitonScene>(runningScene()); !transition || !transition->requestAgain()) {
     server().sendCacheCmd();
+    // A reply that was on its way died with the connection, and nothing else would end the wait for it.
+    if (Scene* scene = runningScene(); scene && !transition) scene->removeChildByTag(DialogTag::kWait);
   }
   restartChat();
 }
