@@ -1,5 +1,6 @@
 #include "data/MyGameInfo.h"
 #include "engine/scene/SpriteFrame.h"
+#include "framework/dialogs/Overlays.h"
 #include "net/PushTrigger.h"
 #include "net/ServerScene.h"
 #include "net/connection/MyHttpConnection.h"
@@ -88,6 +89,16 @@ TEST_F(TransitionTest, AfterAReconnectItAsksAgainForWhatHasNotCome) {
   EXPECT_THAT(peer.readCommand(), HasSubstr("getByMovraId"));
   receive(R"({"cmd": "union.getByMovraId", "succ": true, "details": {}})");
   EXPECT_TRUE(as<ServerScene>(runningScene()));
+}
+
+TEST_F(TransitionTest, ElsewhereAReconnectEndsAWaitThatNoReplyWillEnd) {
+  PushTrigger::getInstance();
+  runningScene()->addChild(MyUtil::getWaitLayer("正在加载排名"));
+  seconds(1);
+  peer.hangUp();
+  waitUntil([] { return !MyHttpConnection::getInstance()->channel().traffic(); });
+  seconds(1);
+  EXPECT_FALSE(findShown("正在加载排名"));
 }
 
 TEST_F(TransitionTest, WithNothingToBuildItStaysUntilTheSessionExpires) {

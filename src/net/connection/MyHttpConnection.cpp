@@ -48,13 +48,14 @@ bool MyHttpConnection::initSocket(std::string_view address, int serverId) {
   return true;
 }
 
-void MyHttpConnection::enqueue(std::string_view text) {
+void MyHttpConnection::enqueue(std::string_view text, bool first) {
   if (!channel_.isOpen()) {
     // By its name only: it may be a login.
     logDebug("isConn is false,老子不了你，就是添加:%s到发送对象...", JsonDocument(text)["cmd"].asString());
     return;
   }
-  sendQueue_ += wire::frameCommand(text);
+  const std::string frame = wire::frameCommand(text);
+  sendQueue_.insert(first ? 0 : sendQueue_.size(), frame);
   sendDue_ = true;
 }
 

@@ -270,7 +270,8 @@ class MyHttpConnection : public TimerOwner {
   void sendOrdered(JsonObject command);
   void sendOrdered(JsonObject command, const JsonObject& afterOrderId);
   void sendCached(const JsonObject& command);
-  void enqueue(std::string_view text);
+  // `first` puts the frame ahead of those already waiting.
+  void enqueue(std::string_view text, bool first = false);
   void scan();
 
   SocketChannel channel_;

@@ -21,12 +21,15 @@ JsonObject deviceCodes() { return {{"uc1", LumetNative::getUniqueCode1()}, {"uc2
 
 void MyHttpConnection::commonThirdRegisterOrLogin(std::string_view accountId, bool reconnect) {
   NTPTime::getInstance()->resetCurrentTime(0);
-  sendCmd(JsonObject{{"cmd", "user.commonThirdRegisterOrLogin"}, {"thirdId", accountId}}
-              .merge(password())
-              .merge(device())
-              .merge(edition())
-              .merge(deviceCodes())
-              .add("isReconnect", flagText(reconnect)));
+  const JsonObject command = JsonObject{{"cmd", "user.commonThirdRegisterOrLogin"}, {"thirdId", accountId}}
+                                 .merge(password())
+                                 .merge(device())
+                                 .merge(edition())
+                                 .merge(deviceCodes())
+                                 .add("isReconnect", flagText(reconnect));
+  // The server takes commands only after a login. What a lost connection left unsent is this player's, so it follows
+  // the login that picks the connection up; before any other login the server passes over it.
+  enqueue(command.text(), reconnect);
 }
 
 void MyHttpConnection::sendLogin(const UserBean& user, bool reconnect) {

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
+#include "framework/dialogs/DialogLook.h"
+#include "home/StartScene.h"
 #include "net/AccountKeys.h"
 #include "net/PushTrigger.h"
 #include "net/chat/TQChatHandler.h"
@@ -56,6 +58,8 @@ void reconnect(bool reloadHome) {
     TransitonScene::switchTo(SceneCode::Home);
   } else if (auto* transition = as<TransitonScene>(runningScene()); !transition || !transition->requestAgain()) {
     server().sendCacheCmd();
+    // A reply that was on its way died with the connection, and nothing else would end the wait for it.
+    if (Scene* scene = runningScene(); scene && !transition) scene->removeChildByTag(DialogTag::kWait);
   }
   restartChat();
 }
@@ -82,7 +86,8 @@ void Disconnects::onConnectionLost() {
   DisconnectReason& reason = PushTrigger::getInstance()->disconnectReason;
   switch (reason) {
     case DisconnectReason::Unexpected: reconnect(false); break;
-    case DisconnectReason::Paused: reconnect(true); break;
+    // A connection that outlived the pause says nothing about the home base once the player has left it.
+    case DisconnectReason::Paused: reconnect(StartScene::running() != nullptr); break;
     case DisconnectReason::Logout: backToLogin(SceneCode::Login, {}); break;
     case DisconnectReason::LoginElsewhere:
       backToLogin(SceneCode::Login, "账号在另一台设备\n上登陆,您逼迫下线");

@@ -109,6 +109,21 @@ TEST_F(GameSocket, CommandsWaitForTheCheckAndOutliveALostConnection) {
   EXPECT_THAT(server.readCommand(), HasSubstr("getUserInfo"));
 }
 
+TEST_F(GameSocket, ALoginThatPicksUpALostConnectionGoesAheadOfWhatItLeftUnsent) {
+  for (const bool reconnect : {true, false}) {
+    connection.sendGetRankTabs();
+    server.hangUp();
+    waitForLoss();
+    connect();
+    connection.commonThirdRegisterOrLogin("li", reconnect);
+    connection.sendbyPipline();
+    const std::string first = server.readCommand();
+    const std::string second = server.readCommand();
+    EXPECT_THAT(reconnect ? first : second, HasSubstr(R"("thirdId":"li")"));
+    EXPECT_THAT(reconnect ? second : first, HasSubstr("getRankTabs"));
+  }
+}
+
 TEST_F(GameSocket, OrderedCommandsAreKeptUntilAllAreDelivered) {
   server.hangUp();
   waitForLoss();
