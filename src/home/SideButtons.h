@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
-class MenuItem;
+#include "engine/scene/MenuItem.h"
+
 class MyBaseQuest;
 class Node;
+class Sprite;
 class ReplyRoutes;
 class StartScene;
 struct GuideBean;
@@ -14,6 +17,9 @@ struct QuestUpdateMessage;
 // The column of buttons at the left of the home scene, the quests among them, and the guide's tip.
 namespace SideButtons {
 
+// The round face of a side button, with its icon a little above the middle, fitted into a square of that side.
+Sprite* createButtonImage(std::string_view icon, float iconSide);
+MenuItem* createButton(std::string_view icon, float iconSide, MenuCallback onTap);
 // Springs the button in at the foot of the column.
 void addDisplayHuodong(StartScene* scene, MenuItem* button);
 // Fades the button out and closes the column up. A disabled button counts as gone.

@@ -7,7 +7,6 @@
 #include "data/PlayerRules.h"
 #include "data/rules/ArmyPrices.h"
 #include "framework/widgets/Digits.h"
-#include "framework/widgets/MyMenuItem.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "home/SideButtons.h"
 #include "home/StartScene.h"
@@ -43,12 +42,10 @@ int placesHeld() {
 }
 
 MenuItem* createSideButton(StartScene* scene, int freePlaces) {
-  MyMenuItem* button =
-      MyMenuItem::create(Sprite::create("huodongButton.png"), [scene] { toConscriptionCallbackWait(scene); });
+  MenuItem* button = SideButtons::createButton("questCampIcon.png", 70, [scene] { toConscriptionCallbackWait(scene); });
   button->setTag(kSideButtonTag);
-  const Point middle = button->getContentSize().center();
-  button->getImage()->add(Sprite::create("questCampIcon.png"), middle + Point{0, 10});
-  button->getImage()->addAnchored(Digits::kNumber6.label(freePlaces), Anchor::Bottom, {middle.x, 0})->setScale(0.7F);
+  button->addAnchored(Digits::kNumber6.label(freePlaces), Anchor::Bottom, {button->getContentSize().center().x, 0})
+      ->setScale(0.7F);
   return button;
 }
 

@@ -17,7 +17,6 @@
 #include "home/SideButtons.h"
 #include "home/StartScene.h"
 #include "home/entries/DefendList.h"
-#include "home/entries/Departure.h"
 
 namespace BattleEntries {
 namespace {
@@ -151,7 +150,7 @@ void addLevelBadge(Node& button, const AttackerInfoBean& attacker) {
 }  // namespace
 
 void addAttackInfo(StartScene* scene, const AttackerInfoBean& attacker) {
-  MenuItem* button = createEntryButton("defendButton.png", 75, [scene] { moveToAttackerLoc(scene); });
+  MenuItem* button = SideButtons::createButton("defendButton.png", 75, [scene] { moveToAttackerLoc(scene); });
   addLevelBadge(*button, attacker);
   button->setScale(0.9F);
   SideButtons::addDisplayHuodong(scene, button);

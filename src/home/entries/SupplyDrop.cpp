@@ -8,7 +8,6 @@
 #include "home/BattleEntries.h"
 #include "home/SideButtons.h"
 #include "home/StartScene.h"
-#include "home/entries/Departure.h"
 
 namespace BattleEntries {
 namespace {
@@ -47,7 +46,7 @@ void initBugei(StartScene* scene, std::int64_t elapsed, int interval) {
   if (interval <= 0 || elapsed < interval) return;
   const auto drops = std::min<std::int64_t>(elapsed / interval, MyGameInfo::getInstance()->getLevel());
 
-  MenuItem* button = createEntryButton("bugeiButton.png", 70, [scene] { toChehiefSceneWait(scene); });
+  MenuItem* button = SideButtons::createButton("bugeiButton.png", 70, [scene] { toChehiefSceneWait(scene); });
   auto* counter = button->add(make<SupplyCounter>(static_cast<int>(drops)), {});
   SideButtons::addDisplayHuodong(scene, button);
   Audio::playEffect(kLaugh);

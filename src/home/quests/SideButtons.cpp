@@ -5,6 +5,7 @@
 #include "data/replies/QuestReplies.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "framework/bus/LocalMessages.h"
 #include "framework/bus/TQMessage.h"
@@ -131,6 +132,18 @@ void append(StartScene* scene, MenuItem* button) {
 }  // namespace
 
 namespace SideButtons {
+
+Sprite* createButtonImage(std::string_view icon, float iconSide) {
+  Sprite* image = Sprite::create("huodongButton.png");
+  image->setCascadeOpacity(true);
+  Sprite* picture = image->add(Sprite::create(icon), image->getContentSize().center() + Point{0, 10});
+  picture->setScale(iconSide / std::max({picture->getWidth(), picture->getHeight(), 1.F}));
+  return image;
+}
+
+MenuItem* createButton(std::string_view icon, float iconSide, MenuCallback onTap) {
+  return MyMenuItem::create(createButtonImage(icon, iconSide), std::move(onTap));
+}
 
 void addDisplayHuodong(StartScene* scene, MenuItem* button) {
   if (!button) return;

@@ -23,9 +23,7 @@ namespace {
 class CountButton : public MyMenuItem {
  public:
   CountButton(int count, MenuCallback onTap) {
-    initWithImage(Sprite::create("huodongButton.png"), std::move(onTap));
-    getImage()->setCascadeOpacity(true);
-    getImage()->add(Sprite::create("ghostButton.png"), getContentSize().center() + Point{0, 10});
+    initWithImage(SideButtons::createButtonImage("ghostButton.png", 70), std::move(onTap));
     label_ = getImage()->add(Digits::kNumber6.label(""), {5, 0});
     label_->setScale(0.7F);
     addToCount(count);
