@@ -19,8 +19,6 @@ constexpr Point kPicturePlace{-204, 100};
 constexpr float kPictureScale = 0.675F;
 constexpr float kSmallPictureScale = 1.3F;  // of what stands on one tile
 constexpr Size kPictureRoom{170, 116};
-// The text runs under the picture and the rows alike.
-constexpr float kTextTop = 8;
 constexpr float kTextWidth = 566;
 
 }  // namespace
@@ -69,6 +67,8 @@ void KindPage::addHeading(bool plain) {
     }
   }
   if (!plain) title_ = sheet_.add(createLabel(row.name, 24), {-204, 172});
+  // Without rows beside the picture, the text may start right under it and so keep clear of the buttons.
+  if (plain) textTop_ = place.y - kPictureRoom.height / 2;
 
   // The upgrade dialog has a glow and a level line of its own.
   if (type == Type::Upgrade) return;
@@ -131,7 +131,7 @@ void KindPage::addText(std::string_view text, float fontSize) {
   // The texts bring their own line breaks, and some their own padding.
   Label* label = Label::create(text.substr(0, text.find_last_not_of(' ') + 1), fontSize, {}, Align::Left);
   label->setColor(kInk);
-  const float top = std::min(y_ + 24, kTextTop);
+  const float top = std::min(y_ + 24, textTop_);
   // The upgrade page does not scroll, and its price stands below.
   const float room = type == Type::Upgrade ? top + 106 : label->getHeight();
   label->setScale(std::min({1.F, kTextWidth / label->getWidth(), room / label->getHeight()}));

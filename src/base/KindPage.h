@@ -61,4 +61,6 @@ class KindPage {
   MyBuilding& building_;
   Label* title_ = nullptr;
   float y_ = 160;  // of the next row's icon
+  // The text runs under the picture and the rows alike.
+  float textTop_ = 8;
 };

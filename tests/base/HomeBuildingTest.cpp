@@ -6,6 +6,8 @@
 #include "base/MyContinueTiledSprite.h"
 #include "base/PlacingStates.h"
 #include "base/WallStates.h"
+#include "base/dialogs/BuildingDialogs.h"
+#include "framework/widgets/TQScrollView.h"
 #include "tests/base/BaseTest.h"
 
 namespace {
@@ -36,6 +38,25 @@ TEST_F(HomeBuildingTest, EveryKindHasItsPicturesBarAndPages) {
     building->removeFromParent();
   }
   EXPECT_EQ(MyGameFactory::createBuildingByBean({.tag = 49}), nullptr);
+}
+
+// Pages with nothing but a picture and a story, which need not be scrolled to be read whole.
+TEST_F(HomeBuildingTest, AShortPageShowsWholeInItsWindow) {
+  const std::function<TQScrollView*(Node&)> findView = [&](Node& node) -> TQScrollView* {
+    if (auto* view = as<TQScrollView>(&node)) return view;
+    for (Node* child : node.getChildren()) {
+      if (TQScrollView* view = findView(*child)) return view;
+    }
+    return nullptr;
+  };
+  for (const int tag : {kHeadquarters, kPineTree, kSmallStone, kMediumStone, kLargeStone}) {
+    SCOPED_TRACE(tag);
+    MyBuilding* building = add({.tag = tag, .x = 30, .y = 30});
+    TQScrollView* view = findView(*createInfoDialog(*building));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getMapSize(), view->getContentSize());
+    building->removeFromParent();
+  }
 }
 
 TEST_F(HomeBuildingTest, CardsComeInThePanelsOrder) {
