@@ -67,7 +67,8 @@ HomeHud::HomeHud(StartScene* scene) {
   for (Node* button : navigationMenu_->getChildren()) button->setPosition(menuButtonPlace());
   addMainMenu(scene);
   addAvatarFrame(scene);
-  sideMenu_ = add(MyPriorityMenu::create(TouchPriority::Hud), {}, 0, HomeTag::kSideMenu);
+  // Like the main menu it yields to any window opened later, as several reach over the column.
+  sideMenu_ = add(MyPriorityMenu::create(TouchPriority::Panel), {}, 0, HomeTag::kSideMenu);
 }
 
 void HomeHud::addMainMenu(StartScene* scene) {
