@@ -103,8 +103,9 @@ class ShopWindow : public Layer {
       if (guide_ && i > 0) card->withhold();
     }
     if (guide_) {
+      // The caption stands beside the arrow: below it, it would hide the name of the card underneath.
       list->addChild(
-          createGuideArrow(winCenter() + Point{-130, -55}, 180, "点击解锁兵种", winCenter() + Point{-130, -135}));
+          createGuideArrow(winCenter() + Point{-130, -55}, 180, "点击解锁兵种", winCenter() + Point{-20, -80}));
     }
   }
 
