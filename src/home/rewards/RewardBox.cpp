@@ -177,7 +177,8 @@ void toDisplayRewardBox(StartScene* scene) {
   box->add(createTurningLight(0.88F), box->getContentSize().center(), -2);
   box->add(Sprite::create("rewardBoxShell.png"), box->getContentSize().center())
       ->runAction(act::repeatForever(act::sequence({act::moveBy(0.5F, {0, 10}), act::moveBy(0.5F, {0, -10})})));
-  layer->add(MyPriorityMenu::create(TouchPriority::Hud), {})->add(box, {kPlace.x, winSize().height + 60});
+  // It often drops while a window is open over it, and must not take that window's taps.
+  layer->add(MyPriorityMenu::create(TouchPriority::Panel + 1), {})->add(box, {kPlace.x, winSize().height + 60});
   box->runAction(act::easeIn(act::moveTo(0.3F, kPlace), 2));
 }
 
