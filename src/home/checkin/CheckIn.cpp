@@ -15,6 +15,7 @@ void toDisplayCheckInfoCallBack(StartScene* scene, const TQMessage& reply) {
   scene->removeWaitMenu();
   // A check-in card brings the calendar up over the reward list.
   scene->cancelAllDialog();
+  scene->dismissBuildingAllTransition();
   scene->addChild(getRegistration(scene, MyJsonUtil::parseRegistrationBean(reply.detail)), 2, HomeTag::kBottomPanel);
 }
 

@@ -60,6 +60,7 @@ void toGetDefendList(StartScene* scene) {
 
 void displayDefendList(StartScene* scene, const std::vector<MatchInfoBean>& waves) {
   scene->removeChildByTag(HomeTag::kRecordDialog);
+  scene->dismissBuildingAllTransition();
   Layer* dialog = scene->add(Layer::create(), {}, 2, HomeTag::kRecordDialog);
   dialog->add(MyUtil::getTitleBack(kPanel.width, kPanel.height, "防守战"), winCenter());
   dialog->setScale(0.75F);

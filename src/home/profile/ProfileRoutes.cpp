@@ -36,6 +36,8 @@ void toInformationCallBack(StartScene* scene, const TQMessage& reply) {
   addBaseFigures(profile, *scene->getMap());
   scene->removeWaitMenu();
   scene->cancelAllDialog();
+  // Its buttons lie where a building's may be, and come after them.
+  scene->dismissBuildingAllTransition();
   scene->addChild(getPersonal(scene, profile), 2, HomeTag::kBottomPanel);
 }
 

@@ -28,6 +28,8 @@ Node* find(StartScene* scene) {
 
 Layer* open(StartScene* scene) {
   scene->removeChildByTag(HomeTag::kRecordDialog);
+  // A building's buttons would otherwise take the taps on the lists over them.
+  scene->dismissBuildingAllTransition();
   Layer* dialog = scene->add(Layer::create(), {}, 2, HomeTag::kRecordDialog);
   const Point center = Social::fromCenter(kOffset);
   Sprite* frame = dialog->add(MyUtil::getRecordBack(), center, 0, kFrameTag);
