@@ -4,7 +4,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -88,13 +92,60 @@ Json::~Json() = default;
 Json Json::object() { return Json(std::initializer_list<Member>()); }
 Json Json::array() { return Json(Array()); }
 
+namespace {
+
+// Builds the document, but reads each number itself, exactly. RapidJSON's own exact reading goes wrong on some tiny
+// numbers with many digits, which come out huge or not a number.
+class ExactNumbers : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, ExactNumbers> {
+ public:
+  explicit ExactNumbers(rapidjson::Document& document) : document_(document) {}
+
+  bool Null() { return document_.Null(); }
+  bool Bool(bool value) { return document_.Bool(value); }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+    const std::string_view number(text, length);
+    if (number.find_first_of(".eE") == std::string_view::npos) {
+      if (int64_t whole = 0; std::from_chars(number.begin(), number.end(), whole).ec == std::errc()) {
+        return document_.Int64(whole);
+      }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.begin(), number.end(), value);
+    if (error == std::errc::result_out_of_range) {
+      // Too small is nothing; too large is an error, as it is to RapidJSON.
+      const size_t exponent = number.find_first_of("eE");
+      if (exponent == std::string_view::npos || number[exponent + 1] != '-') return false;
+      return document_.Double(number.starts_with('-') ? -0.0 : 0.0);
+    }
+    return error == std::errc() && end == number.end() && document_.Double(value);
+  }
+  bool String(const char* text, rapidjson::SizeType length, bool copy) { return document_.String(text, length, copy); }
+  bool StartObject() { return document_.StartObject(); }
+  bool Key(const char* text, rapidjson::SizeType length, bool copy) { return document_.Key(text, length, copy); }
+  bool EndObject(rapidjson::SizeType members) { return document_.EndObject(members); }
+  bool StartArray() { return document_.StartArray(); }
+  bool EndArray(rapidjson::SizeType items) { return document_.EndArray(items); }
+
+ private:
+  rapidjson::Document& document_;
+};
+
+}  // namespace
+
 std::optional<Json> Json::parse(std::string_view text) {
   constexpr unsigned kFlags =
-      rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+      rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
   rapidjson::Document document;
+  bool parsed = false;
+  const auto generate = [&](rapidjson::Document& target) {
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+    ExactNumbers handler(target);
+    return parsed = !rapidjson::Reader().Parse<kFlags>(stream, handler).IsError();
+  };
+  document.Populate(generate);
   Json json;
-  if (document.Parse<kFlags>(text.data(), text.size()).HasParseError()) return std::nullopt;
-  if (!JsonCodec::read(document, json, 0)) return std::nullopt;
+  if (!parsed || !JsonCodec::read(document, json, 0)) return std::nullopt;
   return json;
 }
 
