@@ -108,8 +108,10 @@ Node* getRegistration(StartScene* scene, const RegistrationBeanQRN& calendar) {
     menu->add(area, winCenter())->setContentSize(kFrame);
   }
 
-  const int daysBefore = std::max(calendar.day - 1, 0) / kDays * kDays;
-  const int today = calendar.day - daysBefore - 1;  // below 0 before the first check-in
+  // A day before the first is as good as none.
+  const int day = std::max(calendar.day, 0);
+  const int daysBefore = std::max(day - 1, 0) / kDays * kDays;
+  const int today = day - daysBefore - 1;  // -1 before the first check-in
   Node* grid = panel->add(Node::create(), winCenter() - kFrame.center());
   addRules(*grid);
   for (int index = 0; index < kDays; ++index) {
