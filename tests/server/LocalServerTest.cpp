@@ -44,6 +44,8 @@ struct Replies : MyBaseTrigger {
 class ServerSocket : public testing::Test {
  protected:
   ServerSocket() { MyMessageManage::getInstance()->registerTrigger(replies); }
+  // It consumes every message, so it must not outlive the test.
+  ~ServerSocket() override { MyMessageManage::getInstance()->unRegisterTrigger(replies); }
 
   static Json firstWorld(const std::string& serverList) { return Json::parse(serverList).value().items().back(); }
 
