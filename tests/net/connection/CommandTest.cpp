@@ -263,7 +263,7 @@ std::string withSecrets(std::string_view pattern) {
   return json;
 }
 
-TEST(Commands, EveryBuilderSendsItsExactJsonAndIsKeptOrCachedByItsKind) {
+TEST(CommandSocket, EveryBuilderSendsItsExactJsonAndIsKeptOrCachedByItsKind) {
   LoopbackPeer server;
   MyHttpConnection& connection = *MyHttpConnection::getInstance();
   ASSERT_TRUE(connection.initSocket(server.address(), 1));
