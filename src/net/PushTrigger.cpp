@@ -53,8 +53,13 @@ void onReplaceScene(Push push) {
   if (const auto order = parseTransitonScene(push.detail)) TransitonScene::switchTo(order->sceneId, order->payload);
 }
 
+// Milliseconds since 1970, up to the year 10000. Anything else is no time, and would run the clock past its end.
+constexpr int64_t kLatestTimeMs = 253'402'300'800'000;
+
 void onSync(Push push) {
-  if (!push.msg.empty()) NTPTime::getInstance()->resetCurrentTime(Decimal::toInt64(push.msg));
+  if (push.msg.empty()) return;
+  const int64_t now = Decimal::toInt64(push.msg);
+  if (now >= 0 && now <= kLatestTimeMs) NTPTime::getInstance()->resetCurrentTime(now);
 }
 
 void onApplications(Push push) {

@@ -18,6 +18,8 @@ TEST(PushTrigger, OnlyASuccessfulSyncWithATimeSetsTheClock) {
   push(R"({"cmd": "push.sync", "succ": true, "msg": "1735704000000"})");
   push(R"({"cmd": "push.sync", "succ": false, "msg": "5"})");
   push(R"({"cmd": "push.sync", "succ": true, "msg": ""})");
+  push(R"({"cmd": "push.sync", "succ": true, "msg": "9223372036854775807"})");
+  push(R"({"cmd": "push.sync", "succ": true, "msg": "-1"})");
   EXPECT_EQ(NTPTime::getInstance()->getCurrentTime(), 1735704000000);
 }
 
