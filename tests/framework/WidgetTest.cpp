@@ -156,6 +156,12 @@ TEST_F(WidgetKitTest, CountdownNodesReportEachStepAndEndOnce) {
   EXPECT_THAT(values, ElementsAre(2, 1, 0));
   EXPECT_FALSE(countdown);
   EXPECT_EQ(ends, 1);
+  // The least of starts ends at the first step.
+  TQTimerFunc* past = scene->add(TQTimerFunc::create(label, std::numeric_limits<int>::min(), 1, 1, false), {});
+  past->setDoTimeEnd([&] { ++ends; });
+  past->run();
+  seconds(1);
+  EXPECT_EQ(ends, 2);
 }
 
 }  // namespace

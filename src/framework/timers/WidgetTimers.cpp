@@ -1,5 +1,9 @@
 #include "framework/timers/WidgetTimers.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Format.h"
 #include "engine/ui/Displays.h"
 
@@ -22,7 +26,9 @@ void TQTimerFunc::setTime(int start, int step) {
 }
 
 void TQTimerFunc::tick() {
-  remaining_ -= step_;
+  // A start or a step from the server may be anything.
+  using Limits = std::numeric_limits<int>;
+  remaining_ = static_cast<int>(std::clamp<int64_t>(int64_t{remaining_} - step_, Limits::min(), Limits::max()));
   onTick_(this);
   if (remaining_ > 0) {
     if (label_) label_->setText(inMinutes_ ? strf("%d:%d", remaining_ / 60, remaining_ % 60) : strf("%d", remaining_));
