@@ -46,7 +46,7 @@ RankingTab::RankingTab(StartScene* scene, const std::vector<TabsBean>& activitie
   addKind("我的排名", RankKind::kOwn);
   addKind("上升最快", RankKind::kRising);
   addKind("顶级玩家", RankKind::kTop);
-  for (const TabsBean& activity : activities) addKind(activity.name, RankKind::kActivity + activity.id);
+  for (const TabsBean& activity : activities) addKind(activity.name, RankKind::activity(activity.id));
   Social::addRule(*this, fromCenter({40, 163}), {719, 2});
 }
 

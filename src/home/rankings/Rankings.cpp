@@ -50,7 +50,7 @@ void addRoutes(ReplyRoutes& routes) {
     routes.onFailure(GameData, command, endWait);
   }
   routes.onSuccess(GameData, "getRank", [](StartScene* scene, const TQMessage& reply) {
-    displayPage(scene, reply, RankKind::kActivity + Decimal::toInt(reply.msg));
+    displayPage(scene, reply, RankKind::activity(Decimal::toInt(reply.msg)));
   });
   routes.onFailure(GameData, "getRank", endWait);
 }
