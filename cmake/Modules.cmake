@@ -11,6 +11,9 @@ if(BRIDGEHEAD_SANITIZERS)
   target_compile_options(common INTERFACE -fsanitize=${BRIDGEHEAD_SANITIZERS} -fno-sanitize-recover=all
                                           -fno-omit-frame-pointer)
   target_link_options(common INTERFACE -fsanitize=${BRIDGEHEAD_SANITIZERS})
+  # The sanitizers' settings, in programs only.
+  target_sources(common INTERFACE
+                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp>)
 endif()
 
 set(STANDARD_HEADERS <algorithm> <array> <atomic> <cmath> <cstdint> <functional> <map> <memory> <optional> <span>

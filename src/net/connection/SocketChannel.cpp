@@ -97,6 +97,11 @@ class SocketChannel::Connection {
     changed_.wait(lock, [this] { return !open_ || (sendBuffer_.empty() && !writing_); });
   }
 
+  void waitUntilLost() {
+    std::unique_lock lock(sendMutex_);
+    changed_.wait(lock, [this] { return !traffic_; });
+  }
+
  private:
   void change(const auto& edit) {
     const std::lock_guard lock(sendMutex_);
@@ -182,7 +187,10 @@ void SocketChannel::waitUntilWritten() {
 }
 
 void SocketChannel::cut() {
-  if (connection_) connection_->cut();
+  if (!connection_) return;
+  connection_->cut();
+  // Until then both ends could still give the same account of a connection that is already gone.
+  connection_->waitUntilLost();
 }
 
 std::optional<wire::Traffic> SocketChannel::traffic() const {

@@ -32,7 +32,7 @@ class SocketChannel {
   void socketWrite(std::string_view bytes);
   void waitUntilWritten();
 
-  // Breaks the connection, as a failing network would.
+  // Breaks the connection, as a failing network would, and returns once the listener has been told.
   void cut();
 
   // Nothing once the connection is over and its listener has been told.

@@ -88,6 +88,16 @@ TEST_F(GameSocket, ACutOrANegativeLengthGivesExactlyOneDisconnect) {
   EXPECT_THAT(delivered(), ElementsAre("fresh:", "disconnect:"));
 }
 
+// The headless player takes a connection whose two ends agree for a quiet one, so a cut must not leave its loss to
+// whenever the reader thread gets round to it.
+TEST_F(GameSocket, ACutHasBeenReportedWhenItReturns) {
+  feed(reply("before"));
+  connection.channel().cut();
+  EXPECT_FALSE(connection.channel().traffic());
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  EXPECT_THAT(delivered(), ElementsAre("before:", "disconnect:"));
+}
+
 TEST_F(GameSocket, CommandsWaitForTheCheckAndOutliveALostConnection) {
   connection.sendGetLottery();
   pass(0.4f);
