@@ -129,6 +129,7 @@ void BattleSelectScene::toDeployArmy(const BaseInfoBean& base) {
 void BattleSelectScene::toBattleScene(const BaseInfoBean& base) {
   logDebug("BaseInfoBean::toBattleScene type %d", base.type);
   TransitonScene::switchTo(base.type, base.userId);
+  logDebug("BaseInfoBean::toBattleScene bean type %d", base.type);
   if (!orderChanged_) return;
 
   const auto& cards = MyGameInfo::getInstance()->creatorInfoBeans;

@@ -27,7 +27,11 @@ double estimateLoot(const BaseInfoBean& base) {
       refinery ? MyUtil::updateLevelByRate(0, refinery->baseAttackSpeed, level, refinery->updateAttackSpeedRate) : 0;
   const int64_t seconds = std::clamp<int64_t>(base.nowTime - base.lastTime, 0, kLongestProductionMs) / 1000;
   const double stock = std::max<double>(base.oil + base.iron, 1000.0 * level * level);
-  const double odds = player.getPower() > 0 ? std::clamp<double>(player.enemyPower / player.getPower(), 0, 0.4) : 0;
+  // Without any power of one's own every rival is worth the most.
+  constexpr double kMostOdds = 0.4;
+  const double odds = player.getPower() > 0   ? std::clamp<double>(player.enemyPower / player.getPower(), 0, kMostOdds)
+                      : player.enemyPower > 0 ? kMostOdds
+                                              : 0;
   return (static_cast<double>(seconds) * perSecond + stock) * odds * base.trophyRate;
 }
 
