@@ -1,4 +1,4 @@
-// The alliance challenge's messages, and the pick of a rally point on its map.
+// The alliance challenge's messages, its room of a match under other dialogs, and the pick of a rally point on its map.
 
 #include "alliance/challenge/Challenge.h"
 #include "alliance/challenge/MyUnionChallengeMap.h"
@@ -85,6 +85,25 @@ TEST_F(ChallengeMessages, WithoutABattleOnlyTheNoticesOfSkillsAndResultShow) {
   EXPECT_EQ(state().room.timeLeft, 0);
   deliver(MessageType::UnionFight, "roletreat", "{}", "撤回出发地休整");
   EXPECT_NE(findShown("撤回出发地休整"), nullptr);
+}
+
+TEST_F(ChallengeMessages, AChallengeAskedOverTheRoomOfAMatchCanBeAnswered) {
+  loadCommonSheets();
+  SheetGroups::kHome.queue();
+  bool loaded = false;
+  ResourceUtil::getInstance()->loadResourceFrameByFrame(runningScene(), [&loaded] { loaded = true; });
+  while (!loaded) frames(1);
+  state().home = runningScene();
+  state().room = CHAPRoomBean{};
+  state().choiceTime = 20;
+  UnionChallenge::displayChallengeMatch();
+  ASSERT_NE(findShown("选择部队"), nullptr);
+  state().deChallengeList = {ChallengeUnionBean{.unionId = 4, .name = "铁军"}};
+  UnionChallenge::nextDeChallenge();
+  frames(1);
+  tap("应战");
+  frames(1);
+  EXPECT_NE(findShown("正在努力加载..."), nullptr) << "the room took the tap";
 }
 
 TEST_F(StageTest, ARallyPointIsPickedByOneTapAndADragOnlyScrolls) {

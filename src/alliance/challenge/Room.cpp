@@ -15,7 +15,8 @@
 namespace UnionChallenge {
 namespace {
 
-constexpr UnionDialogs::Group kRoom{"publish/layout_union_challenge_match.ExportJson", 1128, -700, 9999};
+constexpr UnionDialogs::Group kRoom{"publish/layout_union_challenge_match.ExportJson", 1128, UnionDialogs::kPriority,
+                                    9999};
 constexpr int kTroopList = 11361;
 constexpr int kPerRow = 3;
 
