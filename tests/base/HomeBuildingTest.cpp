@@ -55,6 +55,10 @@ TEST_F(HomeBuildingTest, AShortPageShowsWholeInItsWindow) {
     TQScrollView* view = findView(*createInfoDialog(*building));
     ASSERT_TRUE(view);
     EXPECT_EQ(view->getMapSize(), view->getContentSize());
+    // The headquarters has neither buttons nor a price below its page.
+    if (tag == kHeadquarters) {
+      EXPECT_EQ(view->getContentSize(), Size(590, 400));
+    }
     building->removeFromParent();
   }
 }

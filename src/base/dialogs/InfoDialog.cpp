@@ -15,7 +15,7 @@ namespace {
 // The window through which the page scrolls, from the dialog's centre. The buttons and the price stand below it; a
 // headquarters, which has neither, gives its page the whole height.
 constexpr Rect kView{-300, -100, 590, 310};
-constexpr Rect kTallView{-300, -200, 590, 410};
+constexpr Rect kTallView{-300, -200, 590, 400};
 
 // The dialog with the kind's page, scrolled to its top.
 Node* createPageDialog(MyBuilding& building, const Rect& window = kView) {
