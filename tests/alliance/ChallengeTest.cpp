@@ -7,7 +7,6 @@
 #include "framework/bus/TQMessage.h"
 #include "shell/TQBaseScene.h"
 #include "shell/bridge/LumetNative.h"
-#include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
 #include "tests/support/StageTest.h"
 
@@ -89,10 +88,7 @@ TEST_F(ChallengeMessages, WithoutABattleOnlyTheNoticesOfSkillsAndResultShow) {
 
 TEST_F(ChallengeMessages, AChallengeAskedOverTheRoomOfAMatchCanBeAnswered) {
   loadCommonSheets();
-  SheetGroups::kHome.queue();
-  bool loaded = false;
-  ResourceUtil::getInstance()->loadResourceFrameByFrame(runningScene(), [&loaded] { loaded = true; });
-  while (!loaded) frames(1);
+  loadSheets(SheetGroups::kHome);
   state().home = runningScene();
   state().room = CHAPRoomBean{};
   state().choiceTime = 20;
@@ -108,10 +104,7 @@ TEST_F(ChallengeMessages, AChallengeAskedOverTheRoomOfAMatchCanBeAnswered) {
 
 TEST_F(StageTest, ARallyPointIsPickedByOneTapAndADragOnlyScrolls) {
   loadCommonSheets();
-  SheetGroups::kView.queue();
-  bool loaded = false;
-  ResourceUtil::getInstance()->loadResourceFrameByFrame(runningScene(), [&loaded] { loaded = true; });
-  while (!loaded) frames(1);
+  loadSheets(SheetGroups::kView);
   auto* map = runningScene()->add(MyUnionChallengeMap::create("map/ditu002.tmx"), {});
   frames(1);
   int picks = 0;

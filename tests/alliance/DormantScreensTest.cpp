@@ -31,7 +31,6 @@
 #include "net/wire/JsonNode.h"
 #include "shell/bridge/HostClasses.h"
 #include "shell/bridge/LumetNative.h"
-#include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
 #include "tests/data/Fixtures.h"
 #include "tests/net/LoopbackPeer.h"
@@ -56,6 +55,7 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 // Publishes the fixture's own tools to the openers.
 struct Stage : StageTest {
   using StageTest::findShown;
+  using StageTest::loadSheets;
   using StageTest::seconds;
   using StageTest::tap;
 };
@@ -111,16 +111,9 @@ void openCaptiveMembers() {
       {"userId":9,"nickname":"老鹰","captiveState":3,"captiveInfo":"已被俘虏"}]}})");
 }
 
-void loadSheets(const SheetGroup& sheets) {
-  sheets.queue();
-  bool loaded = false;
-  ResourceUtil::getInstance()->loadResourceFrameByFrame(runningScene(), [&loaded] { loaded = true; });
-  while (!loaded) Director::getInstance()->step();
-}
-
 template <class Battle>
 void loseCaptiveBattle() {
-  loadSheets(SheetGroups::kBattle);
+  Stage::loadSheets(SheetGroups::kBattle);
   MyJsonUtil::loadBuiltInCatalogue();
   Battle* battle = Battle::create({.buildings = {{.id = 1, .tag = BuildingTag::kHeadquarters, .x = 29.5, .y = 29.5}}});
   Director::getInstance()->replaceScene(battle);
@@ -178,7 +171,7 @@ AllianceTechnologyBean researching() {
 
 template <class Map>
 Map* openMap() {
-  loadSheets(SheetGroups::kHome);
+  Stage::loadSheets(SheetGroups::kHome);
   MyJsonUtil::loadBuiltInCatalogue();
   Map* map = runningScene()->add(Map::create("map/ditu002.tmx"), {});
   map->centerView();
@@ -228,7 +221,7 @@ void openRegistration() {
 }
 
 void openDemonstrationBase() {
-  loadSheets(SheetGroups::kHome);
+  Stage::loadSheets(SheetGroups::kHome);
   MyJsonUtil::loadBuiltInCatalogue();
   struct Demonstration : StartScene {
     Demonstration() { StartScene::init(); }
@@ -257,7 +250,7 @@ const Screen kScreens[] = {
      {}},
     {"CaptiveSelection",
      [] {
-       loadSheets(SheetGroups::kSelection);
+       Stage::loadSheets(SheetGroups::kSelection);
        Director::getInstance()->replaceScene(CatchCaptiveSelectTargetScene::create({{.nickname = "老狼"}}));
      },
      {"老狼"},

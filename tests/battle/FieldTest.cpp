@@ -9,7 +9,6 @@
 #include "data/replies/UnitReplies.h"
 #include "engine/core/Format.h"
 #include "net/wire/DataCompressionUtil.h"
-#include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
 #include "tests/support/Paths.h"
 
@@ -20,10 +19,7 @@ FieldTest::FieldTest() {
   MyJsonUtil::parseUnitBeans(DataCompressionUtil::pack(units.str()));
 
   loadCommonSheets();
-  SheetGroups::kNewbieBattle.queue();
-  bool loaded = false;
-  ResourceUtil::getInstance()->loadResourceFrameByFrame(scene, [&] { loaded = true; });
-  while (!loaded) frames(1);
+  loadSheets(SheetGroups::kNewbieBattle);
   clearField();
 }
 

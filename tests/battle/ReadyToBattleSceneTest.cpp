@@ -2,17 +2,13 @@
 
 #include "data/MyGameInfo.h"
 #include "data/records/BaseRecords.h"
-#include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
 #include "tests/battle/FieldTest.h"
 
 using ReadyToBattleSceneTest = FieldTest;
 
 TEST_F(ReadyToBattleSceneTest, ACardTakenOutOfTheRowCannotBePutBackAndLosesItsPlace) {
-  SheetGroups::kNewbieReady.queue();
-  bool loaded = false;
-  ResourceUtil::getInstance()->loadResourceFrameByFrame(scene, [&] { loaded = true; });
-  while (!loaded) frames(1);
+  loadSheets(SheetGroups::kNewbieReady);
   auto& cards = MyGameInfo::getInstance()->creatorInfoBeans;
   cards = {CreatorInfoBean::create(kRifleman), CreatorInfoBean::create(kStuart)};
   Director::getInstance()->replaceScene(ReadyToBattleScene::create({BaseInfoBean{}}));

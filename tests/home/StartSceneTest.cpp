@@ -14,7 +14,6 @@
 #include "home/HomeHud.h"
 #include "home/HudBadges.h"
 #include "net/connection/ReplyRouting.h"
-#include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
 #include "tests/support/StageTest.h"
 
@@ -26,10 +25,7 @@ class StartSceneTest : public StageTest {
  protected:
   StartSceneTest() {
     loadCommonSheets();
-    SheetGroups::kHome.queue();
-    bool loaded = false;
-    ResourceUtil::getInstance()->loadResourceFrameByFrame(scene, [&loaded] { loaded = true; });
-    while (!loaded) frames(1);
+    loadSheets(SheetGroups::kHome);
     MyJsonUtil::loadBuiltInCatalogue();
   }
 

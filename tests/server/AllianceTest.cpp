@@ -28,6 +28,22 @@ class AllianceTest : public ServerTest {
   DirectClient& leader = member("leader", UnionRole::kLeader);
 };
 
+// An alliance with one member of each role, and a veteran who has applied to it.
+class AllianceRoles : public AllianceTest {
+ protected:
+  AllianceRoles() { stranger.send(apply(own(leader))); }
+
+  // A command about another member.
+  static Json about(const char* cmd, const DirectClient& target, int role = UnionRole::kDeputyLeader) {
+    return Json{{"cmd", cmd}, {"userId", target.userId()}, {"removedMember", target.userId()}, {"role", role}};
+  }
+
+  DirectClient& deputy = member("deputy", UnionRole::kDeputyLeader);
+  DirectClient& staff = member("staff", UnionRole::kStaff);
+  DirectClient& soldier = member("soldier", UnionRole::kMember);
+  DirectClient& stranger = veteran("stranger");
+};
+
 TEST_F(AllianceTest, ARefusedFoundingCostsNothing) {
   DirectClient& li = veteran("li");
   const int64_t diamonds = saved<Profile>(li).diamond;
@@ -41,15 +57,7 @@ TEST_F(AllianceTest, ARefusedFoundingCostsNothing) {
   EXPECT_FALSE(found(leader, Json::object()).succ);
 }
 
-TEST_F(AllianceTest, TheServerChecksEveryRole) {
-  DirectClient& deputy = member("deputy", UnionRole::kDeputyLeader);
-  DirectClient& staff = member("staff", UnionRole::kStaff);
-  DirectClient& soldier = member("soldier", UnionRole::kMember);
-  DirectClient& stranger = veteran("stranger");
-  stranger.send(apply(own(leader)));
-  const auto about = [](const char* cmd, const DirectClient& target) {
-    return Json{{"cmd", cmd}, {"userId", target.userId()}, {"removedMember", target.userId()}, {"role", 2}};
-  };
+TEST_F(AllianceRoles, TheServerChecksEveryRole) {
   const std::pair<DirectClient*, Json> refused[] = {
       {&staff, approve(stranger)},
       {&leader, approve(soldier)},
@@ -77,15 +85,7 @@ TEST_F(AllianceTest, TheServerChecksEveryRole) {
   EXPECT_TRUE(staff.send({{"cmd", "union.publishNotice"}, {"notice", "x"}}).succ);
 }
 
-TEST_F(AllianceTest, EachRoleMayDoItsShare) {
-  DirectClient& deputy = member("deputy", UnionRole::kDeputyLeader);
-  DirectClient& staff = member("staff", UnionRole::kStaff);
-  DirectClient& soldier = member("soldier", UnionRole::kMember);
-  DirectClient& stranger = veteran("stranger");
-  stranger.send(apply(own(leader)));
-  const auto about = [](const char* cmd, const DirectClient& target, int role = UnionRole::kDeputyLeader) {
-    return Json{{"cmd", cmd}, {"userId", target.userId()}, {"removedMember", target.userId()}, {"role", role}};
-  };
+TEST_F(AllianceRoles, EachRoleMayDoItsShare) {
   const std::pair<DirectClient*, Json> allowed[] = {
       {&staff, {{"cmd", "union.publishNotice"}, {"notice", "今晚集合"}}},
       {&deputy, {{"cmd", "union.updateDescription"}, {"description", "逢敌亮剑"}}},

@@ -3,6 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SpriteFrame.h"
+#include "shell/resources/ResourceUtil.h"
+#include "shell/transition/SheetGroups.h"
 
 namespace {
 
@@ -53,6 +55,13 @@ void StageTest::loadCommonSheets() {
   for (const char* name : {"dialog", "createui", "avatar", "rank", "uiDialogCommon", "chardialog", "unionEmblem"}) {
     SpriteFrameCache::getInstance()->addSheet(strf("ui/%s.plist", name));
   }
+}
+
+void StageTest::loadSheets(const SheetGroup& sheets) {
+  sheets.queue();
+  bool loaded = false;
+  ResourceUtil::getInstance()->loadResourceFrameByFrame(runningScene(), [&loaded] { loaded = true; });
+  while (!loaded) frames(1);
 }
 
 Node* StageTest::findShown(std::string_view target) {

@@ -6,6 +6,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
+struct SheetGroup;
+
 // A fixture with an empty running scene, a frame clock and a finger.
 class StageTest : public testing::Test {
  protected:
@@ -24,6 +26,8 @@ class StageTest : public testing::Test {
 
   // Loads the sheets that the game loads at launch.
   static void loadCommonSheets();
+  // Queues a scene's sheets and steps frames until they have loaded.
+  static void loadSheets(const SheetGroup& sheets);
   // The topmost shown node of the running scene with this very text; else the first whose text holds `target` or whose
   // picture is named so.
   static Node* findShown(std::string_view target);

@@ -105,12 +105,6 @@ void upgrade(Request& request, Alliance& alliance) {
   ++alliance.level;
 }
 
-std::string timeAgo(Millis span) {
-  if (span >= kDay) return std::to_string(span / kDay) + "天前";
-  if (span >= kHour) return std::to_string(span / kHour) + "小时前";
-  return span >= kMinute ? std::to_string(span / kMinute) + "分钟前" : "刚刚";
-}
-
 // The client asks for one page that holds them all.
 void listMembers(Request& request, Alliance& alliance) {
   World& world = request.world;
@@ -127,7 +121,7 @@ void listMembers(Request& request, Alliance& alliance) {
               {"experience", std::to_string(profile.experience)},
               {"contriSingle", std::to_string(record.today.on(world.today()))},
               {"contriDuring", std::to_string(record.week.on(world.today()))},
-              {"lastLoginDate", timeAgo(online ? 0 : world.now() - record.lastSeen)}});
+              {"lastLoginDate", timeAgo(online ? 0 : world.now() - record.lastSeen, "刚刚")}});
   }
   request.reply({{"list", std::move(list)}, {"record", alliance.memberCount()}, {"page", 1}, {"pageCount", 1}});
 }

@@ -1,6 +1,5 @@
 // The defender's side of attacks: the battle records, and the computer's answer to a defeat.
 
-#include <algorithm>
 #include <utility>
 
 #include "server/core/Events.h"
@@ -13,12 +12,6 @@
 
 namespace server {
 namespace {
-
-std::string timeAgo(Millis elapsed) {
-  if (elapsed >= kDay) return std::to_string(elapsed / kDay) + "天前";
-  if (elapsed >= kHour) return std::to_string(elapsed / kHour) + "小时前";
-  return std::to_string(std::max<Millis>(elapsed / kMinute, 1)) + "分钟前";
-}
 
 Json describe(const Match& match, Player& attacker) {
   Json frames = Json::array();
@@ -45,7 +38,7 @@ Json describe(const Match& match, Player& attacker) {
           {"type", match.searched ? 1 : 0},
           {"isBreakShield", match.brokeShield ? 1 : 0},
           {"battleSource", match.revenge ? "REVENGE" : "NORMAL"},
-          {"beforeCurrentTime", timeAgo(attacker.world().now() - match.time)},
+          {"beforeCurrentTime", timeAgo(attacker.world().now() - match.time, "1分钟前")},
           {"note", match.note},
           {"frames", frames},
           {"counts", counts},
