@@ -65,8 +65,7 @@ Sprite* BattleRuinState::getItem() {
 }
 
 MyXueTiao* addHealthBar(Sprite& picture) {
-  MyXueTiao* bar =
-      picture.add(HealthBars::createBar("ui/xuetiao.png"), {picture.getWidth() / 4, picture.getHeight() + 10}, 5);
+  MyXueTiao* bar = picture.add(HealthBars::createBar("ui/xuetiao.png"), {0, picture.getHeight() + 10}, 5);
   bar->setScaleX(picture.getWidth() / 2 / bar->getWidth());
   bar->setScaleY(0.24F);
   return bar;

@@ -72,5 +72,5 @@ class BattleRuinState : public MyBattleState {
   int lastStateId_ = 0;
 };
 
-// Above a building's picture, and half as wide.
+// Above a building's picture, from its left edge and half as wide.
 MyXueTiao* addHealthBar(Sprite& picture);

@@ -3,6 +3,7 @@
 #include "base/BuildingKind.h"
 #include "battle/BattleGround.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "framework/effects/TQActions.h"
 #include "framework/effects/TQAnimateFX.h"
@@ -73,7 +74,11 @@ void MyBattleBuilding::changeStateById(int id) {
   if (id != getCurrentState()->getId()) switchTo(getState(id));
 }
 
-void MyBattleBuilding::doCurrentState() { getCurrentState()->doState(); }
+void MyBattleBuilding::doCurrentState() {
+  MyBattleState* current = getCurrentState();
+  if (!current) return logDebug("怪我咯？");
+  current->doState();
+}
 
 void MyBattleBuilding::setTickInterval(float seconds) {
   tickInterval_ = seconds;

@@ -187,7 +187,7 @@ void MyUnit::letGo() {
 
 void MyUnit::beAttackEffectByFreezeTower() {
   ParticleSystem* frost = ParticleSystem::create("sfx/iceTowerFollower.plist");
-  frost->setPositionType(ParticleSystem::PositionType::Relative);
+  frost->setPositionType(ParticleSystem::PositionType::Free);
   frost->setBlend(Blend::Additive);
   frost->setStartSize(getWidth() / 2);
   frost->setDuration(0.5F);

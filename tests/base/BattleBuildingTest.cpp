@@ -63,6 +63,23 @@ TEST_F(BattleBuildingTest, AfterTheFightAFallFreesNoGround) {
   EXPECT_EQ(ground->freed, Size());
 }
 
+TEST_F(BattleBuildingTest, ARuinIsDrawnByTheShorterSideOfItsFootprint) {
+  struct Case {
+    Size footprint;
+    std::string_view picture;
+  };
+  for (const auto& [footprint, picture] : {Case{{1, 1}, ""}, Case{{3, 3}, "ruins (3).png"},
+                                           Case{{5, 1}, "ruins (2).png"}, Case{{6, 5}, "ruins (4).png"}}) {
+    row(kBarracks).width = footprint.width;
+    row(kBarracks).height = footprint.height;
+    MyBattleBuilding* barracks = place({.tag = kBarracks, .sid = kWorking});
+    barracks->dispose();
+    ASSERT_EQ(barracks->getCurrentState()->getId(), kRuin);
+    EXPECT_EQ(barracks->getChildByTag<Sprite>(BuildingNode::kBattlePicture)->getPictureName(), picture)
+        << footprint.width << " x " << footprint.height;
+  }
+}
+
 TEST_F(BattleBuildingTest, OnlyAWorkingProducerHoldsLoot) {
   EXPECT_EQ(stateOf(place({.tag = kSteelMill, .sid = kUnbuilt, .level = 9, .arg0 = 300})).getLife(), 100);
   EXPECT_EQ(player().robberIron, 0);

@@ -255,7 +255,7 @@ void CampDialog::displayJiasuView() {
   dialog->addLabel(Label::create("立刻完成全部训练部队", 35, DialogColor::kText), {100, 80});
   dialog->addLabel(Label::create("花费：", 30, DialogColor::kText), {15, 10});
   dialog->add(MyUtil::getResourceIcon(ResourceType::kDiamond), at(50, -35))->setScale(0.9F);
-  Node* price = dialog->addAnchored(Digits::kNumber6.label(getBoostPrice()), Anchor::Left, at(90, -35));
+  Node* price = dialog->add(Digits::kNumber6.label(getBoostPrice()), at(100, -60));
   price->setColor({231, 219, 138});
   price->setScaleX(1.1F);
 
