@@ -124,11 +124,16 @@ void Stage::runFrame() {
   if (backend_) backend_->settle(true);
   if (!run.isOver()) run.step();
   const DrawList& picture = Director::getInstance()->draw();
-  // The pictures that waited to be drawn go to the driver as in the window, though nothing is rasterised.
+  // The pictures that waited to be drawn go to the driver as in the window, though nothing is rasterised; and the
+  // driver gets to free those deleted, as it does when the window shows a frame.
   if (options_.upload) {
     for (const DrawList::Batch& batch : picture.batches()) {
       if (batch.texture) renderer_->renderer().upload(*batch.texture);
     }
+    DrawList nothing;
+    nothing.reset({1, 1});
+    renderer_->renderer().render(nothing, {0, 0, 1, 1});
+    renderer_->renderer().finish();
   }
   if (backend_) return backend_->settle(true);
   std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / kFramesPerSecond));
