@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "desktop/HostServices.h"
 #include "shell/Application.h"
 
@@ -8,6 +11,10 @@
 class GameRun {
  public:
   static std::string settingsFile(const std::string& dataFolder) { return dataFolder + "/settings.json"; }
+  // Scenes load the sheets of every troop kind that they may meet, and most of those never take the field: with a
+  // driver that keeps its textures in main memory they held 100 MB of the tutorial's opening. A kind's sheet goes to
+  // the driver in the frame that first draws it.
+  static bool waitsToBeDrawn(std::string_view picture) { return picture.starts_with("soldiers/"); }
 
   explicit GameRun(const HostOptions& options);
   // Goes through the background handler first, which is where the game saves.

@@ -89,7 +89,7 @@ void play(const CommandLine& asked) {
   }
 
   Audio::openDevice();
-  TextureCache::getInstance()->preloadInto(window.getRenderer());
+  TextureCache::getInstance()->preloadInto(window.getRenderer(), GameRun::waitsToBeDrawn);
   GameRun game(options);
   runFrames(window, game);
 }

@@ -97,6 +97,21 @@ TEST_F(DrawingTest, EvictionSparesPinnedFramesAndLiveSprites) {
   EXPECT_EQ(Director::getInstance()->draw().quads().size(), 1);
 }
 
+TEST_F(DrawingTest, PicturesThatWaitToBeDrawnGoToTheDriverInTheirFirstFrame) {
+  OffscreenRenderer driver({960, 640});
+  TextureCache* cache = TextureCache::getInstance();
+  cache->preloadInto(&driver.renderer(), [](std::string_view file) { return file.starts_with("soldiers/"); });
+  const Texture* loaded = cache->load("logo.png");
+  const Texture* waiting = cache->load("soldiers/plane.png");
+  cache->preloadInto(nullptr);
+  EXPECT_TRUE(loaded->isUploaded());
+  EXPECT_FALSE(waiting->isUploaded());
+
+  scene->add(Sprite::create("soldiers/plane.png"), winCenter());
+  driver.screenshot();
+  EXPECT_TRUE(waiting->isUploaded());
+}
+
 TEST_F(DrawingTest, ParticlesAreEmittedAndTheirSystemRemovesItself) {
   const Weak<ParticleSystem> system = scene->add(ParticleSystem::create("sfx/buildParticle.plist"), winCenter());
   system->setDuration(0.5F);

@@ -10,6 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PrivateFile.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Backend.h"
 #include "tools/drive/Script.h"
@@ -86,6 +89,10 @@ void Stage::listServer(const std::string& entry) {
 GameRun& Stage::game() {
   if (game_) return *game_;
   if (backend_) Clock::setSource([this] { return virtualNowMs(); });
+  if (options_.upload) {
+    if (!renderer_) renderer_.emplace(options_.frame);
+    TextureCache::getInstance()->preloadInto(&renderer_->renderer(), GameRun::waitsToBeDrawn);
+  }
   return game_.emplace(HostOptions{
       .dataFolder = options_.dataFolder,
       .account = options_.account,
@@ -116,7 +123,18 @@ void Stage::runFrame() {
   // What a tap has just sent or broken must show in this frame, not in whichever one the threads get round to.
   if (backend_) backend_->settle(true);
   if (!run.isOver()) run.step();
-  Director::getInstance()->draw();
+  const DrawList& picture = Director::getInstance()->draw();
+  // The pictures that waited to be drawn go to the driver as in the window, though nothing is rasterised; and the
+  // driver gets to free those deleted, as it does when the window shows a frame.
+  if (options_.upload) {
+    for (const DrawList::Batch& batch : picture.batches()) {
+      if (batch.texture) renderer_->renderer().upload(*batch.texture);
+    }
+    DrawList nothing;
+    nothing.reset({1, 1});
+    renderer_->renderer().render(nothing, {0, 0, 1, 1});
+    renderer_->renderer().finish();
+  }
   if (backend_) return backend_->settle(true);
   std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / kFramesPerSecond));
 }

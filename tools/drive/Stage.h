@@ -21,6 +21,8 @@ struct DriveOptions {
   uint64_t seed = 1;
   // Missing assets are only warned of.
   bool lenient = false;
+  // Each picture goes to a driver as the window would hand it over, so that the memory counts it.
+  bool upload = false;
 };
 
 // The game, its server and their clock, as the steps of a script see them. The game is launched by the first step

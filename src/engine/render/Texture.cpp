@@ -14,6 +14,8 @@ Texture::~Texture() {
   if (renderer_) renderer_->discard(*this);
 }
 
+bool Texture::isUploaded() const { return renderer_.get() != nullptr; }
+
 TextureCache* TextureCache::getInstance() { return singleton<TextureCache>(); }
 
 Texture* TextureCache::load(std::string_view file) {
@@ -30,7 +32,7 @@ Texture* TextureCache::load(std::string_view file) {
     if (!image) reportMissing("picture", path);
     return std::move(image).value_or(Image({1, 1}));
   });
-  if (renderer_) renderer_->upload(*texture);
+  if (renderer_ && !(waitsToBeDrawn_ && waitsToBeDrawn_(file))) renderer_->upload(*texture);
   return textures_[std::string(file)] = texture;
 }
 
@@ -45,4 +47,7 @@ void TextureCache::removeUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-void TextureCache::preloadInto(Renderer* renderer) { renderer_ = renderer; }
+void TextureCache::preloadInto(Renderer* renderer, std::function<bool(std::string_view file)> waitsToBeDrawn) {
+  renderer_ = renderer;
+  waitsToBeDrawn_ = std::move(waitsToBeDrawn);
+}

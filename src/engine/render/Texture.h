@@ -24,6 +24,8 @@ class Texture : public Object {
   const std::string& getName() const { return name_; }
   // In points.
   Size getSize() const { return size_; }
+  // A renderer holds its pixels.
+  bool isUploaded() const;
 
  private:
   friend class Renderer;
@@ -48,10 +50,12 @@ class TextureCache {
   // Drops the textures that nothing else holds.
   void removeUnused();
 
-  // From now on textures go to this renderer as they are loaded, not in the frame that first draws them.
-  void preloadInto(Renderer* renderer);
+  // From now on textures go to this renderer as they are loaded, not in the frame that first draws them; but those
+  // that `waitsToBeDrawn` names still wait for that frame.
+  void preloadInto(Renderer* renderer, std::function<bool(std::string_view file)> waitsToBeDrawn = {});
 
  private:
   std::map<std::string, Ref<Texture>, std::less<>> textures_;
   Weak<Renderer> renderer_;
+  std::function<bool(std::string_view file)> waitsToBeDrawn_;
 };
