@@ -1,5 +1,7 @@
 #include "server/core/GameSession.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +17,13 @@ constexpr std::string_view kLogout = "user.loginout";
 constexpr size_t kMaxAccountBytes = 128;
 constexpr size_t kMaxEchoedBytes = 256;
 constexpr auto kServerFault = "服务器繁忙，\n请稍后再试";
+
+// The requests whose replies a change of scene waits for, with no time-out. A refused home base already leads to the
+// login.
+constexpr std::string_view kSceneLoads[] = {
+    "gameData.getOthers",  "gameData.getViewOthers",   "gameData.getForManoeuvre",  "gameData.getForDefend",
+    "gameData.getRobInfo", "gameData.getGameDataList", "gameData.getAttackWarList", "gameData.getHideWarList",
+};
 
 // Saved with the effects of the commands it counts, so that each applies once even if the server dies in between.
 struct OrderCounter {
@@ -148,6 +157,10 @@ void GameSession::run(const Json& command) {
     // A refused command has still used up its number.
     game_.transact(worldId_, [&](World& world) { admit(*world.findPlayer(player_), command); });
     refuse(command, refusal.value_or(kServerFault));
+    // A refused scene would leave the player on its wait screen; the tip of an expired session takes him home.
+    if (std::ranges::find(kSceneLoads, command["cmd"].asString()) != std::end(kSceneLoads)) {
+      send(frameOf({.cmd = "push.sessionExpired"}));
+    }
   }
 }
 

@@ -48,7 +48,7 @@ Label* KindPage::createLabel(std::string_view text, float fontSize, Color color)
 }
 
 void KindPage::addHeading(bool plain) {
-  sheet_.addAnchored(createLabel(strf("No.%d", building_.getTag()), 16), Anchor::Left, {-260, 196});
+  sheet_.addAnchored(createLabel(strf("No.%d", building_.getTag()), 16), Anchor::Left, {-260, 192});
 
   const Point place = plain ? Point{0, kPicturePlace.y} : kPicturePlace;
   if (const Sprite* item = building_.getCurrentState()->getItem()) {
@@ -76,7 +76,12 @@ void KindPage::addHeading(bool plain) {
   glow->setScale(0.7F);
   glow->setColor({220, 200, 180});
   glow->setOpacity(220);
-  if (!plain) sheet_.add(createLabel(level < maxLevel ? strf("等级 %d", level) : "等级max", 24), {-204, 32});
+  if (plain) return;
+  if (level < maxLevel) {
+    sheet_.add(createLabel(strf("等级 %d", level), 24), {-214, 32});
+  } else {
+    sheet_.add(createLabel("等级max", 24), {-204, 32});
+  }
 }
 
 void KindPage::setTitle(std::string_view title) { title_->setString(title); }
@@ -107,7 +112,7 @@ Label* KindPage::addBar(std::string_view icon, const Figure& figure, std::string
   }
   sheet_.add(Sprite::create(icon), {-68, y_});
   sheet_.add(bar, {kRowLeft, y_ - 18});
-  Label* label = sheet_.addAnchored(createLabel(text, 24), Anchor::BottomLeft, {kRowLeft, y_ - 4});
+  Label* label = sheet_.addAnchored(createLabel(text, 24), Anchor::BottomLeft, {kRowLeft, y_ - 8});
   label->setScale(std::min(1.F, (kBarSize.width + 12) / std::max(label->getWidth(), 1.F)));
   y_ -= kRowPitch;
   return label;

@@ -86,6 +86,18 @@ TEST_F(ChallengeMessages, WithoutABattleOnlyTheNoticesOfSkillsAndResultShow) {
   EXPECT_NE(findShown("撤回出发地休整"), nullptr);
 }
 
+TEST_F(ChallengeMessages, OnlyAnAnswerThatSaysWhatItAnswersLiftsTheWait) {
+  loadCommonSheets();
+  state().home = runningScene();
+  UnionChallenge::showWait("正在努力加载...");
+  deliver(MessageType::UnionReply, "requestCHAP", "{}", "别的回复");
+  EXPECT_EQ(findShown("别的回复"), nullptr);
+  EXPECT_NE(findShown("正在努力加载..."), nullptr);
+  deliver(MessageType::UnionReply, "requestCHAP", R"({"accept":0})", "联盟钻石不足。");
+  EXPECT_NE(findShown("联盟钻石不足。"), nullptr);
+  EXPECT_EQ(findShown("正在努力加载..."), nullptr);
+}
+
 TEST_F(ChallengeMessages, AChallengeAskedOverTheRoomOfAMatchCanBeAnswered) {
   loadCommonSheets();
   loadSheets(SheetGroups::kHome);

@@ -100,6 +100,21 @@ TEST_F(Attack, AReportIsHeldToWhatWasScouted) {
   EXPECT_THAT(home(li), Holds({{"iron", 2000}}));
 }
 
+// The client's change of scene waits for the base with no time-out; the tip of an expired session takes it home.
+TEST_F(Attack, ABaseThatCannotBeScoutedEndsTheWaitWithAnExpiredSession) {
+  DirectClient& li = join("li");
+  DirectClient& wang = joinDefender();
+  for (const int target : {li.userId(), 987654}) {
+    li.takeAll();
+    EXPECT_FALSE(li.send({{"cmd", "gameData.getOthers"}, {"userId", target}}).succ);
+    EXPECT_TRUE(li.take("push.sessionExpired")) << target;
+  }
+  li.takeAll();
+  scout(li, wang.userId());
+  li.send({{"cmd", "union.getMembers"}, {"unionId", 987654}});
+  EXPECT_FALSE(li.take("push.sessionExpired")) << "only where a scene waits";
+}
+
 TEST_F(Attack, AShieldHoldsUnlessItIsBroken) {
   DirectClient& li = join("li");
   DirectClient& wang = joinDefender(7200);

@@ -73,7 +73,9 @@ TEST_F(Challenge, AChallengeIsAnsweredOnceAndOnlyTheFirstRefusalIsFree) {
   ASSERT_TRUE(answer(blue, red, false).succ);
   EXPECT_THAT(own(blue), Holds({{"userUnion", {{"diamond", 100}}}}));
   ASSERT_TRUE(challenge(red, blue).succ);
-  EXPECT_FALSE(answer(blue, red, false).succ);
+  const Envelope unpaid = answer(blue, red, false);
+  EXPECT_FALSE(unpaid.succ);
+  EXPECT_THAT(unpaid.details, Holds({{"accept", 0}})) << "the client reads no answer without it";
   EXPECT_THAT(own(blue), Holds({{"userUnion", {{"diamond", 100}}}}));
   EXPECT_TRUE(answer(blue, red, true).succ) << "the challenge still waits";
   EXPECT_EQ(own(red)["challengeUnions"].items().at(0)["name"].asString(), "蓝军");

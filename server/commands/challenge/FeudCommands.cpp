@@ -127,9 +127,13 @@ void sendChallenge(Request& request) {
 
 void answerChallenge(Request& request) {
   World& world = request.world;
-  if (!isOfficer(request.player)) return request.refuse("只有盟主和副盟主才能回应挑战。");
-  Alliance& own = *allianceOf(request.player);
   const bool accept = request["accept"].asInt() == 1;
+  // The client reads only an answer that says what it answers, and waits until one comes.
+  const auto turnDown = [&](std::string reason) {
+    request.answer({.succ = false, .msg = std::move(reason), .details = {{"accept", accept ? 1 : 0}}});
+  };
+  if (!isOfficer(request.player)) return turnDown("只有盟主和副盟主才能回应挑战。");
+  Alliance& own = *allianceOf(request.player);
   auto& feuds = feudsOf(world);
   const auto feud = std::ranges::find_if(feuds, [&](const auto& candidate) {
     return candidate.from == request["targetUnionId"].asInt() && candidate.to == own.id && isPending(candidate, world);
@@ -142,7 +146,7 @@ void answerChallenge(Request& request) {
     feud->begins = world.now();
   } else {
     const int price = freeRefusalsLeft(world, own.id) > 0 ? 0 : kRefusalPrice;
-    if (own.diamond < price) return request.refuse("联盟钻石不足。");
+    if (own.diamond < price) return turnDown("联盟钻石不足。");
     own.diamond -= price;
     feud->refused = true;
   }

@@ -35,6 +35,7 @@ enum Skill { kForward = 1, kRetreat, kGather, kHold };
 constexpr std::pair<Skill, const char*> kSkillButtons[] = {
     {kForward, "btn_atk"}, {kRetreat, "btn_back"}, {kGather, "btn_mass"}, {kHold, "btn_station"}};
 constexpr float kTallestTroop = 75;
+constexpr float kSquadSpacing = 2;  // tiles between the troops of a squad
 constexpr int kFiring = 1;
 
 MyHttpConnection& server() { return *MyHttpConnection::getInstance(); }
@@ -149,7 +150,7 @@ void UnionChallengeScene::addSquad(const RolerStartBean& start) {
   squad.type = MyUtil::getUnitBeanByCardId(start.cardId);
   if (squad.type) squad.type->loadBattleTexture();
   for (int i = 0; squad.type && i < 9; ++i) {
-    const Point place = map_->transTiledToMap(Point{i / 3 - 1, i % 3 - 1} * 1.5F) - map_->transTiledToMap({});
+    const Point place = map_->transTiledToMap(Point{i / 3 - 1, i % 3 - 1} * kSquadSpacing) - map_->transTiledToMap({});
     Sprite* troop =
         squad.layer->add(UnitLook::getAttackSprite(*squad.type, start.dt & 3), place, -static_cast<int>(place.y));
     troop->setScale(std::min(kTallestTroop / std::max(troop->getHeight(), 1.F), 1.F));

@@ -52,9 +52,9 @@ RolerStartBean parseRolerStartBean(JsonNode row) {
   RolerStartBean start{.userId = row["userId"].asInt(),
                        .unionId = row["unionId"].asInt(),
                        .tile = {row["x"].asFloat(), row["y"].asFloat()},
-                       .dt = row["dt"].asInt(),
                        .cardId = row["bt"].asInt(),
                        .userName = row["userName"].asString()};
+  row.read("dt", start.dt);
   if (start.cardId != 0) {
     CHAPMatchItem& player = sideOf(start.unionId)[start.userId];
     player.userName = start.userName;
@@ -89,6 +89,9 @@ void callBack(const TQMessage& reply) {
 void onReply(const TQMessage& reply) {
   if (reply.cmd == "readUnionInfoAbility" || reply.cmd == "sendCHAP" || reply.cmd == "sendMatchCHAP") callBack(reply);
   if (reply.cmd != "requestCHAP") return;
+  // Without an answer in it, the reply is not about the question on the screen.
+  const JsonDocument details(reply.detail);
+  if (!details["accept"] || details["accept"].asInt() == -1) return;
   removeWait();
   MyUtil::showWarningDialog(strf("副官:\n     %s", reply.msg));
   if (reply.succ) nextDeChallenge();
