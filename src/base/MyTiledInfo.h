@@ -19,6 +19,12 @@ class MyTiledInfo {
  protected:
   ~MyTiledInfo() = default;
 
+  // For the node that this is: moves it to the tile's place when it is on a map, and keeps the tile after the move.
+  void placeOnTile(Node& self, Point tile) {
+    if (map_) self.setPosition(map_->transTiledToMap(tile));
+    tile_ = tile;
+  }
+
   std::optional<Point> tile_;
 
  private:

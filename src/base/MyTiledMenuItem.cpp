@@ -20,10 +20,7 @@ void MyTiledMenuItem::setPosition(Point position) {
   tile_.reset();
 }
 
-void MyTiledMenuItem::setPositionByTiled(Point tile) {
-  if (getMap()) setPosition(getMap()->transTiledToMap(tile));
-  tile_ = tile;
-}
+void MyTiledMenuItem::setPositionByTiled(Point tile) { placeOnTile(*this, tile); }
 
 Point MyTiledMenuItem::getPositionByTiled() {
   if (!tile_ && getMap()) tile_ = getMap()->transMapToTiled(getPosition());

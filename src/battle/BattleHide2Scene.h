@@ -29,7 +29,6 @@ class BattleHide2Scene : public FightScene {
   float getCompleteRate() const;
 
   int searchType_;
-  int breakSheildCount_;
   size_t initialBuildingCount_ = 0;
   bool resultShown_ = false;
   Ref<DeployBar> deployBar_;

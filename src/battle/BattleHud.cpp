@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/Badges.h"
+#include "framework/dialogs/Icons.h"
 #include "framework/effects/TQActions.h"
 #include "framework/widgets/MyAtlasNumber.h"
 #include "framework/widgets/Shapes.h"
@@ -135,19 +136,18 @@ LootPanel::LootPanel(bool belowAlliance) {
   const MyGameInfo& info = *MyGameInfo::getInstance();
   const struct {
     int type;
-    const char* icon;
     float amount;
-  } rows[] = {{ResourceType::kOil, "oilIcon.png", info.robberOil},
-              {ResourceType::kIron, "ironIcon.png", info.robberIron},
-              {ResourceType::kGlory, "honorIcon.png", static_cast<float>(info.trophyGlory)},
-              {ResourceType::kPower, "powerIcon.png", static_cast<float>(info.trophyPower)}};
+  } rows[] = {{ResourceType::kOil, info.robberOil},
+              {ResourceType::kIron, info.robberIron},
+              {ResourceType::kGlory, static_cast<float>(info.trophyGlory)},
+              {ResourceType::kPower, static_cast<float>(info.trophyPower)}};
 
   setPosition({winSize().width, winSize().height - (belowAlliance ? 160.F : 120.F)});
   addAnchored(Label::create("可掠夺的资源", 21), Anchor::Left, {-175, 0});
   float y = 0;
   for (const auto& row : rows) {
     y -= 45;
-    add(Sprite::create(row.icon), {-164, y})->setScale(0.7F);
+    add(MyUtil::getHideResourceIcon(row.type), {-164, y})->setScale(0.7F);
     MyAtlasNumber* counter = addAnchored(MyAtlasNumber::create(), Anchor::Left, {-140, y});
     counter->setTag(row.type);
     counter->setScale(0.9F);

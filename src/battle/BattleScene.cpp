@@ -13,7 +13,6 @@
 #include "data/MyGameInfo.h"
 #include "data/records/BaseRecords.h"
 #include "data/replies/ShopReplies.h"
-#include "data/replies/UnitReplies.h"
 #include "data/rules/Ranks.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -25,15 +24,9 @@
 #include "framework/widgets/MyPriorityMenu.h"
 #include "net/wire/Decimal.h"
 
-BattleScene::BattleScene(const BattleBase& base)
-    : trophyRate_(base.trophyRate), searchType_(base.type), breakSheildCount_(base.breakShield) {
-  buildBase(base.buildings, {.trophyRate = trophyRate_});
-  if (base.isShielded()) Battlefield::showShield(getMap(), base.leaveShield);
-  startCountdown();
-  initUI(base);
-  setGiftIcon(base.giftIcon);
-  // Only now: the deploy bar has taken the cards in the order that the player chose.
-  if (!base.creatorStyle.empty()) MyJsonUtil::parseCreatorStyle(base.creatorStyle);
+BattleScene::BattleScene(const BattleBase& base) : trophyRate_(base.trophyRate), searchType_(base.type) {
+  buildBase(base, base.buildings, {.trophyRate = trophyRate_});
+  prepareAttack(base, [this, &base] { initUI(base); });
 }
 
 BattleScene::~BattleScene() { logDebug("BattleScene released!"); }
@@ -44,23 +37,16 @@ void BattleScene::initUI(const BattleBase& base) {
   using namespace BattleHud;
   trigger_.reset(BattleSceneTrigger::create(this, [this](const TQMessage& reply) { onReply(reply); }));
 
-  Node& hud = getHud();
-  hud.addChild(createCommanderCard(Commander::player(), Side::Left));
-  hud.addChild(createCommanderCard(Commander::enemy(base), Side::Right));
-
+  addCommanders(Commander::player(), Commander::enemy(base));
   addNextButton();
   addBackButton();
   MenuItem* names = addNamesButton({0, 300});
   names->setPositionX(winSize().width - names->getWidth());
-  logDebug("shield count %d", breakSheildCount_);
-  if (base.isShielded() && breakSheildCount_ > 0) {
-    addBreakShieldButton(breakSheildCount_, [this] {
-      breakSheildCount_ = 1;
-      toFight();
-    });
-  }
+  logDebug("shield count %d", getBreakSheildCount());
+  addBreakShieldButton(base);
 
   addChild(createResourceBar());
+  Node& hud = getHud();
   loot_ = LootPanel::create(!base.unionBean.name.empty());
   hud.addChild(loot_);
   hud.addChild(createStarsPanel());
@@ -87,7 +73,7 @@ void BattleScene::onReply(const TQMessage& reply) {
 
 void BattleScene::onTroopDeployed(MyDeployButton& button) {
   button.reportDeployment();
-  if (getPhase() == BattlePhase::Scouting) breakSheildCount_ = 0;
+  if (getPhase() == BattlePhase::Scouting) setBreakSheildCount(0);
   toFight();
 }
 
@@ -151,7 +137,7 @@ MatchReport BattleScene::getReport() const {
   return {.oil = taken(ResourceType::kOil, info.robberOil),
           .iron = taken(ResourceType::kIron, info.robberIron),
           .destroyRate = getMap().getDestroyRate(),
-          .isBreakShield = breakSheildCount_,
+          .isBreakShield = getBreakSheildCount(),
           .searchType = searchType_,
           .troops = deployBar_->getDeployed()};
 }

@@ -49,8 +49,6 @@ class BattleScene : public FightScene {
 
   float trophyRate_;
   int searchType_;
-  // As reported: the breaks left, until a troop makes it 0 or a broken shield 1.
-  int breakSheildCount_;
   bool confirmed_ = false;
 
   Ref<LootPanel> loot_;

@@ -53,6 +53,12 @@ bool BeAttackState::beAttack(float damage) {
   return true;
 }
 
+bool BeAttackState::expose(float damage, int trueStateId) {
+  setLife(getLife() - damage);
+  building().changeStateById(trueStateId);
+  return false;
+}
+
 void BattleRuinState::doStart() { lastStateId_ = building().getCurrentState()->getId(); }
 
 Sprite* BattleRuinState::getItem() {

@@ -52,6 +52,8 @@ class BeAttackState : public MyBattleState, public IbeAttack {
  protected:
   // To the footprint and that many tiles more, unless it is larger already.
   void widenCostArea(float margin);
+  // For a disguise: the hit still counts, and the building takes its true state; false, as this is no target now.
+  bool expose(float damage, int trueStateId);
 
  private:
   Weak<MyXueTiao> healthBar_;

@@ -165,8 +165,4 @@ BattleDefendHideState* BattleDefendHideState::create(int id, Sprite* sprite, flo
 BattleDefendHideState::BattleDefendHideState(int id, Sprite* sprite, float life, Weapon armament, int exposeId)
     : DefendState(id, sprite, life, std::move(armament)), exposeId_(exposeId) {}
 
-bool BattleDefendHideState::beAttack(float damage) {
-  setLife(getLife() - damage);
-  building().changeStateById(exposeId_);
-  return false;
-}
+bool BattleDefendHideState::beAttack(float damage) { return expose(damage, exposeId_); }

@@ -7,6 +7,8 @@
 #include "battle/ResourceStates.h"
 #include "battle/attack/VictoryGift.h"
 #include "data/MyGameInfo.h"
+#include "data/records/BaseRecords.h"
+#include "data/replies/UnitReplies.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -49,6 +51,12 @@ void FightScene::buildBase(std::span<const BuildingBean> records, const Battlefi
   Battlefield::reveal(*this, *map_);
 }
 
+void FightScene::buildBase(const BattleBase& base, std::span<const BuildingBean> records,
+                           const Battlefield::Rules& rules) {
+  buildBase(records, rules);
+  if (base.isShielded()) Battlefield::showShield(*map_, base.leaveShield);
+}
+
 void FightScene::setMap(MyBattleMap* map) {
   map_ = map;
   map_->setHost(this);
@@ -58,6 +66,19 @@ void FightScene::startCountdown() {
   countdown_ = BattleCountdown::create(kScoutingFrom, guarded(this, &FightScene::countdown));
   countdown_->setVisible(false);
   hud_->addChild(countdown_);
+}
+
+void FightScene::prepareAttack(const BattleBase& base, const Callback& addControls) {
+  breakSheildCount_ = base.breakShield;
+  startCountdown();
+  addControls();
+  setGiftIcon(base.giftIcon);
+  if (!base.creatorStyle.empty()) MyJsonUtil::parseCreatorStyle(base.creatorStyle);
+}
+
+void FightScene::addCommanders(const BattleHud::Commander& left, const BattleHud::Commander& right) {
+  hud_->addChild(BattleHud::createCommanderCard(left, BattleHud::Side::Left));
+  hud_->addChild(BattleHud::createCommanderCard(right, BattleHud::Side::Right));
 }
 
 void FightScene::addBackButton() {
@@ -79,10 +100,12 @@ MenuItem* FightScene::addNamesButton(Point position, bool withMines) {
                            [this, withMines] { Battlefield::showNames(*map_, withMines); });
 }
 
-void FightScene::addBreakShieldButton(int breaksLeft, Callback onBreak) {
-  const auto useBreakShield = [onBreak = std::move(onBreak)](MenuItem* button) {
+void FightScene::addBreakShieldButton(const BattleBase& base) {
+  if (!base.isShielded() || breakSheildCount_ <= 0) return;
+  const auto useBreakShield = [this](MenuItem* button) {
     MyUtil::dismiss(button);
-    onBreak();
+    breakSheildCount_ = 1;
+    toFight();
   };
   const auto isUseBreakShield = [this, useBreakShield] {
     Node* question =
@@ -91,7 +114,7 @@ void FightScene::addBreakShieldButton(int breaksLeft, Callback onBreak) {
     scoutingControls_.emplace_back(question);
   };
   MenuItem* button = addScoutingButton("breakShieldButton.png", {winSize().width - 250, 300}, isUseBreakShield);
-  button->add(Digits::kNumber6.label(strf("/%d", breaksLeft)), {button->getWidth() / 2 - 2, 10})->setScale(0.7F);
+  button->add(Digits::kNumber6.label(strf("/%d", breakSheildCount_)), {button->getWidth() / 2 - 2, 10})->setScale(0.7F);
 }
 
 void FightScene::addDeployHint(std::string_view text) {

@@ -11,6 +11,11 @@
 class BattleCountdown;
 class Menu;
 class MyBattleMap;
+struct BattleBase;
+
+namespace BattleHud {
+struct Commander;
+}
 
 // The course that every battle takes: scouting, the fight, and one result. A kind of battle builds its base, picks the
 // controls that it wants and says how it ends; each step can be overridden.
@@ -58,26 +63,36 @@ class FightScene : public TQBaseScene, public BattleHost {
   virtual void onFightBegun(MyBattleBuilding& headquarters);
 
   void buildBase(std::span<const BuildingBean> records, const Battlefield::Rules& rules);
+  // The same for the base of a reply, which stands under its shield if it has one.
+  void buildBase(const BattleBase& base, std::span<const BuildingBean> records, const Battlefield::Rules& rules);
   // In its place, for a scene that shows the map in a way of its own.
   void setMap(MyBattleMap* map);
   // A minute to scout and then five to fight. Without it the battle has no time limit.
   void startCountdown();
+  // An attack on the base of a reply, once it is built: the breaks left, the countdown, the scene's controls, and then
+  // the reply's gift and the player's order of the cards, which the deploy bar has to have taken in first.
+  void prepareAttack(const BattleBase& base, const Callback& addControls);
 
   // The layer for what lies over the map.
   Node& getHud() const { return *hud_; }
+  // The two sides' cards, in the top corners.
+  void addCommanders(const BattleHud::Commander& left, const BattleHud::Commander& right);
   // Back to the base; in the fight it becomes the surrender button.
   void addBackButton();
   // These go when the fight begins.
   MenuItem* addScoutingButton(std::string_view picture, Point position, MenuCallback onTap);
   void addNextButton();
   MenuItem* addNamesButton(Point position, bool withMines = false);
-  // It asks first.
-  void addBreakShieldButton(int breaksLeft, Callback onBreak);
+  // Only over a shielded base while the player has breaks left. It asks first; a break starts the fight.
+  void addBreakShieldButton(const BattleBase& base);
   void addDeployHint(std::string_view text);
 
   void setPhase(BattlePhase phase) { phase_ = phase; }
   bool hasResult() const { return concluded_; }
   bool isLeaving() const { return leaving_; }
+  // As reported: the breaks left, until a troop makes it 0 or a broken shield 1.
+  int getBreakSheildCount() const { return breakSheildCount_; }
+  void setBreakSheildCount(int count) { breakSheildCount_ = count; }
   // Gives the attacker all that the producers still standing hold.
   void emptyProducers();
   // Forgets the enemy's stock and switches to the SceneCode, once.
@@ -97,6 +112,7 @@ class FightScene : public TQBaseScene, public BattleHost {
   Weak<Node> surrenderDialog_;
   std::vector<Weak<Node>> scoutingControls_;
   std::string giftIcon_;
+  int breakSheildCount_ = 0;
   BattlePhase phase_ = BattlePhase::Scouting;
   bool won_ = false;
   bool concluded_ = false;

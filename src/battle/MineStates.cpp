@@ -15,11 +15,7 @@ void HideState::init(MyBattleBuilding* owner) {
   widenCostArea(4);
 }
 
-bool HideState::beAttack(float damage) {
-  setLife(getLife() - damage);
-  building().changeStateById(exposeId_);
-  return false;
-}
+bool HideState::beAttack(float damage) { return expose(damage, exposeId_); }
 
 BlewState* BlewState::create(int id, BlowAnimation blow, Sprite* sprite, float damage, float radius, float interval) {
   return make<BlewState>(id, std::move(blow), sprite, damage, radius, interval);

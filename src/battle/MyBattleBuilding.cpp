@@ -50,10 +50,7 @@ Point MyBattleBuilding::getPositionByTiled() {
   return MyTiledInfo::getPositionByTiled();
 }
 
-void MyBattleBuilding::setPositionByTiled(Point tile) {
-  if (getMap()) setPosition(getMap()->transTiledToMap(tile));
-  tile_ = tile;
-}
+void MyBattleBuilding::setPositionByTiled(Point tile) { placeOnTile(*this, tile); }
 
 void MyBattleBuilding::addState(MyBattleState* state) {
   machine_->addState(state);

@@ -9,9 +9,7 @@
 #include "battle/MyUnit.h"
 #include "battle/field/DeployZone.h"
 #include "data/records/BuildingBean.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Audio.h"
 #include "engine/scene/Layer.h"
 #include "framework/util/Mathlib.h"
 #include "framework/util/TQUtil.h"
@@ -49,7 +47,7 @@ MyBattleMap& MyBattleMap::of(const MyBattleBuilding& building) {
 }
 
 MyBattleMap::MyBattleMap() {
-  schedule("sounds", kSoundPeriod, [this] { soundCounter_ = 0; });
+  schedule("sounds", kSoundPeriod, [this] { sounds_.clear(); });
 }
 
 MyBattleMap::~MyBattleMap() = default;
@@ -162,13 +160,7 @@ Point MyBattleMap::freeTileNear(Point tile) const {
   return {-1, -1};
 }
 
-void MyBattleMap::playUnitEffect(std::string_view name, int weight) {
-  // Each weight is one decimal digit of the counter.
-  const int64_t digit = std::max(weight, 1);
-  if (soundCounter_ % (10 * digit) / digit > 0) return;
-  Audio::playEffect(strf("sounds/%s", name));
-  soundCounter_ += digit;
-}
+void MyBattleMap::playUnitEffect(std::string_view name, int weight) { sounds_.play(name, weight); }
 
 // Input
 

@@ -10,6 +10,7 @@
 #include "battle/OccupancyGrid.h"
 #include "battle/TroopList.h"
 #include "engine/input/Keys.h"
+#include "framework/util/SoundThrottle.h"
 
 class DeployZone;
 class HealthBars;
@@ -105,6 +106,6 @@ class MyBattleMap : public TQScrollTMXTileMap, public BattleGround, public KeyLi
   Ref<MyDeployButton> button_;
   float totalArea_ = 0;
   float destroyedArea_ = 0;
-  int64_t soundCounter_ = 0;
+  SoundThrottle sounds_;
   bool tapping_ = false;
 };

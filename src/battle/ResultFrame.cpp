@@ -1,11 +1,15 @@
 #include "battle/ResultFrame.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/GlyphLabels.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/Frames.h"
+#include "framework/dialogs/Icons.h"
 #include "framework/util/Sounds.h"
+#include "framework/widgets/Digits.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "framework/widgets/Shapes.h"
 #include "framework/widgets/TouchPriority.h"
@@ -44,4 +48,15 @@ Label* ResultFrame::addCaption(std::string_view text, Point anchor, Point place,
 
 void ResultFrame::addRule(float y) {
   add(Sprite::create("victoryui_underline.png"), winCenter() + Point{0, y})->setScaleX(1.5F);
+}
+
+void ResultFrame::addLootRow(float y, int resourceType, AtlasLabel* amount, const LootRowLayout& layout) {
+  const Point middle = winCenter() + Point{0, y};
+  add(Sprite::create("victoryui_underline.png"), middle - Point{0, layout.rule});
+  add(MyUtil::getHideResourceIcon(resourceType), middle + Point{layout.icon, 0})->setScale(0.6F);
+  addAnchored(amount, Anchor::Right, middle + Point{layout.amount, 0})->setScale(0.7F);
+}
+
+AtlasLabel* ResultFrame::createOilBalance(int oil) {
+  return Digits::kNumber7.label(oil >= 1 ? strf("%d", oil) : strf("/%d", -oil));
 }

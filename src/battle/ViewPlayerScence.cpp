@@ -11,13 +11,11 @@
 
 ViewPlayerScence::ViewPlayerScence(const BattleBase& base) {
   using namespace BattleHud;
-  buildBase(base.buildings,
+  buildBase(base, base.buildings,
             {.trophyRate = base.trophyRate, .buffs = Battlefield::Rules::Buffs::DepotsOnly, .attackable = false});
-  if (base.isShielded()) Battlefield::showShield(getMap(), base.leaveShield);
 
   trigger_.reset(BattleSceneTrigger::create(this));
-  getHud().addChild(createCommanderCard(Commander::player(), Side::Left));
-  getHud().addChild(createCommanderCard(Commander::enemy(base), Side::Right));
+  addCommanders(Commander::player(), Commander::enemy(base));
   addBackButton();
   addNamesButton({winSize().width - 100, 213}, true);
   ChatUtil::getInstance()->addChatUI(this);

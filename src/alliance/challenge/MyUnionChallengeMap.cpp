@@ -4,24 +4,17 @@
 #include <cmath>
 
 #include "base/MapDressing.h"
-#include "engine/core/Format.h"
-#include "engine/platform/Audio.h"
 
 MyUnionChallengeMap* MyUnionChallengeMap::create(std::string_view file) {
   auto* map = make<MyUnionChallengeMap>();
   map->loadTmx(file);
   addSurroundings(map);
   map->centerView();
-  map->schedule("clearSfxCount", 0.5F, [map] { map->soundCounter_ = 0; });
+  map->schedule("clearSfxCount", 0.5F, [map] { map->sounds_.clear(); });
   return map;
 }
 
-void MyUnionChallengeMap::playUnitEffect(std::string_view name, int weight) {
-  const int64_t digit = std::max(weight, 1);
-  if (soundCounter_ % (10 * digit) / digit > 0) return;
-  Audio::playEffect(strf("sounds/%s", name));
-  soundCounter_ += digit;
-}
+void MyUnionChallengeMap::playUnitEffect(std::string_view name, int weight) { sounds_.play(name, weight); }
 
 bool MyUnionChallengeMap::myTouchBegan(const Touch& touch) {
   touchDown_ = touch.location;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/TQScrollTMXTileMap.h"
+#include "framework/util/SoundThrottle.h"
 
 // The challenge's battlefield. It can hand one tapped tile to whoever waits for it.
 class MyUnionChallengeMap : public TQScrollTMXTileMap {
@@ -19,5 +20,5 @@ class MyUnionChallengeMap : public TQScrollTMXTileMap {
 
   std::function<void(Point)> onPick_;
   Point touchDown_;
-  int64_t soundCounter_ = 0;
+  SoundThrottle sounds_;
 };

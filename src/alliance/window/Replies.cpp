@@ -32,8 +32,7 @@ void tip(const TQMessage& reply, const Hooks& /*hooks*/) { UnionDialogs::showTip
 
 void join(const TQMessage& reply, const Hooks& hooks) {
   UnionJsonUtil::parseUserUnion(reply.detail);
-  const std::string& name = MyGameInfo::getInstance()->unionBean.name;
-  if (!name.empty()) TQChatHandler::getInstance()->sendAddUnion(name);
+  TQChatHandler::getInstance()->sendAddOwnUnion();
   hooks.onMembership();
 }
 

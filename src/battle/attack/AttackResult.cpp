@@ -20,12 +20,7 @@
 
 namespace {
 
-void addRow(ResultFrame& frame, float y, const char* icon, AtlasLabel* number) {
-  const Point middle = winCenter() + Point{0, y};
-  frame.add(Sprite::create("victoryui_underline.png"), middle - Point{0, 20});
-  frame.add(Sprite::create(icon), middle - Point{130, 0})->setScale(0.6F);
-  frame.addAnchored(number, Anchor::Right, middle + Point{150, 0})->setScale(0.7F);
-}
+constexpr ResultFrame::LootRowLayout kLootRow{.rule = 20, .icon = -130, .amount = 150};
 
 void addUsedArmyTable(ResultFrame& frame, const std::vector<DeployedTroops>& troops) {
   constexpr Size kCell{70, 70};
@@ -84,12 +79,11 @@ TextField* fillAttackResult(ResultFrame& frame, const AttackResult& result) {
   frame.addCaption("合计掠夺资源:", Anchor::Left, {-265, 126});
   if (result.won && !result.giftIcon.empty()) frame.add(Sprite::create(result.giftIcon), winCenter() + Point{230, 40});
 
-  addRow(frame, 92, "ironIcon.png", Digits::kNumber6.label(result.iron));
-  const int oil = result.oilBalance;
-  addRow(frame, 46, "oilIcon.png", Digits::kNumber7.label(oil >= 1 ? strf("%d", oil) : strf("/%d", -oil)));
+  frame.addLootRow(92, ResourceType::kIron, Digits::kNumber6.label(result.iron), kLootRow);
+  frame.addLootRow(46, ResourceType::kOil, ResultFrame::createOilBalance(result.oilBalance), kLootRow);
   AtlasLabel* glory = Digits::kNumber6.label(result.glory);
-  glory->setColor({231, 219, 138});
-  addRow(frame, 0, "honorIcon.png", glory);
+  glory->setColor(ResultFrame::kGainColor);
+  frame.addLootRow(0, ResourceType::kGlory, glory, kLootRow);
 
   frame.addCaption("派兵:", Anchor::Left, {-265, -65});
   addUsedArmyTable(frame, result.troops);

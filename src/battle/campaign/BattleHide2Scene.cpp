@@ -13,7 +13,6 @@
 #include "battle/ResultFrame.h"
 #include "data/PlayerRules.h"
 #include "data/replies/BaseReplies.h"
-#include "data/replies/UnitReplies.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Sprite.h"
@@ -40,16 +39,11 @@ std::vector<BuildingBean> hideHeadquarters(std::vector<BuildingBean> records) {
 
 }  // namespace
 
-BattleHide2Scene::BattleHide2Scene(const BattleBase& base)
-    : searchType_(base.type), breakSheildCount_(base.breakShield) {
-  buildBase(hideHeadquarters(base.buildings),
+BattleHide2Scene::BattleHide2Scene(const BattleBase& base) : searchType_(base.type) {
+  buildBase(base, hideHeadquarters(base.buildings),
             {.trophyRate = base.trophyRate, .mode = BattleMode::HiddenWar, .vaultProtects = false});
   initialBuildingCount_ = getMap().getBuildings().size();
-  if (base.isShielded()) Battlefield::showShield(getMap(), base.leaveShield);
-  startCountdown();
-  initUI(base);
-  setGiftIcon(base.giftIcon);
-  if (!base.creatorStyle.empty()) MyJsonUtil::parseCreatorStyle(base.creatorStyle);
+  prepareAttack(base, [this, &base] { initUI(base); });
 }
 
 BattleHide2Scene::~BattleHide2Scene() { logDebug("BattleScene released!"); }
@@ -60,20 +54,13 @@ void BattleHide2Scene::initUI(const BattleBase& base) {
     if (reply.is(MessageType::GameData, "addHideMatches")) showResult(reply);
   }));
 
-  Node& hud = getHud();
-  hud.addChild(createCommanderCard(Commander::player(), Side::Left));
-  hud.addChild(createCommanderCard(Commander::enemy(base), Side::Right));
+  addCommanders(Commander::player(), Commander::enemy(base));
   addBackButton();
-  if (base.isShielded() && breakSheildCount_ > 0) {
-    addBreakShieldButton(breakSheildCount_, [this] {
-      breakSheildCount_ = 1;
-      toFight();
-    });
-  }
+  addBreakShieldButton(base);
   addChild(createResourceBar());
-  hud.addChild(createStarsPanel());
+  getHud().addChild(createStarsPanel());
   deployBar_ = DeployBar::createForPlayer(guarded(this, &BattleHide2Scene::callback1));
-  hud.addChild(deployBar_);
+  getHud().addChild(deployBar_);
   addDeployHint("选择在部队,点击屏幕派出军队");
 }
 
@@ -127,7 +114,7 @@ void BattleHide2Scene::doPause() {
   if (isLeaving()) return;
   if (getPhase() != BattlePhase::Scouting) {
     const MatchReport match{.destroyRate = getMap().getDestroyRate(),
-                            .isBreakShield = breakSheildCount_,
+                            .isBreakShield = getBreakSheildCount(),
                             .searchType = searchType_,
                             .troops = deployBar_->getDeployed()};
     if (getPhase() == BattlePhase::Fighting) {

@@ -42,8 +42,7 @@ DefendScene::~DefendScene() { logDebug("Defender released!"); }
 void DefendScene::initUI() {
   using namespace BattleHud;
   const MyGameInfo& info = *MyGameInfo::getInstance();
-  getHud().addChild(createCommanderCard({setup_.attackerAvatarStr, info.enemyNickname, info.enemyPower}, Side::Left));
-  getHud().addChild(createCommanderCard(Commander::player(), Side::Right));
+  addCommanders({setup_.attackerAvatarStr, info.enemyNickname, info.enemyPower}, Commander::player());
   addChild(createResourceBar(0.52F));
   showStartBanner(getHud(), "defendLabel.png");
 }

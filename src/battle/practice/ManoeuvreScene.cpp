@@ -20,8 +20,7 @@ void MyUtil::showManoeureSelectUI(int z) { runningScene()->addChild(ManoeuvreSel
 ManoeuvreScene::ManoeuvreScene(const BattleBase& base) {
   // The player is the enemy here, and the headquarters flies the enemy's flag.
   MyGameInfo::getInstance()->enemyFlag = MyGameInfo::getInstance()->nationalFlag;
-  buildBase(base.buildings, {.vaultProtects = false});
-  if (base.isShielded()) Battlefield::showShield(getMap(), base.leaveShield);
+  buildBase(base, base.buildings, {.vaultProtects = false});
   startCountdown();
   initUI();
 }
@@ -34,8 +33,7 @@ void ManoeuvreScene::initUI() {
   Node& hud = getHud();
   Commander player = Commander::player();
   player.unionName.clear();
-  hud.addChild(createCommanderCard(player, Side::Left));
-  hud.addChild(createCommanderCard({.avatar = info.avatar}, Side::Right));
+  addCommanders(player, {.avatar = info.avatar});
 
   addNextButton();
   addBackButton();

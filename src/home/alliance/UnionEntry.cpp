@@ -75,8 +75,7 @@ void showUnionBadge(StartScene* scene) {
 
 void addUnionLayerInAvatar(StartScene* scene) {
   showUnionBadge(scene);
-  const std::string& name = MyGameInfo::getInstance()->unionBean.name;
-  if (!name.empty()) TQChatHandler::getInstance()->sendAddUnion(name);
+  TQChatHandler::getInstance()->sendAddOwnUnion();
 }
 
 }  // namespace AllianceEntry

@@ -83,7 +83,7 @@ void TQChatHandler::handle(const TQChatInfoBean& record) {
       break;
     case Kind::Entered:
       entered_ = true;
-      if (const std::string& name = MyGameInfo::getInstance()->unionBean.name; !name.empty()) sendAddUnion(name);
+      sendAddOwnUnion();
       break;
     case Kind::Line:
       if (lineListener_) lineListener_(record.line);
@@ -111,6 +111,10 @@ void TQChatHandler::sendAddUnion(std::string_view name) {
   if (!isEntered()) return;
   sendRequest(ChatRoute::kJoinUnion,
               {{"unionId", name}, {"msg", strf("联盟成员[%s]上线了", MyGameInfo::getInstance()->nickname)}});
+}
+
+void TQChatHandler::sendAddOwnUnion() {
+  if (const std::string& name = MyGameInfo::getInstance()->unionBean.name; !name.empty()) sendAddUnion(name);
 }
 
 void TQChatHandler::sendExitUnion(std::string_view name) {

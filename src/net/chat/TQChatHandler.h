@@ -27,6 +27,8 @@ class TQChatHandler : public TimerOwner {
   // Channels go by the alliance's name. Both are ignored until the connector has been entered.
   void sendAddUnion(std::string_view name);
   void sendExitUnion(std::string_view name);
+  // The channel of the player's own alliance, when the player has one.
+  void sendAddOwnUnion();
   void sendWorldChat(std::string_view text);
   void sendUnionChat(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "framework/bus/LocalMessages.h"
+#include "framework/dialogs/Icons.h"
 #include "framework/story/DiaLayer.h"
 #include "framework/util/Sounds.h"
 #include "framework/widgets/MyAtlasNumber.h"
@@ -85,18 +86,17 @@ void Newbie3Trigger::showLoot() {
   const MyGameInfo& info = *MyGameInfo::getInstance();
   const struct {
     int type;
-    const char* icon;
     float amount;
     Point fromCentre;
-  } rows[] = {{ResourceType::kOil, "oilIcon.png", info.robberOil, {-80, 100}},
-              {ResourceType::kIron, "ironIcon.png", info.robberIron, {40, 100}},
-              {ResourceType::kGlory, "honorIcon.png", NewbieBattleScene::kGlory, {-80, 50}},
-              {ResourceType::kPower, "powerIcon.png", 20, {40, 50}}};
+  } rows[] = {{ResourceType::kOil, info.robberOil, {-80, 100}},
+              {ResourceType::kIron, info.robberIron, {40, 100}},
+              {ResourceType::kGlory, NewbieBattleScene::kGlory, {-80, 50}},
+              {ResourceType::kPower, 20, {40, 50}}};
 
   Point place{winSize().width - 164, winSize().height - 120};
   float delay = 0.3F;
   for (const auto& row : rows) {
-    Sprite* icon = scene_->add(Sprite::create(row.icon), winCenter() + row.fromCentre, kLootZ);
+    Sprite* icon = scene_->add(MyUtil::getHideResourceIcon(row.type), winCenter() + row.fromCentre, kLootZ);
     icon->setScale(kIconScale);
     MyAtlasNumber* counter =
         icon->addAnchored(MyAtlasNumber::create(), Anchor::Left, icon->getContentSize().center() + Point{32, 0});

@@ -6,7 +6,6 @@
 #include "battle/ResultFrame.h"
 #include "battle/TroopTile.h"
 #include "data/MyGameInfo.h"
-#include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "framework/bus/LocalMessages.h"
 #include "framework/widgets/Digits.h"
@@ -27,16 +26,11 @@ constexpr int kResultZ = 40;
 
 bool isTank(const MyDeployButton& button) { return button.getCard().getCreator()->spriteFileName == "M5Stuart"; }
 
-void addLootRow(ResultFrame& frame, float y, const char* icon, AtlasLabel* number) {
-  const Point middle = winCenter() + Point{0, y};
-  frame.add(Sprite::create("victoryui_underline.png"), middle - Point{0, 24});
-  frame.add(Sprite::create(icon), middle + Point{44, 0})->setScale(0.6F);
-  frame.addAnchored(number, Anchor::Right, middle + Point{20, 0})->setScale(0.7F);
-}
+constexpr ResultFrame::LootRowLayout kLootRow{.rule = 24, .icon = 44, .amount = 20};
 
 AtlasLabel* createGain(int amount) {
   AtlasLabel* number = Digits::kNumber6.label(amount);
-  number->setColor({231, 219, 138});
+  number->setColor(ResultFrame::kGainColor);
   return number;
 }
 
@@ -112,10 +106,10 @@ void NewbieBattleScene::onResult(bool won) {
 
   ResultFrame& frame = *ResultFrame::show(*this, won, kResultZ);
   frame.addCaption("合计掠夺资源:", Anchor::Left, {-250, 110});
-  addLootRow(frame, 110, "ironIcon.png", createGain(taken(ResourceType::kIron, info.robberIron)));
+  frame.addLootRow(110, ResourceType::kIron, createGain(taken(ResourceType::kIron, info.robberIron)), kLootRow);
   const int oil = taken(ResourceType::kOil, info.robberOil) - deployBar_->getOilSpent();
-  addLootRow(frame, 60, "oilIcon.png", Digits::kNumber7.label(oil >= 1 ? strf("%d", oil) : strf("/%d", -oil)));
-  addLootRow(frame, 10, "honorIcon.png", createGain(glory));
+  frame.addLootRow(60, ResourceType::kOil, ResultFrame::createOilBalance(oil), kLootRow);
+  frame.addLootRow(10, ResourceType::kGlory, createGain(glory), kLootRow);
   addUsedTroops(frame, deployBar_->getDeployed());
 
   frame.add(createBlock(Color::Black, {531, 52}, 150), winCenter() - Point{0, 131});
