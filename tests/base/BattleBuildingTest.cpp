@@ -3,6 +3,7 @@
 #include "battle/BattleGround.h"
 #include "battle/DefendStates.h"
 #include "battle/MyBattleBuilding.h"
+#include "framework/widgets/Bars.h"
 #include "tests/base/BaseTest.h"
 
 namespace {
@@ -47,6 +48,15 @@ TEST_F(BattleBuildingTest, FallsOnlyBelowZeroAndOnlyOnce) {
   MyBattleBuilding* barracks = place({.tag = kBarracks, .sid = kWorking, .level = 3});
   BeAttackState& standing = stateOf(barracks);
   EXPECT_TRUE(standing.beAttack(400));
+  // Still standing at no life: its bar, from the picture's left edge above it, is empty.
+  const auto* picture = barracks->getChildByTag<Sprite>(BuildingNode::kBattlePicture);
+  const MyXueTiao* bar = nullptr;
+  for (const Ref<Node>& child : picture->getChildren()) bar = bar ? bar : as<MyXueTiao>(child.get());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->getPercentage(), 0);
+  EXPECT_EQ(bar->getPosition(), Point(0, picture->getHeight() + 10));
+  EXPECT_EQ(bar->getAnchorPoint(), Anchor::Left);
   EXPECT_FALSE(standing.beAttack(1));
   EXPECT_FALSE(standing.beAttack(1));
 

@@ -88,7 +88,7 @@ void CampDialog::allowClosing() {
 }
 
 void CampDialog::addFigures() {
-  addAnchored(Sprite::create("uiDialogCommonKuang.png"), Anchor::Right, at(315, 82))->setScale(0.74F);
+  addAnchored(Sprite::create("uiDialogCommonKuang.png"), Anchor::Right, at(300, 82))->setScale(0.74F);
   addAnchored(Label::create("正在训练:", 20, DialogColor::kTitle), Anchor::Left, at(-300, 205));
   addAnchored(Label::create("选择部队:", 20, DialogColor::kTitle), Anchor::Left, at(-300, 82));
   add(createBlock({255, 224, 139}, {258, 1}), at(-171, 120));

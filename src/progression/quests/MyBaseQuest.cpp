@@ -82,7 +82,10 @@ Node* MyBaseQuest::getDescLayer() {
       layer->add(createStatusIcon(goal.met), {kLeft + fontSize, top - 12});
       if (Sprite* icon = MyUtil::getHideResourceIcon(goal.resourceType)) {
         icon->setScale(32 / std::max({icon->getWidth(), icon->getHeight(), 32.F}));
-        layer->add(icon, text->getBoundingBox().origin + text->getTextEnd() + Point{18, fontSize * 0.6F}, 1);
+        // Ten points clear of the text's last figure.
+        const Point place = text->getBoundingBox().origin + text->getTextEnd() + Point{10, fontSize * 0.6F};
+        icon->setAnchorPoint(Anchor::Left);
+        layer->add(icon, place, 1);
       }
       top -= text->getHeight() + 5;
     }

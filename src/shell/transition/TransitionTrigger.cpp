@@ -24,7 +24,9 @@ constexpr std::pair<std::string_view, unsigned> kKeptReplies[] = {
     {"getRobInfo", Awaited::Raid},
 };
 
+// The home scene's own reload, which finds no map to save here.
 void reloadHome() {
+  logDebug("---StartScene::toRefreshStartScene()被调用---");
   playClick();
   Audio::stopMusic();
   MyGameInfo::getInstance()->enemyOil = MyGameInfo::getInstance()->enemyIron = 0;
