@@ -53,6 +53,7 @@ void FightScene::buildBase(std::span<const BuildingBean> records, const Battlefi
 
 void FightScene::buildBase(const BattleBase& base, std::span<const BuildingBean> records,
                            const Battlefield::Rules& rules) {
+  breakSheildCount_ = base.breakShield;
   buildBase(records, rules);
   if (base.isShielded()) Battlefield::showShield(*map_, base.leaveShield);
 }
@@ -69,7 +70,6 @@ void FightScene::startCountdown() {
 }
 
 void FightScene::prepareAttack(const BattleBase& base, const Callback& addControls) {
-  breakSheildCount_ = base.breakShield;
   startCountdown();
   addControls();
   setGiftIcon(base.giftIcon);

@@ -63,14 +63,15 @@ class FightScene : public TQBaseScene, public BattleHost {
   virtual void onFightBegun(MyBattleBuilding& headquarters);
 
   void buildBase(std::span<const BuildingBean> records, const Battlefield::Rules& rules);
-  // The same for the base of a reply, which stands under its shield if it has one.
+  // The same for the base of a reply: the breaks left are taken first, and the base stands under its shield if it
+  // has one.
   void buildBase(const BattleBase& base, std::span<const BuildingBean> records, const Battlefield::Rules& rules);
   // In its place, for a scene that shows the map in a way of its own.
   void setMap(MyBattleMap* map);
   // A minute to scout and then five to fight. Without it the battle has no time limit.
   void startCountdown();
-  // An attack on the base of a reply, once it is built: the breaks left, the countdown, the scene's controls, and then
-  // the reply's gift and the player's order of the cards, which the deploy bar has to have taken in first.
+  // An attack on the base of a reply, once it is built: the countdown, the scene's controls, and then the reply's gift
+  // and the player's order of the cards, which the deploy bar has to have taken in first.
   void prepareAttack(const BattleBase& base, const Callback& addControls);
 
   // The layer for what lies over the map.

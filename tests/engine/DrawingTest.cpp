@@ -108,8 +108,14 @@ TEST_F(DrawingTest, PicturesThatWaitToBeDrawnGoToTheDriverInTheirFirstFrame) {
   EXPECT_FALSE(waiting->isUploaded());
 
   scene->add(Sprite::create("soldiers/plane.png"), winCenter());
-  driver.screenshot();
+  // The frame that hands the sheet over already shows it: nothing drawn before the upload would leave it blank.
+  const Image first = driver.screenshot();
   EXPECT_TRUE(waiting->isUploaded());
+  bool shown = false;
+  for (size_t pixel = 0; pixel < first.pixels.size(); pixel += 4) {
+    shown = shown || first.pixels[pixel] != 0 || first.pixels[pixel + 1] != 0 || first.pixels[pixel + 2] != 0;
+  }
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(DrawingTest, ParticlesAreEmittedAndTheirSystemRemovesItself) {

@@ -157,7 +157,7 @@ TEST_F(AllianceTest, DonationsComeFromTheGiverAndPayForTheNextLevel) {
   leader.send(upgrade);
   EXPECT_THAT(own(leader), Holds({{"level", 3}, {"diamond", 1}, {"iron", 0}}));
   EXPECT_THAT(leader.send({{"cmd", "union.members"}}).details["list"].items().at(0),
-              Holds({{"contriSingle", "22001"}, {"contriDuring", "35223"}}));
+              Holds({{"contriSingle", "22001"}, {"contriDuring", "35223"}, {"lastLoginDate", "刚刚"}}));
 }
 
 TEST_F(AllianceTest, TheChannelFollowsARenameAndClosesToWhoeverIsRemoved) {

@@ -88,6 +88,21 @@ TEST_F(Attack, AVictoryMovesTheLootOnceAndLeavesARecordAndAShield) {
   EXPECT_THAT(records(li).at(0), Holds({{"battleSource", "REVENGE"}}));
 }
 
+TEST_F(Attack, ARecordSaysHowLongAgoTheAttackWas) {
+  DirectClient& li = join("li");
+  DirectClient& wang = joinDefender();
+  scout(li, wang.userId());
+  li.send(result(wang.userId()));
+  const std::pair<Millis, const char*> ages[] = {
+      {0, "1分钟前"}, {kMinute - 1, "1分钟前"}, {kHour - 1, "59分钟前"}, {kDay - 1, "23小时前"}, {2 * kDay, "2天前"}};
+  Millis passed = 0;
+  for (const auto& [age, text] : ages) {
+    pass(age - passed);
+    passed = age;
+    EXPECT_THAT(records(wang).at(0), Holds({{"beforeCurrentTime", text}})) << age;
+  }
+}
+
 TEST_F(Attack, AReportIsHeldToWhatWasScouted) {
   DirectClient& li = join("li");
   DirectClient& wang = joinDefender();
