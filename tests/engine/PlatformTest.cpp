@@ -56,3 +56,15 @@ TEST(Audio, DecodesOnADeviceAndReportsEachBadSoundOnce) {
   Log::setMissingListener({});
   EXPECT_THAT(missing, testing::ElementsAre("noise.wav", "absent.wav"));
 }
+
+// Without a sound card, looking for one through ALSA must not fill the terminal with the library's errors.
+TEST(Audio, LooksForADeviceWithoutTheSoundLibrarysComplaints) {
+  Audio::shutDown();
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStderr();
+  Audio::openDevice();
+  const std::string printed = testing::internal::GetCapturedStderr();
+  Audio::shutDown();
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+}

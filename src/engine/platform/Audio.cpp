@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -89,10 +92,43 @@ int voicesPlaying(const Mix_Chunk* effect) {
   return count;
 }
 
+// Without a sound card, ALSA prints a page of errors to the terminal while SDL looks for a device, which reads like a
+// failure of the game. They are silenced for that search alone: the game says itself that it plays without sound.
+// SDL loads the library at run time, so it is reached the same way here, and left alone where it is missing.
+class QuietSoundLibrary {
+ public:
+  QuietSoundLibrary() {
+#ifdef __linux__
+    library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    setHandler_ = library_ ? reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler")) : nullptr;
+    if (setHandler_) setHandler_(ignore);
+#endif
+  }
+  ~QuietSoundLibrary() {
+#ifdef __linux__
+    if (setHandler_) setHandler_(nullptr);  // ALSA's own handler again
+    if (library_) dlclose(library_);
+#endif
+  }
+  QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+  QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  using SetHandler = int (*)(Handler);
+
+  static void ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
+
 }  // namespace
 
 bool Audio::openDevice() {
   if (mixer().open) return true;
+  const QuietSoundLibrary quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     mixer().close();  // forgets the sounds that were only looked for
     mixer().open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
