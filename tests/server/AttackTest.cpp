@@ -66,6 +66,44 @@ TEST_F(Attack, EveryBandFindsFiveTargetsThatItMayFight) {
   }
 }
 
+TEST_F(Attack, TargetsKeepToLevelsThatThePlayerCanTakeUntilTooFewAreLeft) {
+  const auto levelOf = [this](int userId) {
+    int level = 0;
+    EXPECT_TRUE(
+        game.transact(kNewcomerWorld, [&](World& world) { level = world.findPlayer(userId)->profile().level(); }));
+    return level;
+  };
+  const auto shieldUpTo = [this](int level) {
+    EXPECT_TRUE(game.transact(kNewcomerWorld, [&](World& world) {
+      for (Player* player : world.players()) {
+        if (player->profile().level() <= level) player->profile().shieldUntil = world.now() + kHour;
+      }
+    }));
+  };
+  struct Case {
+    int level, power;
+    int shieldedUpTo;  // everybody at or below this level is shielded
+    int highest;       // the highest level that the list may show
+  };
+  // The last row finds the rivals of levels 14, 15, 17, 18 and 20 as the only ones within its power band.
+  for (const Case& row : {Case{7, 107, 0, 8}, Case{12, 173, 0, 13}, Case{40, 2500, 0, 44}, Case{7, 107, 12, 20}}) {
+    shieldUpTo(row.shieldedUpTo);
+    DirectClient& client = join("p" + std::to_string(row.level) + "-" + std::to_string(row.shieldedUpTo),
+                                {{"profile", {{"level", row.level}, {"power", row.power}}}});
+    const Json list = client.send({{"cmd", "gameData.getGameDataList"}}).details;
+    ASSERT_EQ(list.members().size(), 5 + 1) << row.level;
+    int highest = 0;
+    for (const auto& [key, target] : list.members()) {
+      if (key != "breakShield") highest = std::max(highest, levelOf(target["userId"].asInt()));
+    }
+    if (row.shieldedUpTo > 0) {
+      EXPECT_EQ(highest, row.highest);
+    } else {
+      EXPECT_LE(highest, row.highest) << row.level;
+    }
+  }
+}
+
 TEST_F(Attack, AVictoryMovesTheLootOnceAndLeavesARecordAndAShield) {
   DirectClient& li = join("li");
   DirectClient& wang = joinDefender();

@@ -39,6 +39,17 @@ TEST_F(BattleModesTest, ADefencePaysOneBoxByItsRateAndOnlyAWinOpensTheNextWave) 
   EXPECT_TRUE(defend(2).succ);
 }
 
+TEST_F(BattleModesTest, OnlyTheFirstWaveIsCutDownForANewcomersDefences) {
+  DirectClient& chen = join("chen", {{"defence", {{"openLevel", 3}}}});
+  chen.send({{"cmd", "cpuwar.getCPUWarList"}});
+  const Json::Array waves = chen.take("push.getCPUWarList").value().details["waves"].items();
+  const std::vector<std::vector<int>> counts = {{4}, {17, 6}, {22, 10, 2}};
+  ASSERT_EQ(waves.size(), counts.size());
+  for (size_t level = 0; level < counts.size(); ++level) {
+    EXPECT_EQ(waves[level]["counts"], Json(counts[level])) << "wave " << level + 1;
+  }
+}
+
 TEST_F(BattleModesTest, EveryBunkerOfACampaignBaseHasRoomForTheHeadquarters) {
   int goldBunkers = 0;
   for (const int difficulty : {1, 3}) {

@@ -1,6 +1,7 @@
 // Finding somebody to attack, and ordering the troops for it.
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "data/rules/Ranks.h"
@@ -19,6 +20,22 @@ constexpr size_t kTargetsListed = 5;
 // They are drawn from so many of the nearest in level.
 constexpr size_t kPoolSize = 8;
 constexpr size_t kMostFound = 20;
+// Bases well above the player's level are built beyond what the player's troops can take.
+constexpr int kLeastLevelsAbove = 1;
+constexpr int kLevelsAbovePerLevel = 10;
+
+// The highest level that the list offers: a tenth above the player's own, one at least, and further up only as far
+// as it must go to fill the list.
+int levelCeiling(const std::vector<Player*>& others, int level) {
+  std::vector<int> levels;
+  for (Player* other : others) levels.push_back(other->profile().level());
+  const int fair = level + std::max(kLeastLevelsAbove, level / kLevelsAbovePerLevel);
+  if (levels.size() <= kTargetsListed) return std::numeric_limits<int>::max();
+  // The lowest level at which the list is full.
+  const auto fifth = levels.begin() + kTargetsListed - 1;
+  std::ranges::nth_element(levels, fifth);
+  return std::max(fair, *fifth);
+}
 
 template <class Condition>
 std::vector<Player*> findOthers(Player& player, Condition suits) {
@@ -41,6 +58,8 @@ void getGameDataList(Request& request) {
     return !ally && !isShielded(other) &&
            MyUtil::getCanFightPower(static_cast<float>(own.power), static_cast<float>(theirs.power));
   });
+  const int ceiling = levelCeiling(pool, own.level());
+  std::erase_if(pool, [ceiling](Player* other) { return other->profile().level() > ceiling; });
   std::ranges::stable_sort(pool, {},
                            [level = own.level()](Player* other) { return std::abs(other->profile().level() - level); });
   keepFirst(pool, kPoolSize);

@@ -1,6 +1,7 @@
 // The computer's waves against the own base. Each one beaten opens the next; any that is open may be chosen.
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "server/commands/battles/PrizeBoxes.h"
@@ -47,12 +48,15 @@ struct Wave {
     Json::Array rows = rules["troops"].items();
     std::erase_if(rows, [level](const Json& row) { return row["from"].asInt() > level; });
     if (rows.size() > kMostKinds) rows.erase(rows.begin(), rows.end() - kMostKinds);
+    // A newcomer meets the first wave with the few level-1 defences that the quests have had built, which a full
+    // wave overruns; the first one is kept small enough for them to hold.
+    const int most = level == 1 ? rules["firstWaveCount"].asInt() : std::numeric_limits<int>::max();
     for (const Json& row : rows) {
       const UnitDefinition& unit = *findUnitType(world, row["cardId"].asInt());
       times.push_back(kTicksBetweenKinds * static_cast<int>(tags.size()));
       tags.push_back(unit.cardId);
       frames.push_back(unit.spriteFileName);
-      counts.push_back(row["count"].asInt() + row["perLevel"].asInt() * (level - row["from"].asInt()));
+      counts.push_back(std::min(row["count"].asInt() + row["perLevel"].asInt() * (level - row["from"].asInt()), most));
       levels.push_back(std::min(1 + level / 2, unit.getMaxLevel()));
       size += counts.back();
     }
