@@ -95,6 +95,7 @@ void TransitonScene::waitForTarget() {
 }
 
 void TransitonScene::showTarget() {
+  if (abandoned_) return;
   const auto* text = std::get_if<std::string>(&payload_);
   const auto [scene, fades] = target_->build(text ? *text : std::string());
   if (scene) Director::getInstance()->replaceScene(scene, fades ? kFadeSeconds : 0);

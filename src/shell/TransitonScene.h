@@ -57,6 +57,8 @@ class TransitonScene : public TQBaseScene {
   // Once the connection has been made again: the replies that were on their way are lost, so this asks again.
   // False when it has not asked yet, or has all that it waits for.
   bool requestAgain();
+  // Under the tip of an expired session: the target is no longer built, and the tip's button leads home.
+  void abandon() { abandoned_ = true; }
 
   void onEnterTransitionFinished() override;
 
@@ -74,6 +76,7 @@ class TransitonScene : public TQBaseScene {
   std::optional<Payload> requested_;  // what the requests were sent with
   unsigned arrived_ = 0;
   bool sheetsLoaded_ = false;
+  bool abandoned_ = false;
   Ref<Node> tip_;
   TriggerRegistration trigger_;
 };

@@ -44,6 +44,7 @@ bool TransitionTrigger::excuteMsg(MyBaseMessage* message) {
   if (!reply || !scene_) return false;
 
   if (reply->is(MessageType::OtherPush, "sessionExpired")) {
+    scene_->abandon();
     scene_->addChild(MyUtil::getCommonTipDialog("你的网络不给力啊~!", reloadHome), 10);
   } else if (reply->is(MessageType::UnionReply, "getByMovraId") && reply->succ) {
     UnionJsonUtil::parseUserUnion(reply->detail);
