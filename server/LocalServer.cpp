@@ -13,6 +13,7 @@
 
 #include "server/core/Events.h"
 #include "server/core/GameSession.h"
+#include "server/core/LocalPeers.h"
 #include "server/core/World.h"
 
 namespace server {
@@ -61,6 +62,18 @@ class Connection : public Link, public std::enable_shared_from_this<Connection> 
   bool isOpen() const { return socket_.is_open(); }
   const wire::Traffic& traffic() const { return traffic_; }
 
+  // Looked up once it is known; the owner of a socket does not change.
+  Peer peer() const override {
+    if (peer_.user) return peer_;
+    std::error_code error;
+    const tcp::endpoint client = socket_.remote_endpoint(error);
+    const tcp::endpoint server = socket_.local_endpoint(error);
+    if (error || !client.address().is_v4() || !server.address().is_v4()) return {};
+    peer_ = findLocalPeer({client.address().to_v4().to_bytes(), client.port()},
+                          {server.address().to_v4().to_bytes(), server.port()});
+    return peer_;
+  }
+
  private:
   void read() {
     socket_.async_read_some(asio::buffer(chunk_),
@@ -93,6 +106,7 @@ class Connection : public Link, public std::enable_shared_from_this<Connection> 
   std::string unsent_;
   std::string sending_;
   bool closing_ = false;
+  mutable Peer peer_;
   std::unique_ptr<Session> session_;
 };
 
