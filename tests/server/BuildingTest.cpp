@@ -190,10 +190,15 @@ TEST_F(BuildingTest, ARenameUsesUpItsCardOnlyWhenItSucceeds) {
   start({});
   edit(*client, [](Player& player) { putInRewardBox(player, {{RewardType::kRenameCard}}); });
   const int card = saved<RewardBox>(*client).entries.back().id;
-  const auto rename = [&](const char* name) {
+  const auto rename = [&](const std::string& name) {
     return client->send({{"cmd", "user.updateNickname"}, {"nickname", name}, {"rewardId", card}}).succ;
   };
   EXPECT_FALSE(rename("老王"));
+  for (const std::string& controlled : {std::string("老\0李", 7), std::string("老\n李"), std::string("老\u0085李")}) {
+    const Envelope refusal =
+        client->send({{"cmd", "user.updateNickname"}, {"nickname", controlled}, {"rewardId", card}});
+    EXPECT_EQ(refusal.msg, "昵称中不能有控制字符") << controlled;
+  }
   EXPECT_TRUE(rename("老李"));
   EXPECT_FALSE(rename("小李"));
   EXPECT_EQ(profile().nickname, "老李");
