@@ -88,6 +88,8 @@ Database::Database(const std::filesystem::path& file)
   for (const char* sql : kSchema) run(sql);
 }
 
+void Database::refuseChanges(bool refuse) { run(refuse ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0"); }
+
 void Database::begin() { run("BEGIN IMMEDIATE"); }
 void Database::commit() { run("COMMIT"); }
 void Database::rollBack() noexcept { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }

@@ -18,6 +18,9 @@ class Database {
   // An empty path keeps everything in memory. A damaged or foreign file is refused and left as it is.
   explicit Database(const std::filesystem::path& file);
 
+  // While set, every change fails as it would on a full disk.
+  void refuseChanges(bool refuse);
+
   void begin();
   void commit();
   void rollBack() noexcept;

@@ -192,7 +192,8 @@ void setting(Stage& stage, Arguments& arguments) {
 
 void setServerState(Stage& stage, Arguments& arguments) {
   const std::string state = arguments.word();
-  if (state != "up" && state != "down") throw StepFailure("the server is either up or down");
+  if (state == "full" || state == "free") return stage.backend().setFull(state == "full");
+  if (state != "up" && state != "down") throw StepFailure("the server is up or down, its disk full or free");
   stage.backend().setReachable(state == "up");
 }
 
