@@ -1,5 +1,8 @@
 #include "battle/BattleHud.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/MyGameInfo.h"
 #include "data/records/BaseRecords.h"
 #include "data/rules/Ranks.h"
@@ -74,18 +77,32 @@ Sprite* createCommanderCard(const Commander& commander, Side side) {
   return card;
 }
 
-Sprite* createResourceBar(float counterScale) {
+Sprite* createResourceBar(float counterScale, Wells wells) {
   Sprite* bar = Sprite::create("resourseBar.png");
+  if (wells == Wells::OilAndSteel) {
+    // The picture's first two wells, closed by its own right end.
+    constexpr float kTwoWells = 212;
+    constexpr float kEnd = 30;
+    const Rect whole = bar->getTextureRect();
+    bar->setTextureRect({whole.minX(), whole.minY(), kTwoWells, whole.size.height});
+    Sprite* end = bar->addAnchored(Sprite::create("resourseBar.png"), Anchor::BottomLeft, {kTwoWells, 0});
+    end->setTextureRect({whole.maxX() - kEnd, whole.minY(), kEnd, whole.size.height});
+    bar->setContentSize({kTwoWells + kEnd, whole.size.height});
+  }
   bar->setScale(1.25F);
   bar->setAnchorPoint(Anchor::Top);
   bar->setPosition({winCenter().x, winSize().height});
   bar->setZOrder(kZ + 1);
+
+  std::vector<int> shown = {ResourceType::kOil, ResourceType::kIron};
+  if (wells == Wells::All) shown.insert(shown.end(), {ResourceType::kGlory, ResourceType::kDiamond});
+  // Only six digits fit at the larger size, and loot will be added; the counters share one size.
+  const MyGameInfo& info = *MyGameInfo::getInstance();
+  const bool wide = std::ranges::any_of(shown, [&info](int type) { return info.getResource(type) >= 500'000; });
+  const float scale = wide ? std::min(counterScale, 0.52F) : counterScale;
   float x = 27;
-  for (const int type : {ResourceType::kOil, ResourceType::kIron, ResourceType::kGlory, ResourceType::kDiamond}) {
-    MyAtlasNumber* counter = bar->addAnchored(PlayerHud::getInstance()->getCounter(type), Anchor::Left, {x, 14});
-    // Only six digits fit at the larger size, and loot will be added.
-    const bool wide = MyGameInfo::getInstance()->getResource(type) >= 500'000;
-    counter->setScale(wide ? std::min(counterScale, 0.52F) : counterScale);
+  for (const int type : shown) {
+    bar->addAnchored(PlayerHud::getInstance()->getCounter(type), Anchor::Left, {x, 14})->setScale(scale);
     x += 103;
   }
   return bar;
