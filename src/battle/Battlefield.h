@@ -28,8 +28,7 @@ struct Rules {
   BattleMode mode = BattleMode::Ordinary;
   Buffs buffs = Buffs::All;
   bool vaultProtects = true;
-  // Where troops may land, outlined on the map. A base that only the computer attacks, or that is only watched, has
-  // none.
+  // Where troops may land, outlined on the map. A base that only the computer attacks has none.
   bool outlined = true;
   // Its fall earns stars. Not for a base that is only watched.
   bool starred = true;
