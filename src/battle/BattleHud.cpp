@@ -77,25 +77,32 @@ Sprite* createCommanderCard(const Commander& commander, Side side) {
   return card;
 }
 
-Sprite* createResourceBar(float counterScale, Wells wells) {
+Sprite* createResourceBarPicture(int wells) {
+  constexpr int kAllWells = 4;
   Sprite* bar = Sprite::create("resourseBar.png");
-  if (wells == Wells::OilAndSteel) {
-    // The picture's first two wells, closed by its own right end.
-    constexpr float kTwoWells = 212;
-    constexpr float kEnd = 30;
-    const Rect whole = bar->getTextureRect();
-    bar->setTextureRect({whole.minX(), whole.minY(), kTwoWells, whole.size.height});
-    Sprite* end = bar->addAnchored(Sprite::create("resourseBar.png"), Anchor::BottomLeft, {kTwoWells, 0});
-    end->setTextureRect({whole.maxX() - kEnd, whole.minY(), kEnd, whole.size.height});
-    bar->setContentSize({kTwoWells + kEnd, whole.size.height});
-  }
+  if (wells >= kAllWells) return bar;
+  // The picture's first wells, closed by its own right end.
+  constexpr float kWellPitch = 103;
+  constexpr float kEnd = 30;
+  // Between a well and the next icon.
+  const float cut = kWellPitch * static_cast<float>(wells) + 2.5F;
+  const Rect whole = bar->getTextureRect();
+  bar->setTextureRect({whole.minX(), whole.minY(), cut, whole.size.height});
+  Sprite* end = bar->addAnchored(Sprite::create("resourseBar.png"), Anchor::BottomLeft, {cut, 0});
+  end->setTextureRect({whole.maxX() - kEnd, whole.minY(), kEnd, whole.size.height});
+  bar->setContentSize({cut + kEnd, whole.size.height});
+  return bar;
+}
+
+Sprite* createResourceBar(float counterScale, Wells wells) {
+  std::vector<int> shown = {ResourceType::kOil, ResourceType::kIron};
+  if (wells == Wells::All) shown.insert(shown.end(), {ResourceType::kGlory, ResourceType::kDiamond});
+  Sprite* bar = createResourceBarPicture(static_cast<int>(shown.size()));
   bar->setScale(1.25F);
   bar->setAnchorPoint(Anchor::Top);
   bar->setPosition({winCenter().x, winSize().height});
   bar->setZOrder(kZ + 1);
 
-  std::vector<int> shown = {ResourceType::kOil, ResourceType::kIron};
-  if (wells == Wells::All) shown.insert(shown.end(), {ResourceType::kGlory, ResourceType::kDiamond});
   // Only six digits fit at the larger size, and loot will be added; the counters share one size.
   const MyGameInfo& info = *MyGameInfo::getInstance();
   const bool wide = std::ranges::any_of(shown, [&info](int type) { return info.getResource(type) >= 500'000; });

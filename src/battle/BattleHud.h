@@ -33,6 +33,8 @@ enum class Side { Left, Right };
 Sprite* createCommanderCard(const Commander& commander, Side side);
 // Which of the player's resources the bar shows: a battle shows what it spends and takes.
 enum class Wells { OilAndSteel, All };
+// "resourseBar.png" with only its first wells, from the left: oil, steel, glory and diamonds.
+Sprite* createResourceBarPicture(int wells);
 // The player's own resources. It carries its own z order.
 Sprite* createResourceBar(float counterScale = 0.7F, Wells wells = Wells::OilAndSteel);
 Sprite* createStarsPanel();
