@@ -128,6 +128,25 @@ TEST_F(TransitionTest, AnAbandonedTransitionAsksForNothing) {
   EXPECT_THAT(peer.readCommand(), HasSubstr("getMyself"));
 }
 
+// Nor does a reconnect under the tip ask again for what the last transition asked for.
+TEST_F(TransitionTest, AReconnectUnderTheTipAsksForNothing) {
+  PushTrigger::getInstance();
+  TransitonScene::switchTo(SceneCode::TargetSelection);
+  seconds(3);
+  EXPECT_THAT(peer.readCommand(), HasSubstr("getGameDataList"));
+  TransitonScene::switchTo(SceneCode::Attack, 7);
+  seconds(0.5F);
+  receive(R"({"cmd": "push.sessionExpired"})");
+
+  peer.hangUp();
+  waitUntil([] { return !MyHttpConnection::getInstance()->channel().traffic(); });
+  seconds(1);
+  peer.accept();
+  tap("dialogkonw.png");
+  seconds(3);
+  EXPECT_THAT(peer.readCommand(), HasSubstr("getMyself"));
+}
+
 // Unconnected, so that the login scene has no warning of its own to show.
 struct TransitionToTheEnd : StageTest {
   TransitionToTheEnd() {
