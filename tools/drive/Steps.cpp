@@ -4,6 +4,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <sstream>
 
 #include "engine/core/Format.h"
 #include "engine/input/Keys.h"
@@ -208,6 +209,28 @@ void setLoginAnswer(Stage& stage, Arguments& arguments) {
   }
 }
 
+// Fails on any fault of layout that the screen shows once it has settled: what slides or grows in has come to rest.
+void checkLayout(Stage& stage, Arguments& /*arguments*/) {
+  std::string before;
+  int stillFor = 0;
+  int seenFor = 0;
+  stage.runUntil(
+      [&] {
+        if (!isSceneSteady()) return false;
+        std::ostringstream places;
+        Screen::dump(places);
+        stillFor = std::exchange(before, places.str()) == before ? stillFor + 1 : 0;
+        return ++seenFor >= kRestlessFrames || stillFor >= kStillFrames;
+      },
+      kPatienceSeconds);
+  if (const std::vector<std::string> faults = Screen::auditLayout(); !faults.empty()) {
+    std::string message = "the layout has faults:";
+    for (const std::string& fault : faults) message += "\n  " + fault;
+    if (!stage.isLenient()) throw StepFailure(message);
+    std::cerr << "warning: " << message << '\n';
+  }
+}
+
 void dump(Stage& stage, Arguments& /*arguments*/) {
   stage.game();
   Screen::dump(std::cout);
@@ -264,6 +287,7 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
     {"monkey",
      [](Stage& stage, Arguments& arguments) { runMonkey(stage, static_cast<int>(arguments.number()), stage.seed()); }},
     {"dump", dump},
+    {"check-layout", checkLayout},
     {"sent", sent},
     {"memory", memory},
     {"shot", [](Stage& stage, Arguments& arguments) { stage.screenshot(arguments.text()); }},
