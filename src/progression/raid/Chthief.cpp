@@ -58,8 +58,11 @@ Chthief::Chthief(int multiplier) : multiplier_(multiplier), field_(Node::create(
   addBackground(this);
   Sprite* bar = add(Sprite::create("resourseBar.png"), {301, winSize().height - 14.5F}, 1);
   bar->setScale(1.25F);
-  for (const auto& [type, x] :
-       {std::pair{ResourceType::kOil, 27}, {ResourceType::kIron, 130}, {ResourceType::kGlory, 235}}) {
+  // The bar has a slot for diamonds too: the raid brings none, but an empty slot would look broken.
+  for (const auto& [type, x] : {std::pair{ResourceType::kOil, 27},
+                                {ResourceType::kIron, 130},
+                                {ResourceType::kGlory, 235},
+                                {ResourceType::kDiamond, 338}}) {
     bar->add(PlayerHud::getInstance()->getCounter(type), {x, 6})->setScale(0.5F);
   }
   showBoard(RaidBoards::createStartView(guarded(this, &Chthief::menuStartGame)));
