@@ -19,8 +19,9 @@ install(FILES ${PROJECT_BINARY_DIR}/assets/icon.png DESTINATION ${icon_folder} R
 # The desktop entry names the program and its icon by their full paths, so that it works from any prefix; the prefix
 # is known only when installing (cmake --install --prefix).
 install(CODE "
-  set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/bridgehead\")
-  set(icon \"\${CMAKE_INSTALL_PREFIX}/${icon_folder}/bridgehead.png\")
+  get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+  set(program \"\${prefix}/${CMAKE_INSTALL_BINDIR}/bridgehead\")
+  set(icon \"\${prefix}/${icon_folder}/bridgehead.png\")
   configure_file(\"${PROJECT_SOURCE_DIR}/src/desktop/bridgehead.desktop.in\" \"${PROJECT_BINARY_DIR}/bridgehead.desktop\" @ONLY)
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
        FILES \"${PROJECT_BINARY_DIR}/bridgehead.desktop\")

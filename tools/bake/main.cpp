@@ -64,6 +64,9 @@ void bakeFolder(const Sources& sources, const fs::path& target) {
   BakedFolder baked(target);
   const std::string stamp = stampOf(sources, manifest);
   if (baked.isCurrent(stamp)) return;
+  fmt::print("Baking the pictures and sounds of {}: minutes the first time, then mostly from the cache.\n",
+             sources.root().string());
+  std::fflush(stdout);
 
   const Cache cache(Cache::defaultFolder());
   const Templates templates(sources);

@@ -84,7 +84,9 @@ def main(build, *prefixes):
         with lock:
             read += 1
             if progress:
-                Path(progress).write_text(f"{read} of {len(entries)} sources read\n")
+                # Whoever waits reads it at any moment, so it is replaced whole.
+                Path(progress + ".new").write_text(f"{read} of {len(entries)} sources read\n")
+                os.replace(progress + ".new", progress)
         return result
 
     lock = threading.Lock()
