@@ -19,11 +19,28 @@ struct DrawState {
   uint8_t opacity = 255;
 };
 
+// Whatever the action pass of each frame steps, in the order in which it joined the pass: every node that runs actions,
+// and flat records that keep time with them without being nodes.
+class ActionStepper {
+ public:
+  using Pass = TickList<ActionStepper>;
+  // The one pass. A member that joins during it is first stepped in the next.
+  static Pass& pass();
+
+  virtual void stepActions(float dt) = 0;
+
+ protected:
+  ActionStepper() = default;
+  ActionStepper(const ActionStepper&) = default;
+  ActionStepper& operator=(const ActionStepper&) = default;
+  ~ActionStepper() = default;
+};
+
 // A member of the scene graph. Children are placed from its lower-left corner, with y up and rotation clockwise.
 // They draw by z and then by arrival; a negative z draws behind the node itself.
 //
 // A node's timers and actions wait until it enters the running scene, pause when it leaves and end at cleanup.
-class Node : public TimerOwner {
+class Node : public TimerOwner, public ActionStepper {
  public:
   static constexpr int kNoTag = -1;
 
@@ -219,7 +236,7 @@ class Node : public TimerOwner {
   void tidyChildren() const;
   void mergeUnsortedTail(size_t begin) const;
   void announceVisibility();
-  void advanceActions(float dt);
+  void stepActions(float dt) override;
 
   // What every frame reads comes first.
   mutable Transform toParent_;
@@ -257,5 +274,5 @@ class Node : public TimerOwner {
 
   // An action that has stopped leaves a null here until the end of the node's next step.
   std::vector<Ref<Action>> actions_;
-  TickList<Node>::Slot actionSlot_{this};
+  ActionStepper::Pass::Slot actionSlot_{this};
 };
