@@ -59,6 +59,7 @@ class TransitonScene : public TQBaseScene {
   bool requestAgain();
   // Under the tip of an expired session: the target is no longer built, and the tip's button leads home.
   void abandon() { abandoned_ = true; }
+  bool isAbandoned() const { return abandoned_; }
 
   void onEnterTransitionFinished() override;
 

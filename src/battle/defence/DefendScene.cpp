@@ -2,6 +2,7 @@
 
 #include "battle/BattleCountdown.h"
 #include "battle/BattleHud.h"
+#include "battle/DestructionStars.h"
 #include "battle/MyBattleMap.h"
 #include "battle/MyUnit.h"
 #include "battle/PrizeChoice.h"
@@ -30,7 +31,7 @@ DefendScene::DefendScene(DefendSetup setup) : setup_(std::move(setup)) {
   deployed_.resize(setup_.attackers.size());
   for (const DefendSetup::Attacker& attacker : setup_.attackers) attacker.card->getCreator()->loadBattleTexture();
 
-  buildBase(setup_.buildings, {.trophyRate = 0, .attackable = false});
+  buildBase(setup_.buildings, {.trophyRate = 0, .outlined = false});
   lanes_.emplace_back(getMap(), setup_.attackerDirection);
   if (setup_.cpuWarLevel >= kTwoLanesFromLevel) lanes_.emplace_back(getMap(), setup_.otherAttackerDirection);
   initUI();
@@ -101,6 +102,8 @@ void DefendScene::deployUnit() {
 void DefendScene::checkVictory() {
   if (getPhase() == BattlePhase::Fighting && getMap().getTroops().empty()) victory();
 }
+
+void DefendScene::onStarEarned(int star) { DestructionStars::showProtection(*this, star); }
 
 void DefendScene::toVictory() {
   if (getPhase() == BattlePhase::Over) return;

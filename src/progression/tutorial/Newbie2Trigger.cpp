@@ -66,7 +66,7 @@ void Newbie2Trigger::toNextCallBack() {
 }
 
 void Newbie2Trigger::showResourceBar() {
-  Sprite* bar = BattleHud::createResourceBar(0.52F);
+  Sprite* bar = BattleHud::createResourceBar(0.52F, BattleHud::Wells::All);
   scene_->addChild(bar, kDisplayZ);
   Guidance::flyIn(bar);
 }
