@@ -26,9 +26,15 @@ void MyMessageManage::unRegisterTrigger(MyBaseTrigger* trigger) {
   pendingRemovals_.emplace_back(trigger);
 }
 
-void MyMessageManage::post(Ref<MyBaseMessage> message) {
+uint64_t MyMessageManage::post(Ref<MyBaseMessage> message) {
   const std::lock_guard lock(msgMutex_);
   queue_.push_back(std::move(message));
+  return ++posted_;
+}
+
+uint64_t MyMessageManage::taken() {
+  const std::lock_guard lock(msgMutex_);
+  return taken_;
 }
 
 void MyMessageManage::excuteMsg() {
@@ -45,6 +51,7 @@ Ref<MyBaseMessage> MyMessageManage::takeOldest() {
   if (queue_.empty()) return nullptr;
   Ref<MyBaseMessage> message = std::move(queue_.front());
   queue_.pop_front();
+  ++taken_;
   return message;
 }
 

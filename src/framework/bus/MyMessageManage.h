@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -19,7 +20,10 @@ class MyMessageManage : public TimerOwner {
   void registerTrigger(MyBaseTrigger* trigger);
   void unRegisterTrigger(MyBaseTrigger* trigger);
 
-  void post(Ref<MyBaseMessage> message);
+  // Gives the message's number, counting from 1 in the order of posting. A message has left the queue once
+  // taken() has reached its number, so a poster can tell how many of its own still wait.
+  uint64_t post(Ref<MyBaseMessage> message);
+  uint64_t taken();
   // The delivery tick.
   void excuteMsg();
 
@@ -29,6 +33,8 @@ class MyMessageManage : public TimerOwner {
 
   std::mutex msgMutex_;
   std::deque<Ref<MyBaseMessage>> queue_;
+  uint64_t posted_ = 0;
+  uint64_t taken_ = 0;
   std::vector<Ref<MyBaseTrigger>> triggers_;
   std::vector<Ref<MyBaseTrigger>> pendingAdditions_;
   std::vector<Ref<MyBaseTrigger>> pendingRemovals_;

@@ -51,8 +51,8 @@ class GameSocket : public testing::Test {
     waitUntil([this] { return !connection.channel().traffic(); });
   }
 
-  std::vector<std::string> delivered() {
-    for (int tick = 0; tick < 10; ++tick) MyMessageManage::getInstance()->excuteMsg();
+  std::vector<std::string> delivered(int ticks = 10) {
+    for (int tick = 0; tick < ticks; ++tick) MyMessageManage::getInstance()->excuteMsg();
     return std::exchange(inbox->heard, {});
   }
 
@@ -71,7 +71,26 @@ TEST_F(GameSocket, RepliesArriveWholeHoweverTheyAreSplitOrJoined) {
 
   const std::string big(2500, 'x');
   feed("}" + reply("big", big) + "000000" + "hello!" + reply("last"));
-  EXPECT_THAT(delivered(), ElementsAre("slow:", "big:" + big, ":", ":", "last:"));
+  EXPECT_THAT(delivered(), ElementsAre("slow:", "big:" + big, "last:"));
+}
+
+// Past 250 replies or 16 MiB that the bus has not yet taken from it, a connection counts as broken. Keep-alives cost
+// nothing, and a new connection's count starts afresh while the old one's replies still wait.
+TEST_F(GameSocket, AFloodBreaksTheConnectionWithinItsBounds) {
+  for (const auto& [count, size] : {std::pair<int, size_t>{250, 1}, {16, 999'000}}) {
+    std::string flood;
+    for (int index = 0; index < count; ++index) flood += reply("flood", std::string(size, 'x')) + "000000";
+    feed(flood);
+    EXPECT_TRUE(MyHttpConnection::isConn()) << size;
+    server.write(reply("flood", std::string(size, 'x')));
+    waitForLoss();
+    connect();
+    feed(reply("fresh"));
+    const auto heard = delivered(count + 2);
+    ASSERT_EQ(heard.size(), count + 2);
+    EXPECT_EQ(heard[count - 1].substr(0, 6), "flood:");
+    EXPECT_THAT(std::vector(heard.end() - 2, heard.end()), ElementsAre("disconnect:", "fresh:"));
+  }
 }
 
 TEST_F(GameSocket, ACutOrANegativeLengthGivesExactlyOneDisconnect) {
