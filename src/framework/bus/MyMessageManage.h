@@ -24,6 +24,8 @@ class MyMessageManage : public TimerOwner {
   // taken() has reached its number, so a poster can tell how many of its own still wait.
   uint64_t post(Ref<MyBaseMessage> message);
   uint64_t taken();
+  // Takes back those of these, in ascending order, that still wait: the replies that a broken connection had read.
+  void withdraw(const std::vector<uint64_t>& numbers);
   // The delivery tick.
   void excuteMsg();
 
@@ -32,7 +34,12 @@ class MyMessageManage : public TimerOwner {
   void applyPendingChanges();
 
   std::mutex msgMutex_;
-  std::deque<Ref<MyBaseMessage>> queue_;
+  struct Queued {
+    uint64_t number;
+    Ref<MyBaseMessage> message;
+  };
+
+  std::deque<Queued> queue_;
   uint64_t posted_ = 0;
   uint64_t taken_ = 0;
   std::vector<Ref<MyBaseTrigger>> triggers_;

@@ -38,6 +38,15 @@ class Backlog {
     return true;
   }
 
+  // A broken connection's replies go with it, so that the bus tells of the loss next, not after all the rest.
+  void withdraw(MyMessageManage& bus) {
+    std::vector<uint64_t> numbers;
+    for (const Posted& posted : waiting_) numbers.push_back(posted.number);
+    bus.withdraw(numbers);
+    waiting_.clear();
+    bytes_ = 0;
+  }
+
  private:
   struct Posted {
     uint64_t number;
@@ -59,6 +68,7 @@ SocketChannel::Listener postingToBus() {
               if (*reply == wire::ReplyReader::kKeepAlive) continue;
               if (!backlog.post(*bus, getMessageByCommander(*reply), sizeof(TQMessage) + reply->size())) {
                 logWarning("the server sends faster than the game takes its replies");
+                backlog.withdraw(*bus);
                 return false;
               }
             }

@@ -74,10 +74,12 @@ TEST_F(GameSocket, RepliesArriveWholeHoweverTheyAreSplitOrJoined) {
   EXPECT_THAT(delivered(), ElementsAre("slow:", "big:" + big, "last:"));
 }
 
-// Past 250 replies or 16 MiB that the bus has not yet taken from it, a connection counts as broken. Keep-alives cost
-// nothing, and a new connection's count starts afresh while the old one's replies still wait.
+// Past 250 replies or 16 MiB that the bus has not yet taken from it, a connection counts as broken, and what it had
+// read goes with it, so that the loss is told next. Keep-alives cost nothing.
 TEST_F(GameSocket, AFloodBreaksTheConnectionWithinItsBounds) {
   for (const auto& [count, size] : {std::pair<int, size_t>{250, 1}, {16, 999'000}}) {
+    feed(reply("before"));
+    EXPECT_THAT(delivered(1), ElementsAre("before:"));
     std::string flood;
     for (int index = 0; index < count; ++index) flood += reply("flood", std::string(size, 'x')) + "000000";
     feed(flood);
@@ -86,10 +88,7 @@ TEST_F(GameSocket, AFloodBreaksTheConnectionWithinItsBounds) {
     waitForLoss();
     connect();
     feed(reply("fresh"));
-    const auto heard = delivered(count + 2);
-    ASSERT_EQ(heard.size(), count + 2);
-    EXPECT_EQ(heard[count - 1].substr(0, 6), "flood:");
-    EXPECT_THAT(std::vector(heard.end() - 2, heard.end()), ElementsAre("disconnect:", "fresh:"));
+    EXPECT_THAT(delivered(), ElementsAre("disconnect:", "fresh:"));
   }
 }
 
