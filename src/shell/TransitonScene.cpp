@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "framework/dialogs/DialogLook.h"
 #include "framework/dialogs/Overlays.h"
 #include "framework/dialogs/Tips.h"
 #include "framework/util/Sounds.h"
@@ -90,6 +91,8 @@ void TransitonScene::onEnterTransitionFinished() {
 
 void TransitonScene::showNetworkTip() {
   abandoned_ = true;
+  // Nothing is loading any more.
+  removeChildByTag(DialogTag::kWait);
   addChild(MyUtil::getCommonTipDialog("你的网络不给力啊~!", reloadHome), 10);
 }
 

@@ -139,6 +139,7 @@ TEST_F(TransitionTest, AWaitThatNothingWillEndEndsWithTheNetworkTip) {
       EXPECT_FALSE(findShown("你的网络不给力啊~!"));
       seconds(2);
       ASSERT_TRUE(findShown("你的网络不给力啊~!"));
+      EXPECT_FALSE(findShown("努力加载中"));
       byKey ? KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Back) : tap("dialogkonw.png");
       seconds(0.5F);
       ASSERT_TRUE(as<TransitonScene>(runningScene()));
