@@ -1,5 +1,7 @@
 #include "server/DirectClient.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -13,7 +15,10 @@ namespace server {
 DirectClient::DirectClient(Game& game, ChatService& chat, int worldId)
     : worldId_(worldId),
       gameSession_(std::make_unique<GameSession>(game, worldId, gameLink_)),
-      chatSession_(chat.openConnector(chatLink_)) {}
+      chatSession_(chat.openConnector(chatLink_)) {
+  static int64_t clients = 0;
+  gameLink_.client = chatLink_.client = {.user = getuid(), .process = -++clients};
+}
 
 Envelope DirectClient::logIn(const std::string& account, bool reconnect) {
   Envelope reply = send({{"cmd", "user.commonThirdRegisterOrLogin"},

@@ -15,7 +15,8 @@ class ChatService;
 class Game;
 
 // A scripted client in the server's own process. It speaks both protocols, but with no socket in between, so every
-// answer is there when a call returns. Tests and the headless player use it.
+// answer is there when a call returns. Each is a client of its own, as another process would be. Tests and the headless
+// player use it.
 class DirectClient {
  public:
   DirectClient(Game& game, ChatService& chat, int worldId);
@@ -49,9 +50,11 @@ class DirectClient {
   struct Inlet : Link {
     void send(std::string_view bytes) override { reader.feed(bytes); }
     void close() override { closed = true; }
+    Peer peer() const override { return client; }
 
     Reader reader;
     bool closed = false;
+    Peer client;
   };
 
   void collect();

@@ -6,6 +6,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
@@ -13,6 +14,7 @@
 
 #include "server/core/Events.h"
 #include "server/core/GameSession.h"
+#include "server/core/LocalPeers.h"
 #include "server/core/World.h"
 
 namespace server {
@@ -61,6 +63,18 @@ class Connection : public Link, public std::enable_shared_from_this<Connection> 
   bool isOpen() const { return socket_.is_open(); }
   const wire::Traffic& traffic() const { return traffic_; }
 
+  // Looked up once: the owner of a socket does not change, and a peer that asks again and again costs nothing more.
+  Peer peer() const override {
+    if (peer_) return *peer_;
+    std::error_code error;
+    const tcp::endpoint client = socket_.remote_endpoint(error);
+    const tcp::endpoint server = socket_.local_endpoint(error);
+    if (error || !client.address().is_v4() || !server.address().is_v4()) return {};
+    peer_ = findLocalPeer({client.address().to_v4().to_bytes(), client.port()},
+                          {server.address().to_v4().to_bytes(), server.port()});
+    return *peer_;
+  }
+
  private:
   void read() {
     socket_.async_read_some(asio::buffer(chunk_),
@@ -93,6 +107,7 @@ class Connection : public Link, public std::enable_shared_from_this<Connection> 
   std::string unsent_;
   std::string sending_;
   bool closing_ = false;
+  mutable std::optional<Peer> peer_;
   std::unique_ptr<Session> session_;
 };
 

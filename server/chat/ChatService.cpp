@@ -5,6 +5,7 @@
 #include "data/rules/Ranks.h"
 #include "net/wire/ChatFraming.h"
 #include "server/core/Game.h"
+#include "server/core/GameSession.h"
 #include "server/core/Player.h"
 #include "server/model/Words.h"
 
@@ -52,6 +53,8 @@ class ChatSession : public Session {
     if (!std::exchange(closed_, true)) link_.close();
   }
 
+  Peer peer() const { return link_.peer(); }
+
  private:
   void send(PackageType type, std::string_view body) {
     if (const auto package = wire::encodePackage(type, body); package && !closed_) link_.send(*package);
@@ -79,8 +82,10 @@ class Gate : public ChatSession {
 
 }  // namespace
 
-// The protocol has no credential, so a connection may speak only for a player who is logged in to the game, and only
-// in that player's channels. The sender's name is the server's own, not the one that comes with a line.
+// The protocol has no credential, and the user id and name that an entry gives are in every line. So a connection
+// speaks for a player only while it comes from the client that holds the player's game login: the same user of this
+// machine, and the same process where the system shows both. It speaks only in that player's channels, and under the
+// name that the server knows.
 class ChatService::Member : public ChatSession {
  public:
   Member(ChatService& service, Link& link) : ChatSession(link), service_(service) { service_.members_.push_back(this); }
@@ -94,7 +99,7 @@ class ChatService::Member : public ChatSession {
     const std::string& channel = body["unionId"].asString();
     service_.game_.transact(worldId_, [&](World& world) {
       Player* speaker = world.findPlayer(playerId_);
-      if (!speaker || !speaker->isOnline()) return;
+      if (!speaker || !holdsLoginOf(*speaker)) return;
       if (route == ChatRoute::kSend) {
         say(*speaker, channel, body["content"].asString());
       } else if (route == ChatRoute::kJoinUnion) {
@@ -112,10 +117,15 @@ class ChatService::Member : public ChatSession {
     worldId_ = body["rid"].asInt();
     service_.game_.transact(worldId_, [&](World& world) {
       Player* player = world.findPlayer(body["uid"].asInt());
-      if (player && player->isOnline() && player->profile().nickname == body["nickname"].asString())
+      if (player && holdsLoginOf(*player) && player->profile().nickname == body["nickname"].asString())
         playerId_ = player->id();
     });
     respond(playerId_ ? Json{{"code", kOk}, {"users", Json::array()}} : Json{{"code", kRefused}});
+  }
+
+  bool holdsLoginOf(const Player& player) const {
+    const GameSession* login = service_.game_.sessionOf(player.id());
+    return login && login->worldId() == worldId_ && login->peer().couldBe(peer());
   }
 
   void say(Player& speaker, const std::string& channel, const std::string& text) {

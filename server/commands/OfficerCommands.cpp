@@ -17,8 +17,13 @@ void updateNickname(Request& request) {
   Player& player = request.player;
   const std::string& name = request["nickname"].asString();
   const char* objection = nullptr;
-  if (!isFitToShow(request.world, name, kMaxNameBytes)) objection = "这个昵称不能使用";
-  if (request.world.findPlayerNamed(name)) objection = "这个昵称已经有人使用了";
+  if (hasControlCharacter(name)) {
+    objection = "昵称中不能有控制字符";
+  } else if (request.world.findPlayerNamed(name)) {
+    objection = "这个昵称已经有人使用了";
+  } else if (!isFitToShow(request.world, name, kMaxNameBytes)) {
+    objection = "这个昵称不能使用";
+  }
   if (objection) {
     // The card stays, but the client has taken it, and perhaps the whole box, off the screen.
     request.answer({.succ = false, .msg = objection});

@@ -77,9 +77,9 @@ Database::Database(const std::filesystem::path& file)
 
   // Nothing is written, not even by the checkpoint on closing, until the file is known to be sound and ours.
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (run("PRAGMA quick_check").at(0) != "ok") fail("it is damaged");
+  if (run("PRAGMA quick_check").at(0) != "ok") fail("it is damaged", DatabaseError::Kind::Damaged);
   if (!run("SELECT name FROM sqlite_master").empty() && run("PRAGMA application_id").at(0) != kApplicationId) {
-    fail("it belongs to another program");
+    fail("it belongs to another program", DatabaseError::Kind::Foreign);
   }
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -87,6 +87,8 @@ Database::Database(const std::filesystem::path& file)
   run("PRAGMA synchronous = NORMAL");
   for (const char* sql : kSchema) run(sql);
 }
+
+void Database::refuseChanges(bool refuse) { run(refuse ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0"); }
 
 void Database::begin() { run("BEGIN IMMEDIATE"); }
 void Database::commit() { run("COMMIT"); }
@@ -127,7 +129,21 @@ void Database::write(int world, int owner, std::string_view name, std::string_vi
 }
 
 void Database::fail(std::string_view reason) const {
-  throw std::runtime_error(fmt::format("cannot use the saved game {}: {}", name_, reason));
+  using enum DatabaseError::Kind;
+  switch (sqlite3_errcode(connection_.get()) & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: fail(reason, Damaged);
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL: fail(reason, Unreachable);
+    default: fail(reason, Other);
+  }
+}
+
+void Database::fail(std::string_view reason, DatabaseError::Kind kind) const {
+  throw DatabaseError(kind, name_, fmt::format("cannot use the saved game {}: {}", name_, reason));
 }
 
 }  // namespace server

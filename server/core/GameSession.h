@@ -29,6 +29,7 @@ class GameSession : public Session {
   void send(std::string_view frame);
 
   int worldId() const { return worldId_; }
+  Peer peer() const { return link_.peer(); }
 
  private:
   void handle(const Json& command);

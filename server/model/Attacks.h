@@ -104,11 +104,12 @@ struct AttackSettled {
   const Match& match;
 };
 
-// One troop that an ally lent has been put into a battle.
+// One troop that an ally lent has been put into a battle. `held` is to be set if the player had such a troop.
 struct ReinforcementDeployed {
   Player& player;
   int cardId;
   int level;
+  bool& held;
 };
 
 // A "gameData.getOthers" of type 1, for the campaign to answer.

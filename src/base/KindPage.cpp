@@ -20,6 +20,23 @@ constexpr float kPictureScale = 0.675F;
 constexpr float kSmallPictureScale = 1.3F;  // of what stands on one tile
 constexpr Size kPictureRoom{170, 116};
 constexpr float kTextWidth = 566;
+// An introduction too long for its room is set smaller, down to this; beyond it the page scrolls.
+constexpr float kSmallestIntroduction = 16;
+
+// The introductions end their lines where a narrower page once did, some of them before a closing mark. Only the line
+// after the heading and those that open a paragraph with an indent stay; the rest wrap to the page.
+std::string reflowed(std::string_view text) {
+  std::string flowed;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    const bool opensParagraph = line.starts_with("　") || line.starts_with(" ");
+    if (!flowed.empty() && (opensParagraph || flowed.ends_with("："))) flowed += '\n';
+    flowed += line;
+    start = end + 1;
+  }
+  return flowed;
+}
 
 }  // namespace
 
@@ -32,15 +49,17 @@ KindPage::KindPage(Node& sheet, MyBuilding& building, Type pageType)
       sheet_(sheet),
       building_(building) {}
 
-float KindPage::fill(Node& sheet, MyBuilding& building, Type type) {
+KindPage::Filled KindPage::fill(Node& sheet, MyBuilding& building, Type type, float floor) {
   const BuildingKind::Pages& pages = building.getKind().pages;
   KindPage page(sheet, building, type);
+  page.floor_ = floor;
   page.addHeading(!pages.figures);
   if (pages.figures) pages.figures(page);
+  Label* paragraph = nullptr;
   if (const char* text = type == Type::Info ? pages.introduction : pages.upgradeText) {
-    page.addText(text, type == Type::Info ? 20 : 26);
+    paragraph = page.addText(text, type == Type::Info ? 20 : 26);
   }
-  return page.y_;
+  return {page.y_, paragraph};
 }
 
 Label* KindPage::createLabel(std::string_view text, float fontSize, Color color) {
@@ -132,14 +151,26 @@ void KindPage::addUnderline() {
   y_ -= 4;
 }
 
-void KindPage::addText(std::string_view text, float fontSize) {
-  // The texts bring their own line breaks, and some their own padding.
-  Label* label = Label::create(text.substr(0, text.find_last_not_of(' ') + 1), fontSize, {}, Align::Left);
-  label->setColor(kInk);
+Label* KindPage::addText(std::string_view text, float fontSize) {
   const float top = std::min(y_ + 24, textTop_);
-  // The upgrade page does not scroll, and its price stands below.
-  const float room = type == Type::Upgrade ? top + 106 : label->getHeight();
-  label->setScale(std::min({1.F, kTextWidth / label->getWidth(), room / label->getHeight()}));
+  const float room = top - floor_;
+  text = text.substr(0, text.find_last_not_of(' ') + 1);
+  Label* label = nullptr;
+  if (type == Type::Upgrade) {
+    // The upgrade texts bring their own line breaks, and some their own padding.
+    label = Label::create(text, fontSize, {}, Align::Left);
+  } else {
+    // The introduction shows whole where a size that reads well lets it; a longer one scrolls with the page.
+    const std::string flowed = reflowed(text);
+    for (float size = fontSize;; --size) {
+      label = Label::create(flowed, size, {kTextWidth, 0}, Align::Left);
+      if (label->getHeight() <= room || size <= kSmallestIntroduction) break;
+    }
+  }
+  label->setColor(kInk);
+  const float fitting = type == Type::Upgrade ? room / label->getHeight() : 1.F;
+  label->setScale(std::min({1.F, kTextWidth / label->getWidth(), fitting}));
   sheet_.addAnchored(label, Anchor::TopLeft, {-280, top});
   y_ = top - label->getHeight() * label->getScale();
+  return label;
 }

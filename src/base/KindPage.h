@@ -24,8 +24,13 @@ class KindPage {
 
   static constexpr Color kInk{254, 218, 130};
 
-  // Writes the whole page into a node whose origin is the dialog's centre, and gives the y of its lower edge.
-  static float fill(Node& sheet, MyBuilding& building, Type type);
+  struct Filled {
+    float bottom;      // the y of the page's lower edge
+    Label* paragraph;  // the introduction or the upgrade text, if the kind has one
+  };
+  // Writes the whole page into a node whose origin is the dialog's centre. The paragraph fits above `floor`, the y
+  // below which the dialog shows its buttons, when it can do so at a size that reads well.
+  static Filled fill(Node& sheet, MyBuilding& building, Type type, float floor = -106);
   static Label* createLabel(std::string_view text, float fontSize, Color color = kInk);
 
   // A row of a whole number. The gain's format takes the figure and what the next level adds.
@@ -37,7 +42,7 @@ class KindPage {
   Label* addLine(std::string_view text, Color color = kInk, float fontSize = 26);
   void addUnderline();
   // A paragraph across the page, under all the rows.
-  void addText(std::string_view text, float fontSize);
+  Label* addText(std::string_view text, float fontSize);
   // In place of the catalogue's name.
   void setTitle(std::string_view title);
   // For a page of a single row, which looks better beside the picture than above it.
@@ -62,5 +67,6 @@ class KindPage {
   Label* title_ = nullptr;
   float y_ = 160;  // of the next row's icon
   // The text runs under the picture and the rows alike.
-  float textTop_ = 8;
+  float textTop_ = 14;
+  float floor_ = -106;
 };

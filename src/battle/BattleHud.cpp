@@ -1,5 +1,8 @@
 #include "battle/BattleHud.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/MyGameInfo.h"
 #include "data/records/BaseRecords.h"
 #include "data/rules/Ranks.h"
@@ -74,18 +77,39 @@ Sprite* createCommanderCard(const Commander& commander, Side side) {
   return card;
 }
 
-Sprite* createResourceBar(float counterScale) {
+Sprite* createResourceBarPicture(int wells) {
+  constexpr int kAllWells = 4;
   Sprite* bar = Sprite::create("resourseBar.png");
+  if (wells >= kAllWells) return bar;
+  // The picture's first wells, closed by its own right end.
+  constexpr float kWellPitch = 103;
+  constexpr float kEnd = 30;
+  // Between a well and the next icon.
+  const float cut = kWellPitch * static_cast<float>(wells) + 2.5F;
+  const Rect whole = bar->getTextureRect();
+  bar->setTextureRect({whole.minX(), whole.minY(), cut, whole.size.height});
+  Sprite* end = bar->addAnchored(Sprite::create("resourseBar.png"), Anchor::BottomLeft, {cut, 0});
+  end->setTextureRect({whole.maxX() - kEnd, whole.minY(), kEnd, whole.size.height});
+  bar->setContentSize({cut + kEnd, whole.size.height});
+  return bar;
+}
+
+Sprite* createResourceBar(float counterScale, Wells wells) {
+  std::vector<int> shown = {ResourceType::kOil, ResourceType::kIron};
+  if (wells == Wells::All) shown.insert(shown.end(), {ResourceType::kGlory, ResourceType::kDiamond});
+  Sprite* bar = createResourceBarPicture(static_cast<int>(shown.size()));
   bar->setScale(1.25F);
   bar->setAnchorPoint(Anchor::Top);
   bar->setPosition({winCenter().x, winSize().height});
   bar->setZOrder(kZ + 1);
+
+  // Only six digits fit at the larger size, and loot will be added; the counters share one size.
+  const MyGameInfo& info = *MyGameInfo::getInstance();
+  const bool wide = std::ranges::any_of(shown, [&info](int type) { return info.getResource(type) >= 500'000; });
+  const float scale = wide ? std::min(counterScale, 0.52F) : counterScale;
   float x = 27;
-  for (const int type : {ResourceType::kOil, ResourceType::kIron, ResourceType::kGlory, ResourceType::kDiamond}) {
-    MyAtlasNumber* counter = bar->addAnchored(PlayerHud::getInstance()->getCounter(type), Anchor::Left, {x, 14});
-    // Only six digits fit at the larger size, and loot will be added.
-    const bool wide = MyGameInfo::getInstance()->getResource(type) >= 500'000;
-    counter->setScale(wide ? std::min(counterScale, 0.52F) : counterScale);
+  for (const int type : shown) {
+    bar->addAnchored(PlayerHud::getInstance()->getCounter(type), Anchor::Left, {x, 14})->setScale(scale);
     x += 103;
   }
   return bar;

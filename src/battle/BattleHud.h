@@ -31,8 +31,12 @@ enum class Side { Left, Right };
 
 // In a top corner, anchored at its centre.
 Sprite* createCommanderCard(const Commander& commander, Side side);
+// Which of the player's resources the bar shows: a battle shows what it spends and takes.
+enum class Wells { OilAndSteel, All };
+// "resourseBar.png" with only its first wells, from the left: oil, steel, glory and diamonds.
+Sprite* createResourceBarPicture(int wells);
 // The player's own resources. It carries its own z order.
-Sprite* createResourceBar(float counterScale = 0.7F);
+Sprite* createResourceBar(float counterScale = 0.7F, Wells wells = Wells::OilAndSteel);
 Sprite* createStarsPanel();
 
 // A title on a dark band between two sweeping lights, for the first two seconds.

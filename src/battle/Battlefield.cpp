@@ -107,7 +107,7 @@ MyBattleMap* build(std::span<const BuildingBean> records, const Rules& rules) {
     MyBattleBuilding* building = create(record, rules.trophyRate, &guns, false);
     if (!building) continue;
     // What the fight ignores, as the vault, is never needed for the whole of the destruction.
-    if (rules.attackable && building->isAlive()) {
+    if (rules.starred && building->isAlive()) {
       map->addTotalArea(building->getFootprint().width * building->getFootprint().height);
     }
     map->addChild(building);
@@ -115,7 +115,7 @@ MyBattleMap* build(std::span<const BuildingBean> records, const Rules& rules) {
     if (wall && building->getParent()) wall->updateLoc(true);
     if (record.tag == BuildingTag::kVault) vaultShare = kVaultShare * record.arg0;
   }
-  if (rules.attackable) map->displayCostMap();
+  if (rules.outlined) map->displayCostMap();
 
   if (MyBattleBuilding* headquarters = findHeadquarters(*map)) {
     turnGuns(guns, *headquarters, rules.mode);

@@ -28,8 +28,10 @@ struct Rules {
   BattleMode mode = BattleMode::Ordinary;
   Buffs buffs = Buffs::All;
   bool vaultProtects = true;
-  // A base that is only watched has no outline of where troops may land, and its fall earns no stars.
-  bool attackable = true;
+  // Where troops may land, outlined on the map. A base that only the computer attacks has none.
+  bool outlined = true;
+  // Its fall earns stars. Not for a base that is only watched.
+  bool starred = true;
 };
 
 // A framed map with the buildings on it. Their loot becomes the player state's robberOil and robberIron.

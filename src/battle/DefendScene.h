@@ -14,6 +14,7 @@ class DefendScene : public FightScene {
   ~DefendScene() override;
 
   void toVictory() override;
+  void onStarEarned(int star) override;
   void doPause() override;
 
  private:

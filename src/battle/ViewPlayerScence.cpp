@@ -12,7 +12,7 @@
 ViewPlayerScence::ViewPlayerScence(const BattleBase& base) {
   using namespace BattleHud;
   buildBase(base, base.buildings,
-            {.trophyRate = base.trophyRate, .buffs = Battlefield::Rules::Buffs::DepotsOnly, .attackable = false});
+            {.trophyRate = base.trophyRate, .buffs = Battlefield::Rules::Buffs::DepotsOnly, .starred = false});
 
   trigger_.reset(BattleSceneTrigger::create(this));
   addCommanders(Commander::player(), Commander::enemy(base));

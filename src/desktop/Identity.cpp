@@ -1,18 +1,31 @@
 #include "desktop/Identity.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
-#include <stdexcept>
 
 #include "engine/core/Format.h"
 #include "engine/platform/PrivateFile.h"
 
+namespace {
+
+constexpr size_t kDigits = 32;
+
+bool isIdentity(const std::string& text) {
+  return text.size() == kDigits &&
+         std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+}  // namespace
+
 std::string loadIdentity(const std::string& path) {
   if (std::error_code error; std::filesystem::exists(path, error)) {
-    std::string id = PrivateFile::read(path).value_or("");
+    const auto text = PrivateFile::read(path);
+    if (!text) throw std::runtime_error("cannot read " + path);
+    std::string id = *text;
     id.erase(id.find_last_not_of(" \t\r\n") + 1);
-    // A new id would cut the player off from their base for good.
-    if (id.empty()) throw std::runtime_error(strf("cannot read %s; restore it, or remove it to start afresh", path));
+    // Another id would cut the player off from their base for good.
+    if (!isIdentity(id)) throw DamagedFile(path, strf("%s is damaged; restore it, or remove it to start afresh", path));
     return id;
   }
 

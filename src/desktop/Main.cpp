@@ -10,6 +10,7 @@
 #include "desktop/GameRun.h"
 #include "desktop/Identity.h"
 #include "desktop/Input.h"
+#include "desktop/StartupFailure.h"
 #include "desktop/System.h"
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
@@ -56,16 +57,9 @@ void runFrames(Window& window, GameRun& game) {
   }
 }
 
-void play(const CommandLine& asked) {
-  if (asked.verbose) Log::setLevel(LogLevel::Debug);
-  umask(S_IRWXG | S_IRWXO);
-  if (!PrivateFile::makeFolder(asked.dataFolder))
-    throw std::runtime_error("cannot make the folder " + asked.dataFolder);
-  // Two servers on one saved game would overwrite each other's progress.
-  if (asked.serversFile.empty() && !System::claimFolder(asked.dataFolder))
-    throw std::runtime_error("the game is already running with " + asked.dataFolder + "; see --data-dir");
-
-  Window window(parseFrameSize(asked.size).value(), asked.fullscreen);
+// What the host tells the game, and the server that it starts: each step can fail with a reason for the window.
+HostOptions prepare(const CommandLine& asked, Window& window, std::optional<server::LocalServer>& localServer) {
+  if (!System::canWriteIn(asked.dataFolder)) throw StartupFailure::UnwritableFolder(asked.dataFolder);
   HostOptions options{
       .dataFolder = asked.dataFolder,
       .account = asked.account.empty() ? loadIdentity(asked.dataFolder + "/account") : asked.account,
@@ -75,8 +69,6 @@ void play(const CommandLine& asked) {
       .openBrowser = System::openInBrowser,
       .minimise = [&window] { window.minimise(); },
   };
-
-  std::optional<server::LocalServer> localServer;
   if (asked.serversFile.empty()) {
     localServer.emplace(server::GameOptions{.database = asked.dataFolder + "/world.db"});
     options.serverList = localServer->serverList();
@@ -87,11 +79,34 @@ void play(const CommandLine& asked) {
   } else {
     throw std::runtime_error("cannot read " + asked.serversFile);
   }
+  return options;
+}
+
+int play(const CommandLine& asked) {
+  if (asked.verbose) Log::setLevel(LogLevel::Debug);
+  umask(S_IRWXG | S_IRWXO);
+  const bool folderMade = PrivateFile::makeFolder(asked.dataFolder);
+  // Two servers on one saved game would overwrite each other's progress.
+  if (folderMade && asked.serversFile.empty() && !System::claimFolder(asked.dataFolder))
+    throw std::runtime_error("the game is already running with " + asked.dataFolder + "; see --data-dir");
+
+  Window window(parseFrameSize(asked.size).value(), asked.fullscreen);
+  std::optional<server::LocalServer> localServer;
+  std::optional<HostOptions> options;
+  try {
+    options = prepare(asked, window, localServer);
+  } catch (const std::exception& error) {
+    // A player who started the game from the desktop sees no terminal.
+    logError("%s", error.what());
+    StartupFailure::show(window, StartupFailure::explain(error));
+    return 1;
+  }
 
   Audio::openDevice();
   TextureCache::getInstance()->preloadInto(window.getRenderer(), GameRun::waitsToBeDrawn);
-  GameRun game(options);
+  GameRun game(*options);
   runFrames(window, game);
+  return 0;
 }
 
 }  // namespace
@@ -114,8 +129,7 @@ int main(int argc, char** argv) try {
   app.add_flag("--verbose", asked.verbose, "Show the game's log");
   CLI11_PARSE(app, argc, argv);
 
-  play(asked);
-  return 0;
+  return play(asked);
 } catch (const std::exception& error) {
   logError("%s", error.what());
   return 1;

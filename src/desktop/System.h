@@ -10,6 +10,8 @@ void returnLargeBlocks();
 std::string defaultDataFolder();
 // False when another running process has claimed it.
 bool claimFolder(const std::string& folder);
+// Whether a new file can be made there, as every save makes one.
+bool canWriteIn(const std::string& folder);
 // The baked assets lie beside the program.
 std::string assetFolder();
 // Hands an http or https address to the user's browser. Returns whether that could be started.

@@ -115,7 +115,7 @@ void TransitonScene::toChangeSceneWait() {
 
 void TransitonScene::toChangeScene() {
   logDebug("%s->toSceneTag: %d", "toChangeScene", code_);
-  if (!target_) return;
+  if (!target_ || abandoned_) return;
   if (target_->request) {
     requested_ = payload_;
     target_->request(std::exchange(payload_, {}));
@@ -125,7 +125,7 @@ void TransitonScene::toChangeScene() {
 }
 
 bool TransitonScene::requestAgain() {
-  if (!requested_ || (arrived_ & target_->awaited) == target_->awaited) return false;
+  if (!requested_ || abandoned_ || (arrived_ & target_->awaited) == target_->awaited) return false;
   target_->request(*requested_);
   return true;
 }

@@ -58,7 +58,7 @@ class TransitonScene : public TQBaseScene {
   // False when it has not asked yet, or has all that it waits for.
   bool requestAgain();
   // The tip of a bad network, for an expired session or a target that does not come in time. The target is then no
-  // longer built, and the tip's button, or the back key, leads home.
+  // longer built, nor asked for again, and the tip's button, or the back key, leads home.
   void showNetworkTip();
   bool isAbandoned() const { return abandoned_; }
 

@@ -84,6 +84,8 @@ TEST_F(ChallengeMessages, WithoutABattleOnlyTheNoticesOfSkillsAndResultShow) {
   EXPECT_EQ(state().room.timeLeft, 0);
   deliver(MessageType::UnionFight, "roletreat", "{}", "撤回出发地休整");
   EXPECT_NE(findShown("撤回出发地休整"), nullptr);
+  deliver(MessageType::UnionFight, "rolejn", "{}", "加入了战斗");
+  EXPECT_EQ(findShown("加入了战斗"), nullptr) << "not one of the challenge's four commands";
 }
 
 TEST_F(ChallengeMessages, OnlyAnAnswerThatSaysWhatItAnswersLiftsTheWait) {

@@ -40,6 +40,25 @@ TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(PrivateFile::read(path + ".damaged2"), "[1]");
 }
 
+TEST(Settings, WhatCanBeReadOfADamagedFileIsKept) {
+  const std::string path = scratchDir() + "/settings.json";
+  const std::string damaged =
+      R"({"newbieTag": "true", "openMusicEffect": false, "serverId": 2, "deep": {"newbieTag": "false"}, "nothing": null,)"
+      R"( "u7Cmatch": "{\"cmd\": 1}", "cut": "of)";
+  PrivateFile::write(path, damaged);
+  for (int run = 0; run < 2; ++run) {
+    destroySingletons();
+    Settings::open(path);
+    EXPECT_TRUE(Settings::getBool("newbieTag"));
+    EXPECT_FALSE(Settings::getBool("openMusicEffect", true));
+    EXPECT_EQ(Settings::getInt("serverId"), 2);
+    EXPECT_EQ(Settings::getString("u7Cmatch"), R"({"cmd": 1})");
+    for (const char* left : {"deep", "nothing", "cut"}) EXPECT_EQ(Settings::getString(left, "-"), "-") << left;
+  }
+  EXPECT_EQ(PrivateFile::read(path + ".damaged"), damaged);
+  EXPECT_FALSE(fs::exists(path + ".damaged2"));
+}
+
 TEST(Audio, DecodesOnADeviceAndReportsEachBadSoundOnce) {
   using namespace std::string_literals;
   Assets::setRoot(scratchDir());

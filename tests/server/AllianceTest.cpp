@@ -51,6 +51,12 @@ TEST_F(AllianceTest, ARefusedFoundingCostsNothing) {
                            Json{{"name", "九个字的名字太长了"}}, Json{{"emblem", "../x.png"}}}) {
     EXPECT_FALSE(found(li, flaw).succ) << flaw;
   }
+  // The name is also the key of the alliance's chat channel.
+  edit(leader, [](Player& player) { allianceOf(player)->diamond = 1000; });
+  for (const std::string& controlled : {std::string("新\0军", 7), std::string("\x7f"), std::string("新\u009f军")}) {
+    EXPECT_EQ(found(li, {{"name", controlled}}).msg, "联盟名称中不能有控制字符") << controlled;
+    EXPECT_EQ(leader.send({{"cmd", "union.updateName"}, {"name", controlled}}).msg, "联盟名称中不能有控制字符");
+  }
   edit(li, [](Player& player) { player.profile().iron = 0; });
   EXPECT_FALSE(found(li, Json::object()).succ);
   EXPECT_EQ(saved<Profile>(li).diamond, diamonds);

@@ -195,6 +195,32 @@ TEST_F(Attack, TroopsComeFromStockThenOilAndThenFromTheLoot) {
   EXPECT_THAT(home(li), Holds({{"oil", 50 + 1000 - 3 * 40}}));
 }
 
+TEST_F(Attack, TheReportLeavesOnlyTheTombstonesOfTheTroopsThatWereSent) {
+  DirectClient& li = join("li");
+  DirectClient& wang = joinDefender();
+  const auto tombstones = [&] {
+    std::pair<int, double> found;
+    const Json base = unpacked(home(wang)["buildingStyle"]);
+    for (const Json& record : base.items()) {
+      if (record["tag"].asInt() != BuildingTag::kTombstone) continue;
+      ++found.first;
+      found.second += record["arg0"].asDouble();
+    }
+    return found;
+  };
+  const auto before = tombstones();
+  Json::Array graves;
+  for (int x = 1; x < 59; x += 2) graves.push_back({{"id", -1}, {"tag", 10}, {"x", x}, {"y", 1}, {"arg0", 1e8}});
+
+  scout(li, wang.userId());
+  // Twenty from stock, which leave empty tombstones, and two at 40 oil.
+  for (int i = 0; i < 22; ++i) li.send({{"cmd", "match.dispatchArmy"}, {"uid", 11}, {"level", -1}});
+  li.send({{"cmd", "match.dispatchArmy"}, {"uid", 11}, {"level", 4}});
+  li.send({{"cmd", "gameData.updateOthers"}, {"userId", wang.userId()}, {"buildingStyle", Json(graves).packed()}});
+  li.send(result(wang.userId()));
+  EXPECT_EQ(tombstones(), std::pair(before.first + 22, before.second + 80));
+}
+
 TEST_F(Attack, ABeatenRivalIsShieldedThenRecoversAndStrikesBack) {
   DirectClient& li = join("li");
   const Json found = li.send({{"cmd", "gameData.searchByNickname"}, {"like", "河滩"}}).details["0"];

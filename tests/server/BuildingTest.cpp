@@ -139,19 +139,32 @@ TEST_F(BuildingTest, ARecycledBuildingComesBackFromTheRewardBoxWithItsLevel) {
   EXPECT_FALSE(accepted("reward.createBuilding", Json(placement).set("id", 4).set("x", 10.5)));
 }
 
-TEST_F(BuildingTest, ADefenceLeavesRuinsThatHealAndTombstonesThatPay) {
+TEST_F(BuildingTest, ADefenceLeavesRuinsThatHealAndTombstonesOfTheWaveThatFell) {
   start({at(63, 10.5, 10.5), at(62, 15, 15)});
-  const Json report(
-      Json::Array{at(63, 50.5, 50.5, 9).set("id", 2).set("life", 0), at(10, 40, 40).set("id", -1).set("arg0", 40000)});
-  client->send({{"cmd", "building.refreshBuildings"}, {"buildingStyle", report.packed()}});
+  const auto report = [this](const Json::Array& records) {
+    client->send({{"cmd", "building.refreshBuildings"}, {"buildingStyle", Json(records).packed()}});
+  };
+  Json::Array graves;
+  for (int x = 30; x < 40; ++x) graves.push_back(at(10, x, 45).set("id", -1).set("arg0", 40000));
+  report(graves);
+  EXPECT_TRUE(shown(4).isNull()) << "no wave is under way";
+
+  // Four riflemen, of 40 oil each.
+  ASSERT_TRUE(client->send({{"cmd", "gameData.getForDefend"}, {"level", 1}}).succ);
+  graves.push_back(at(63, 50.5, 50.5, 9).set("id", 2).set("life", 0));
+  report(graves);
+  report(graves);
   EXPECT_EQ(shown(2)["life"].asInt(), 0);
   EXPECT_THAT(shown(2), Holds({{"level", 1}}));
   client->send({{"cmd", "gameData.loaded"}});
   EXPECT_EQ(shown(2)["life"].asInt(), 100);
+  EXPECT_THAT(shown(4), Holds({{"arg0", 160}}));
+  EXPECT_THAT(shown(7), Holds({{"arg0", 0}}));
+  EXPECT_TRUE(shown(8).isNull());
 
   ASSERT_TRUE(accepted("building.tombCollect", {{"action", "single"}, {"id", 4}}));
-  EXPECT_EQ(profile().oil, kStock + 1000);
-  EXPECT_EQ(profile().glory, 3);
+  EXPECT_EQ(profile().oil, kStock + 4);
+  EXPECT_EQ(profile().glory, 1);
   EXPECT_TRUE(shown(4).isNull());
 }
 
@@ -190,10 +203,15 @@ TEST_F(BuildingTest, ARenameUsesUpItsCardOnlyWhenItSucceeds) {
   start({});
   edit(*client, [](Player& player) { putInRewardBox(player, {{RewardType::kRenameCard}}); });
   const int card = saved<RewardBox>(*client).entries.back().id;
-  const auto rename = [&](const char* name) {
+  const auto rename = [&](const std::string& name) {
     return client->send({{"cmd", "user.updateNickname"}, {"nickname", name}, {"rewardId", card}}).succ;
   };
   EXPECT_FALSE(rename("老王"));
+  for (const std::string& controlled : {std::string("老\0李", 7), std::string("老\n李"), std::string("老\u0085李")}) {
+    const Envelope refusal =
+        client->send({{"cmd", "user.updateNickname"}, {"nickname", controlled}, {"rewardId", card}});
+    EXPECT_EQ(refusal.msg, "昵称中不能有控制字符") << controlled;
+  }
   EXPECT_TRUE(rename("老李"));
   EXPECT_FALSE(rename("小李"));
   EXPECT_EQ(profile().nickname, "老李");

@@ -54,6 +54,18 @@ TEST_F(Chat, NobodySpeaksForAPlayerWhoIsNotLoggedIn) {
   EXPECT_THAT(impostor.takeLines(), IsEmpty());
 }
 
+TEST_F(Chat, OnlyTheClientThatHoldsAGameLoginSpeaksForIt) {
+  DirectClient& impostor = connect();
+  impostor.sendChat(wire::ChatRoute::kEnter, {{"uid", li.userId()}, {"rid", kNewcomerWorld}, {"nickname", "老李"}});
+  impostor.say("是我");
+  DirectClient& elsewhere = connect();
+  elsewhere.logIn("li");
+  li.say("还是我");
+  elsewhere.say("换了电脑");
+  EXPECT_THAT(wang.takeLines(), ElementsAre(Holds({{"msg", "换了电脑"}})));
+  EXPECT_THAT(impostor.takeLines(), IsEmpty());
+}
+
 TEST_F(Chat, ALoudspeakerCostsByItsReach) {
   EXPECT_FALSE(shout(li, "卖外挂", 0).succ);
   EXPECT_TRUE(shout(li, "本服", 0).succ);

@@ -1,11 +1,14 @@
 #include "server/LocalServer.h"
 
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <span>
 
 #include "data/MyGameInfo.h"
 #include "framework/bus/MyMessageManage.h"
@@ -28,6 +31,46 @@ std::string contentsOf(const std::string& file) {
   std::ostringstream text;
   text << std::ifstream(file).rdbuf();
   return text.str();
+}
+
+// Only system calls, so that a forked process may use it too: connects to the loopback port, sends the bytes and takes
+// the first `packages` chat packages of the answer. Gives how many bytes they fill, or 0 when they do not come.
+size_t exchangePackages(uint16_t port, std::string_view bytes, int packages, std::span<char> answer) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  size_t got = 0;
+  size_t whole = 0;
+  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes)) {
+    for (ssize_t count = 1; packages > 0 && count > 0;) {
+      count = recv(socket, answer.data() + got, answer.size() - got, 0);
+      got += std::max<ssize_t>(count, 0);
+      for (size_t length = 0; packages > 0 && got >= whole + 4; --packages, whole += 4 + length) {
+        const auto* header = reinterpret_cast<const unsigned char*>(answer.data() + whole);
+        length = size_t{header[1]} << 16 | size_t{header[2]} << 8 | header[3];
+        if (got < whole + 4 + length) break;
+      }
+    }
+  }
+  close(socket);
+  return packages == 0 ? whole : 0;
+}
+
+std::string chatRequest(std::string_view route, const Json& body) {
+  const auto handshake = wire::encodePackage(wire::PackageType::Handshake, R"({"sys":{"version":"0.0.1","type":"c"}})");
+  const std::string message = wire::encodeMessage({.id = 1, .route = std::string(route), .body = body.text()});
+  return handshake.value() + wire::encodePackage(wire::PackageType::Data, message).value();
+}
+
+// The body of the last chat message among the packages.
+Json lastMessageIn(std::string_view bytes) {
+  wire::PackageReader reader;
+  reader.feed(bytes);
+  Json body;
+  while (const auto package = reader.next()) {
+    if (const auto message = wire::decodeMessage(package->body)) body = Json::parse(message->body).value_or(Json());
+  }
+  return body;
 }
 
 struct Replies : MyBaseTrigger {
@@ -97,6 +140,44 @@ TEST_F(ServerSocket, AClientLogsInChatsThroughTheGateAndLogsOut) {
 
   connection.sendDisconnect();
   await("disconnect");
+}
+
+TEST_F(ServerSocket, AnotherProcessCannotEnterTheChatAsAPlayerWhoIsOnline) {
+  LocalServer localServer({});
+  localServer.start();
+  const Json world = firstWorld(localServer.serverList());
+  logIn(world);
+
+  std::array<char, 4096> answer{};
+  const uint16_t gate = wire::Address::parse(world["chatServerUrl"].asString()).value().port;
+  const Json self{{"uid", std::to_string(LumetNative::userId())},
+                  {"rid", std::to_string(world["serverId"].asInt())},
+                  {"nickname", MyGameInfo::getInstance()->nickname}};
+  const size_t told = exchangePackages(gate, chatRequest(wire::ChatRoute::kQueryEntry, self), 2, answer);
+  const auto connector = static_cast<uint16_t>(lastMessageIn({answer.data(), told})["port"].asInt());
+  ASSERT_NE(connector, 0);
+
+  const std::string entry = chatRequest(wire::ChatRoute::kEnter, self);
+  std::array<int, 2> output{};
+  ASSERT_EQ(pipe(output.data()), 0);
+  const pid_t impostor = fork();
+  if (impostor == 0) {
+    const size_t got = exchangePackages(connector, entry, 2, answer);
+    _exit(write(output[1], answer.data(), got) == static_cast<ssize_t>(got) ? 0 : 1);
+  }
+  close(output[1]);
+  std::string heard;
+  for (ssize_t count = 1; count > 0;) {
+    count = read(output[0], answer.data(), answer.size());
+    heard.append(answer.data(), std::max<ssize_t>(count, 0));
+  }
+  close(output[0]);
+  waitpid(impostor, nullptr, 0);
+  EXPECT_EQ(lastMessageIn(heard)["code"].asInt(), 500);
+
+  // The same words from the process that holds the login.
+  const size_t got = exchangePackages(connector, entry, 2, answer);
+  EXPECT_EQ(lastMessageIn({answer.data(), got})["code"].asInt(), 200);
 }
 
 TEST_F(ServerSocket, WhatWasSentBeforeTheServerStopsIsKept) {

@@ -1,5 +1,6 @@
 #include "data/MyGameInfo.h"
 #include "engine/input/Keys.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/SpriteFrame.h"
 #include "framework/dialogs/Overlays.h"
 #include "net/PushTrigger.h"
@@ -7,6 +8,7 @@
 #include "net/connection/MyHttpConnection.h"
 #include "net/connection/ReplyRouting.h"
 #include "shell/TransitonScene.h"
+#include "shell/bridge/HostClasses.h"
 #include "tests/net/LoopbackPeer.h"
 #include "tests/support/StageTest.h"
 
@@ -146,6 +148,60 @@ TEST_F(TransitionTest, AWaitThatNothingWillEndEndsWithTheNetworkTip) {
       EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Home);
     }
   }
+}
+
+// The tip of an expired session comes before the requests are due: none of them goes out, and its button leads home.
+TEST_F(TransitionTest, AnAbandonedTransitionAsksForNothing) {
+  TransitonScene::switchTo(SceneCode::Attack, 7);
+  seconds(0.5F);
+  receive(R"({"cmd": "push.sessionExpired"})");
+  tap("dialogkonw.png");
+  seconds(3);
+  EXPECT_THAT(peer.readCommand(), HasSubstr("getMyself"));
+}
+
+// Nor does a reconnect under the tip ask again for what the last transition asked for.
+TEST_F(TransitionTest, AReconnectUnderTheTipAsksForNothing) {
+  PushTrigger::getInstance();
+  TransitonScene::switchTo(SceneCode::TargetSelection);
+  seconds(3);
+  EXPECT_THAT(peer.readCommand(), HasSubstr("getGameDataList"));
+  TransitonScene::switchTo(SceneCode::Attack, 7);
+  seconds(0.5F);
+  receive(R"({"cmd": "push.sessionExpired"})");
+
+  peer.hangUp();
+  waitUntil([] { return !MyHttpConnection::getInstance()->channel().traffic(); });
+  seconds(1);
+  peer.accept();
+  tap("dialogkonw.png");
+  seconds(3);
+  EXPECT_THAT(peer.readCommand(), HasSubstr("getMyself"));
+}
+
+// Unconnected, so that the login scene has no warning of its own to show.
+struct TransitionToTheEnd : StageTest {
+  TransitionToTheEnd() {
+    loadCommonSheets();
+    SpriteFrameCache::getInstance()->pinAll();
+  }
+};
+
+TEST_F(TransitionToTheEnd, TheNoticeBeforeTheEndHasTheHostDropTheGameFirst) {
+  std::vector<std::string> calls;
+  for (const char* method : {"deleteSoFile", "exitApp"}) {
+    hostClass(HostClass::kUtil).define(method, [&calls, method](const HostArguments&) {
+      calls.emplace_back(method);
+      return HostValue();
+    });
+  }
+  hostClass(HostClass::kClientIndex).define("getServerItems", [](const HostArguments&) {
+    return std::string(R"([{"serverId": 1, "serverName": "第1区", "hostUrl": "127.0.0.1:1"}])");
+  });
+  TransitonScene::switchTo(SceneCode::LoginThenExit, std::string("请更新"));
+  seconds(3);
+  tap("dialogsure.png");
+  EXPECT_THAT(calls, testing::ElementsAre("deleteSoFile", "exitApp"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class Backend {
   // With the game running, or with no client at all.
   void settle(bool withClient);
   void setReachable(bool reachable) { server_.setReachable(reachable); }
+  void setFull(bool full) { server_.game().database().refuseChanges(full); }
 
   void topUp(int worldId, int playerId) { server_.topUp(worldId, playerId); }
   OtherPlayers& others() { return others_; }

@@ -49,7 +49,8 @@ int main(int argc, char** argv) try {
       ->type_name("DIR");
   app.add_option("--monkey", monkeySteps, "After the script, or without one as the veteran, play at random")
       ->type_name("STEPS");
-  app.add_flag("--lenient", options.lenient, "Only warn of missing pictures, files, glyphs, widgets and text keys");
+  app.add_flag("--lenient", options.lenient,
+               "Only warn of missing pictures, files, glyphs, widgets and text keys, and of faults of layout");
   app.add_flag("--upload", options.upload, "Hand each picture to the driver as it loads, as the window does");
   app.add_flag("--verbose", verbose, "Show each step and the game's log");
   CLI11_PARSE(app, argc, argv);

@@ -1,6 +1,9 @@
 #include "tools/drive/Screen.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <tuple>
 
 #include "engine/core/Format.h"
@@ -10,6 +13,7 @@
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Containers.h"
+#include "framework/widgets/MyPriorityMenu.h"
 
 namespace Screen {
 namespace {
@@ -18,7 +22,15 @@ struct Seen {
   Node* node;
   Rect box;
   Node* control;
+  Transform toWindow;
+  Rect whole;    // the node's box before any clipping
+  Rect clip;     // what its views leave of the window
+  Node* dialog;  // the innermost dialog that holds it
+  bool onMap;    // it lies on a map, which scrolls under the window
 };
+
+// Whatever holds a shield that stops touches reaching what lies behind.
+using Dialogs = std::vector<Node*>;
 
 Node* asControl(Node& node) {
   if (auto* item = as<MenuItem>(&node)) return item->isEnabled() && !item->isShield() ? item : nullptr;
@@ -27,29 +39,47 @@ Node* asControl(Node& node) {
 }
 
 // Calls `see` for every visible node that reaches into the window, in drawing order.
+struct Context {
+  Transform toWindow;
+  Rect clip;
+  Node* control = nullptr;
+  Node* dialog = nullptr;
+  bool onMap = false;
+};
+
+// Calls `see` for every visible node that reaches into the window, in drawing order.
 template <class See>
-void walk(Node& node, const Transform& toWindow, Rect clip, Node* control, See& see) {
+void walk(Node& node, Context context, const Dialogs& dialogs, See& see) {
   if (!node.isVisible()) return;
-  const Transform transform = toWindow * node.getTransformToParent();
-  if (const auto own = node.getClipRect()) clip = clip.intersection(*own);
-  if (Node* own = asControl(node)) control = own;
+  context.toWindow = context.toWindow * node.getTransformToParent();
+  if (const auto own = node.getClipRect()) context.clip = context.clip.intersection(*own);
+  if (Node* own = asControl(node)) context.control = own;
+  if (std::ranges::find(dialogs, &node) != dialogs.end()) context.dialog = &node;
+  context.onMap = context.onMap || as<TileMap>(&node) != nullptr;
 
   const auto& children = node.getChildren();
   auto child = children.begin();
-  for (; child != children.end() && (*child)->getZOrder() < 0; ++child) walk(**child, transform, clip, control, see);
+  for (; child != children.end() && (*child)->getZOrder() < 0; ++child) walk(**child, context, dialogs, see);
+  const Transform& transform = context.toWindow;
   if (const Size size = node.getContentSize(); size.width > 0 && size.height > 0) {
-    const Rect box = transform.apply(Rect({}, size)).intersection(clip);
-    if (box.size.width > 0 && box.size.height > 0) see(Seen{&node, box, control});
+    const Rect whole = transform.apply(Rect({}, size));
+    const Rect box = whole.intersection(context.clip);
+    if (box.size.width > 0 && box.size.height > 0) {
+      see(Seen{&node, box, context.control, transform, whole, context.clip, context.dialog, context.onMap});
+    }
   } else if (!node.getPictureName().empty()) {
     // A picture without a size of its own, as a particle system has, is seen at its place.
-    if (const Point place = transform.apply(Point{}); clip.contains(place)) see(Seen{&node, {place, {}}, control});
+    if (const Point place = transform.apply(Point{}); context.clip.contains(place)) {
+      see(Seen{
+          &node, {place, {}}, context.control, transform, {place, {}}, context.clip, context.dialog, context.onMap});
+    }
   }
-  for (; child != children.end(); ++child) walk(**child, transform, clip, control, see);
+  for (; child != children.end(); ++child) walk(**child, context, dialogs, see);
 }
 
 template <class See>
-void walkScene(See see) {
-  if (Scene* scene = runningScene()) walk(*scene, {}, {{}, winSize()}, nullptr, see);
+void walkScene(See see, const Dialogs& dialogs = {}) {
+  if (Scene* scene = runningScene()) walk(*scene, {.clip = {{}, winSize()}}, dialogs, see);
 }
 
 // Where a text wraps is not the script's business.
@@ -83,6 +113,16 @@ std::string quoted(std::string_view text) {
   std::string result = "\"";
   for (const char c : text) result += c == '\n' ? "\\n" : c == '"' ? "\\\"" : std::string(1, c);
   return result + '"';
+}
+
+// What a player reads of a text: its lines, not the whole of a box that may be far wider.
+// A line's box holds room above and below its glyphs, which the lines before and after may share.
+Rect inkOf(const Seen& seen) {
+  const auto* label = as<Label>(seen.node);
+  if (!label) return seen.whole;
+  const Rect lines = seen.toWindow.apply(label->getTextRect());
+  const float leading = std::min(label->getFontSize() * std::abs(seen.toWindow.d) * 0.15F, lines.size.height / 4);
+  return {{lines.minX(), lines.minY() + leading}, {lines.size.width, lines.size.height - 2 * leading}};
 }
 
 }  // namespace
@@ -148,6 +188,162 @@ void dump(std::ostream& out) {
                 strf("%.0fx%.0f", seen.box.size.width, seen.box.size.height), names, seen.control ? "  (tappable)" : "",
                 label && label->isCutOff() ? "  (cut off)" : "");
   });
+}
+
+namespace {
+
+// Texts that a screen sets over, across or beyond something on purpose. Each row is a fault that the audit lets
+// pass: the text (a part of it) or picture, the fault, and why it is not one there. None is needed yet.
+struct Allowance {
+  std::string_view what;
+  Fault fault;
+  std::string_view why;
+};
+
+constexpr std::array<Allowance, 0> kAllowances{};
+
+// Less than this, in points, is a touch of anti-aliased edges, not a fault.
+constexpr float kSlack = 2;
+
+bool reachesBeyond(const Rect& inner, const Rect& outer) {
+  return inner.minX() < outer.minX() - kSlack || inner.minY() < outer.minY() - kSlack ||
+         inner.maxX() > outer.maxX() + kSlack || inner.maxY() > outer.maxY() + kSlack;
+}
+
+bool overlaps(const Rect& one, const Rect& other) {
+  const Rect common = one.intersection(other);
+  return common.size.width > kSlack && common.size.height > kSlack;
+}
+
+std::string describe(const Seen& seen, const Rect& box) {
+  const auto text = seen.node->getShownText();
+  const std::string name = text.empty() ? std::string(seen.node->getPictureName()) : quoted(text);
+  return strf("%s at %.0f,%.0f %.0fx%.0f", name, box.center().x, box.center().y, box.size.width, box.size.height);
+}
+
+bool isAllowed(const Seen& seen, Fault fault) {
+  const std::string text = oneLine(seen.node->getShownText());
+  return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
+    if (allowance.fault != fault) return false;
+    return text.empty() ? seen.node->getPictureName() == allowance.what
+                        : text.find(allowance.what) != std::string::npos;
+  });
+}
+
+// A view that scrolls may hide whole lines of a text, above or below, but it may not slice one, nor cut the text's
+// sides.
+bool isSlicedByView(const Seen& seen, const Rect& ink) {
+  const Rect& clip = seen.clip;
+  if (!reachesBeyond(ink, clip)) return false;
+  const auto* label = as<Label>(seen.node);
+  if (!label || ink.minX() < clip.minX() - kSlack || ink.maxX() > clip.maxX() + kSlack) return true;
+  const Rect lines = seen.toWindow.apply(label->getTextRect());
+  const float pitch = label->getLineHeight() * std::abs(seen.toWindow.d);
+  const float leading = (lines.maxY() - ink.maxY()) + kSlack;
+  const auto between = [&](float edge) {
+    if (edge <= lines.minY() || edge >= lines.maxY()) return true;
+    const float into = std::fmod(lines.maxY() - edge, pitch);
+    return into <= leading || into >= pitch - leading;
+  };
+  return !between(clip.minY()) || !between(clip.maxY());
+}
+
+// Lines are broken before a closing mark only by the text's own line ends.
+bool startsLineWithClosingMark(std::string_view text) {
+  constexpr std::string_view kClosingMarks[] = {"，", "。", "、", "；", "：", "！", "？", "）", "』", "」", "》", "”"};
+  for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1)) {
+    const std::string_view next = text.substr(end + 1);
+    if (std::ranges::any_of(kClosingMarks, [&](std::string_view mark) { return next.starts_with(mark); })) return true;
+  }
+  return false;
+}
+
+bool isText(const Seen& seen) {
+  return !seen.node->getShownText().empty() && seen.node->getDisplayedOpacity() > 0 &&
+         seen.node->getShownText().find_first_not_of(" \n") != std::string_view::npos;
+}
+
+// A dialog is the node that holds a shield's menu.
+Dialogs findDialogs() {
+  Dialogs dialogs;
+  const auto search = [&](const auto& self, Node& node) -> void {
+    if (!node.isVisible()) return;
+    if (as<MenuItem>(&node) && as<MenuItem>(&node)->isShield() && node.getParent() && node.getParent()->getParent()) {
+      dialogs.push_back(node.getParent()->getParent());
+    }
+    for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+  };
+  if (Scene* scene = runningScene()) search(search, *scene);
+  return dialogs;
+}
+
+}  // namespace
+
+std::vector<std::string> auditLayout() {
+  const Dialogs dialogs = findDialogs();
+  std::vector<Seen> seen;
+  walkScene([&](const Seen& one) { seen.push_back(one); }, dialogs);
+
+  const Rect window{{}, winSize()};
+  const float windowArea = window.size.width * window.size.height;
+  // A dialog's frame is what its pictures cover, but for those that cover the window (a shield, a backdrop); and a
+  // dialog ends where the last of its nodes is drawn.
+  std::map<Node*, Rect> frames;
+  std::map<Node*, size_t> ends;
+  for (size_t at = 0; at < seen.size(); ++at) {
+    const Seen& one = seen[at];
+    if (!one.dialog) continue;
+    ends[one.dialog] = at;
+    if (isText(one) || one.whole.size.width * one.whole.size.height > windowArea * 0.9F) continue;
+    if (one.node->getPictureName().empty() || one.node->getDisplayedOpacity() == 0) continue;
+    const auto [frame, isNew] = frames.try_emplace(one.dialog, one.box);
+    if (!isNew) {
+      const Rect& was = frame->second;
+      const Point low{std::min(was.minX(), one.box.minX()), std::min(was.minY(), one.box.minY())};
+      const Point high{std::max(was.maxX(), one.box.maxX()), std::max(was.maxY(), one.box.maxY())};
+      frame->second = Rect{low, {high.x - low.x, high.y - low.y}};
+    }
+  }
+
+  std::vector<std::string> faults;
+  const auto report = [&](const Seen& one, const Rect& box, Fault fault, std::string_view what) {
+    if (!isAllowed(one, fault)) faults.push_back(describe(one, box) + ": " + std::string(what));
+  };
+  for (size_t at = 0; at < seen.size(); ++at) {
+    const Seen& one = seen[at];
+    if (!isText(one)) continue;
+    const Rect ink = inkOf(one);
+    if (startsLineWithClosingMark(one.node->getShownText())) {
+      report(one, ink, Fault::Break, "has a line that starts with a closing mark");
+    }
+    if (!one.onMap && reachesBeyond(ink, window)) report(one, ink, Fault::Window, "runs out of the window");
+    if (const auto* label = as<Label>(one.node); label && label->isCutOff()) {
+      report(one, ink, Fault::Cut, "is taller than its box");
+    } else if (!reachesBeyond(ink, window) && isSlicedByView(one, ink)) {
+      report(one, ink, Fault::Cut, "is cut through by the view that holds it");
+    }
+    if (const auto frame = frames.find(one.dialog); frame != frames.end() && reachesBeyond(ink, frame->second)) {
+      report(one, ink, Fault::Frame, "runs out of its dialog's frame");
+    }
+    for (size_t other = at + 1; other < seen.size(); ++other) {
+      const Seen& next = seen[other];
+      if (!isText(next) || next.dialog != one.dialog || next.onMap != one.onMap) continue;
+      // What a view hides of either does not count.
+      if (overlaps(ink.intersection(one.clip), inkOf(next).intersection(next.clip)) &&
+          !isAllowed(next, Fault::Overlap)) {
+        report(one, ink, Fault::Overlap, "lies on " + describe(next, inkOf(next)));
+      }
+    }
+  }
+  // What is drawn after a dialog, outside it, must keep off its frame.
+  for (const auto& [dialog, frame] : frames) {
+    for (size_t at = ends[dialog] + 1; at < seen.size(); ++at) {
+      const Seen& one = seen[at];
+      if (one.onMap || one.dialog == dialog || (!isText(one) && one.node != one.control)) continue;
+      if (overlaps(one.box, frame)) report(one, one.box, Fault::OverDialog, "lies over a dialog in front of it");
+    }
+  }
+  return faults;
 }
 
 }  // namespace Screen

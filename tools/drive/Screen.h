@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -26,5 +27,11 @@ std::vector<Point> controlPlaces();
 bool isShieldTouched();
 // Lists the texts, pictures and named widgets, back to front.
 void dump(std::ostream& out);
+
+enum class Fault { Window, Cut, Break, Frame, Overlap, OverDialog };
+// What is wrong with the screen's layout as it stands, a line for each fault: texts that run out of the window or of
+// their dialog's frame, that a view cuts or that lie on one another, and buttons or texts over a dialog in front of
+// them. The screens' deliberate exceptions are listed beside the audit.
+std::vector<std::string> auditLayout();
 
 }  // namespace Screen

@@ -19,7 +19,7 @@ struct DriveOptions {
   std::string account = "player";
   PixelSize frame{1280, 720};
   uint64_t seed = 1;
-  // Missing assets are only warned of.
+  // Missing assets and faults of layout are only warned of.
   bool lenient = false;
   // Each picture goes to a driver as the window would hand it over, so that the memory counts it.
   bool upload = false;
@@ -44,6 +44,7 @@ class Stage {
   void joinAs(const std::string& fixture);
 
   uint64_t seed() const { return options_.seed; }
+  bool isLenient() const { return options_.lenient; }
   GameRun& game();
   bool isLaunched() const { return game_.has_value(); }
   void quitGame();

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <sstream>
 
 #include "engine/core/Format.h"
 #include "engine/input/Keys.h"
@@ -192,7 +193,8 @@ void setting(Stage& stage, Arguments& arguments) {
 
 void setServerState(Stage& stage, Arguments& arguments) {
   const std::string state = arguments.word();
-  if (state != "up" && state != "down") throw StepFailure("the server is either up or down");
+  if (state == "full" || state == "free") return stage.backend().setFull(state == "full");
+  if (state != "up" && state != "down") throw StepFailure("the server is up or down, its disk full or free");
   stage.backend().setReachable(state == "up");
 }
 
@@ -204,6 +206,28 @@ void setLoginAnswer(Stage& stage, Arguments& arguments) {
       HostEntry::thirdlogincallback(answer);
       return HostValue();
     });
+  }
+}
+
+// Fails on any fault of layout that the screen shows once it has settled: what slides or grows in has come to rest.
+void checkLayout(Stage& stage, Arguments& /*arguments*/) {
+  std::string before;
+  int stillFor = 0;
+  int seenFor = 0;
+  stage.runUntil(
+      [&] {
+        if (!isSceneSteady()) return false;
+        std::ostringstream places;
+        Screen::dump(places);
+        stillFor = std::exchange(before, places.str()) == before ? stillFor + 1 : 0;
+        return ++seenFor >= kRestlessFrames || stillFor >= kStillFrames;
+      },
+      kPatienceSeconds);
+  if (const std::vector<std::string> faults = Screen::auditLayout(); !faults.empty()) {
+    std::string message = "the layout has faults:";
+    for (const std::string& fault : faults) message += "\n  " + fault;
+    if (!stage.isLenient()) throw StepFailure(message);
+    std::cerr << "warning: " << message << '\n';
   }
 }
 
@@ -263,6 +287,7 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
     {"monkey",
      [](Stage& stage, Arguments& arguments) { runMonkey(stage, static_cast<int>(arguments.number()), stage.seed()); }},
     {"dump", dump},
+    {"check-layout", checkLayout},
     {"sent", sent},
     {"memory", memory},
     {"shot", [](Stage& stage, Arguments& arguments) { stage.screenshot(arguments.text()); }},

@@ -185,7 +185,9 @@ void reinforceArmy(Request& request) {
 void useUp(const ReinforcementDeployed& event) {
   auto& armies = event.player.saved<Reinforcements>().armies;
   for (auto& army : armies) {
-    if (army.unitCardId == event.cardId && army.level == event.level) --army.count;
+    if (army.unitCardId != event.cardId || army.level != event.level) continue;
+    --army.count;
+    event.held = true;
   }
   std::erase_if(armies, [](const auto& army) { return army.count <= 0; });
   // The room that a battle frees needs a new request.

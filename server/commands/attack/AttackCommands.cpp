@@ -55,6 +55,7 @@ struct Sortie {
   bool gift = false;
   // Troops can be bought with loot, which is credited only at the end.
   int64_t oilOwed = 0;
+  Fallen fallen;  // the troops sent, as far as the server has been told
   // Whether it may touch the defender is known only from the result, which follows it.
   std::string baseReport;
   // The defender of the attack just settled, until the note to them has come.
@@ -69,6 +70,7 @@ struct Sortie {
     field("power", power);
     field("gift", gift);
     field("oilOwed", oilOwed);
+    field("fallen", fallen);
     field("baseReport", baseReport);
     field("noteFor", noteFor);
   }
@@ -111,21 +113,28 @@ void getOthers(Request& request) {
   request.reply(std::move(details));
 }
 
+// A troop from stock, or from the alliance, leaves a tombstone that holds nothing; one bought holds its price.
 void dispatchArmy(Request& request) {
   Player& player = request.player;
+  Sortie& sortie = player.saved<Sortie>();
   const int cardId = request["uid"].asInt();
   if (const int level = request["level"].asInt(); level >= 0) {
-    return request.world.announce(ReinforcementDeployed{player, cardId, level});
+    bool held = false;
+    request.world.announce(ReinforcementDeployed{player, cardId, level, held});
+    sortie.fallen.troops += held ? 1 : 0;
+    return;
   }
   Card* card = player.saved<Army>().find(cardId);
   const UnitDefinition* unit = findUnitType(request.world, cardId);
   if (!card || !unit) return;
+  ++sortie.fallen.troops;
   if (card->count > 0) {
     --card->count;
     return;
   }
   const int64_t price = Decimal::truncate(unit->oilCost.at(levelOf(*card, *unit)));
-  player.saved<Sortie>().oilOwed += std::max<int64_t>(price - player.amount(ResourceType::kOil), 0);
+  sortie.fallen.oil += price;
+  sortie.oilOwed += std::max<int64_t>(price - player.amount(ResourceType::kOil), 0);
   player.add(ResourceType::kOil, -price);
 }
 
@@ -180,7 +189,7 @@ void rewardAttacker(Player& attacker, const Sortie& sortie, const Match& match) 
 
 void harmDefender(Player& defender, const Sortie& sortie, const Match& match, double destroyRate) {
   const Millis now = defender.world().now();
-  if (const auto records = Json::unpack(sortie.baseReport)) applyBattleReport(defender, *records);
+  if (const auto records = Json::unpack(sortie.baseReport)) applyBattleReport(defender, *records, sortie.fallen);
 
   Profile& profile = defender.profile();
   const auto stars = std::ranges::count_if(kStarShares, [=](double share) { return destroyRate >= share; });

@@ -4,9 +4,11 @@
 #include <limits>
 #include <utility>
 
+#include "net/wire/Decimal.h"
 #include "server/commands/battles/PrizeBoxes.h"
 #include "server/core/Request.h"
 #include "server/model/Base.h"
+#include "server/model/BaseDamage.h"
 #include "server/model/Deeds.h"
 #include "server/model/UnitTypes.h"
 
@@ -23,6 +25,7 @@ struct Defence {
   Millis nextAttack = 0;
   int direction = 0;
   int fightingLevel = 0;  // 0: no battle is under way
+  bool baseReported = false;
   bool won = false;
   PrizeBoxes prizes;
 
@@ -31,6 +34,7 @@ struct Defence {
     field("nextAttack", nextAttack);
     field("direction", direction);
     field("fightingLevel", fightingLevel);
+    field("baseReported", baseReported);
     field("won", won);
     field("prizes", prizes);
   }
@@ -59,12 +63,14 @@ struct Wave {
       counts.push_back(std::min(row["count"].asInt() + row["perLevel"].asInt() * (level - row["from"].asInt()), most));
       levels.push_back(std::min(1 + level / 2, unit.getMaxLevel()));
       size += counts.back();
+      oil += int64_t{counts.back()} * Decimal::truncate(unit.oilCost.at(levels.back()));
     }
   }
 
   std::string nickname;
   int power;
   int size = 0;
+  int64_t oil = 0;  // what its troops would leave in their tombstones
   std::vector<int> tags, counts, levels, times;
   std::vector<std::string> frames;
 };
@@ -112,6 +118,7 @@ void getForDefend(Request& request) {
   const int level = request["level"].asInt();
   if (!isThreatened(request.player) || level < 1 || level > defence.openLevel) return request.refuse("敌军已经撤退。");
   defence.fightingLevel = level;
+  defence.baseReported = false;
   defence.prizes = PrizeBoxes::deal(request.world, rulesOf(request.world)["boxes"], level * (level + 3) / 4.0);
 
   const Wave wave(request.world, level);
@@ -124,6 +131,19 @@ void getForDefend(Request& request) {
                             {"attackerCounts", wave.counts},
                             {"attackerLevels", wave.levels},
                             {"attackerTimes", wave.times}}));
+}
+
+// The base after the fight, which comes before the result. Only the wave under way can have left tombstones on it.
+void takeDefenceDamage(Request& request) {
+  const auto records = Json::unpack(request["buildingStyle"].asString());
+  if (!records) return request.refuse("基地数据异常");
+  Defence& defence = request.player.saved<Defence>();
+  Fallen fallen;
+  if (defence.fightingLevel != 0 && !std::exchange(defence.baseReported, true)) {
+    const Wave wave(request.world, defence.fightingLevel);
+    fallen = {.troops = wave.size, .oil = wave.oil};
+  }
+  applyBattleReport(request.player, *records, fallen);
 }
 
 void finishCpuWar(Request& request) {
@@ -153,6 +173,7 @@ void addDefenceCommands(Routes& routes) {
   routes.on("cpuwar.getCPUWar", [](Request& request) { warn(request.player); });
   routes.on("cpuwar.getCPUWarList", getCpuWarList);
   routes.on("gameData.getForDefend", getForDefend);
+  routes.on("building.refreshBuildings", takeDefenceDamage);
   routes.on("cpuwar.finishCPUWar", finishCpuWar);
   routes.on("cpuwar.openBox", openBox);
   routes.when<HomeLoaded>([](const HomeLoaded& event) { warn(event.player); });

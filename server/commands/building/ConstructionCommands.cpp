@@ -5,7 +5,6 @@
 #include "data/rules/BuildingPrices.h"
 #include "data/rules/BuildingRules.h"
 #include "server/commands/building/Site.h"
-#include "server/model/BaseDamage.h"
 #include "server/model/Catalogue.h"
 #include "server/model/Deeds.h"
 #include "server/model/Prizes.h"
@@ -122,12 +121,6 @@ void recycle(Request& request, const Site& site) {
   site.base.remove(site.building.id);
 }
 
-void takeDefenceDamage(Request& request) {
-  const auto records = Json::unpack(request["buildingStyle"].asString());
-  if (!records) return request.refuse("基地数据异常");
-  applyBattleReport(request.player, *records);
-}
-
 // The home scene mends its ruins within seconds, and does not say so.
 void healRuins(const HomeLoaded& event) {
   for (Building& building : event.player.saved<Base>().buildings) building.life = 100;
@@ -143,7 +136,6 @@ void addConstructionCommands(Routes& routes) {
   routes.on("building.repair", atSite(repair));
   routes.on("building.remove", atSite(remove));
   routes.on("building.recycle", atSite(recycle));
-  routes.on("building.refreshBuildings", takeDefenceDamage);
   routes.when<HomeLoaded>(healRuins);
 }
 

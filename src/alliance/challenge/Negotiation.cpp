@@ -32,18 +32,13 @@ void showChallengesLeft() {
   }
 }
 
-void challengeBtnOnClick(ui::Widget* button, int target) {
-  const auto challengeReceipt = [button = Weak<ui::Widget>(button), target](Object* data) {
+void challengeBtnOnClick(int target) {
+  const auto challengeReceipt = [](Object* data) {
     const auto* reply = as<MyCallbackData>(data);
     removeWait();
     MyUtil::showWarningDialog(strf("副官:\n           %s", reply->msg));
     counts().challengeNum = std::max(counts().challengeNum - 1, 0);
     showChallengesLeft();
-    if (!reply->succ) return;
-    counts().questList.push_back(target);
-    if (!button) return;
-    button->setText("已发起");
-    button->setEnabled(false);
   };
   MyHttpConnection::getInstance()->sendChallenge(alliance().unionId, target, challengeReceipt);
   showWait("下战书中...");
@@ -60,7 +55,7 @@ void addRow(const ui::Widget& root, const UnionBean& candidate) {
   row->find("label_sum")->setText(strf("%d / %d", candidate.memberCount, candidate.limitCount));
   ui::Widget* button = row->find("btn_challenge");
   if (std::ranges::count(counts().questList, candidate.unionId) > 0) return button->setText("已发起");
-  UnionDialogs::onClick(button, [button, id = candidate.unionId] { challengeBtnOnClick(button, id); });
+  UnionDialogs::onClick(button, [id = candidate.unionId] { challengeBtnOnClick(id); });
 }
 
 void displayUnionChoice(Object* data) {

@@ -249,7 +249,6 @@ void UnionChallengeScene::animate(Squad& squad, const RolerMoveBean& move) {
     troop->stopAllActions();
     if (Action* animation = play(*squad.type, move.d & 7))
       troop->runAction(move.hp < 1 ? animation : act::repeatForever(animation));
-    if (move.hp < 1) troop->runAction(act::fadeOut(2));
   }
   for (const BehaviourDefinition& behaviour : squad.type->behaviours) {
     if (!fires || !behaviour.bullet || behaviour.bullet->explosionSound.empty()) continue;

@@ -1,5 +1,8 @@
 #include "alliance/challenge/UnionChallengeTrigger.h"
 
+#include <algorithm>
+#include <array>
+
 #include "alliance/UnionChallenge.h"
 #include "alliance/challenge/Challenge.h"
 #include "alliance/challenge/UnionChallengeScene.h"
@@ -132,7 +135,9 @@ void UnionChallengeTrigger::onStream(const TQMessage& message) const {
   const JsonDocument details(message.detail);
   if (command == "getstart") return callBack(message);
   if (command == "endrooms") parseCHAPResultInfo(details);
-  const bool notice = command == "endrooms" || command.starts_with("role") || (scene_ && command == "ufightaddrole");
+  constexpr std::array kSkills = {"rolegather", "roletreat", "roleforward", "rolestop"};
+  const bool skill = std::ranges::find(kSkills, command) != kSkills.end();
+  const bool notice = command == "endrooms" || skill || (scene_ && command == "ufightaddrole");
   if (notice && !message.msg.empty()) MyUtil::addToast(message.msg);
   if (!scene_) return;
 

@@ -73,8 +73,9 @@ void addRow(ui::ListView& list, const ReinforceRequestBean& request) {
       ->setText(strf("%d", MyUtil::getLevelByExperience(static_cast<double>(request.experience))));
   row->find("label_note")->setText(request.note);
   showFill(*row, request.usedCapacity, request.capacity);
+  // Whole seconds until the first tick; the countdown itself writes minutes and seconds.
+  row->find("label_time")->setText(strf("%d", request.leaveTime));
   if (TQTimerFunc* timer = TQTimerFunc::create(row->find("label_time"), request.leaveTime, 1, 1, true)) {
-    row->find("label_time")->setText(strf("%d:%d", request.leaveTime / 60, request.leaveTime % 60));
     timer->setDoTimeEnd(askForRequests);
     row->add(timer, {})->run();
   }

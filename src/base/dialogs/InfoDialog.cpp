@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "base/BuildingKind.h"
 #include "base/KindPage.h"
@@ -17,11 +18,46 @@ namespace {
 constexpr Rect kView{-300, -100, 590, 310};
 constexpr Rect kTallView{-300, -200, 590, 400};
 
+// Where a page too long for its window is cut at rest: the window's foot is raised to the foot of the last line of the
+// paragraph that it can show whole.
+Rect cutBetweenLines(Rect window, const Label* paragraph, float bottom) {
+  if (!paragraph || bottom >= window.minY()) return window;
+  const float pitch = paragraph->getLineHeight() * paragraph->getScale();
+  const float top = paragraph->getPosition().y;
+  if (top - pitch < window.minY()) return window;
+  const float foot = top - std::floor((top - window.minY()) / pitch) * pitch;
+  return {{window.minX(), foot}, {window.size.width, window.maxY() - foot}};
+}
+
+// A thin bar along the window's right edge whose thumb shows how much of the page is in view, and where.
+void addScrollBar(Node& dialog, TQScrollView& view, const Rect& window, float hidden) {
+  constexpr float kWidth = 6;
+  const float thumbLength = window.size.height * window.size.height / (window.size.height + hidden);
+  Sprite* track = dialog.add(Sprite::create("ui/BarDown.png"), {window.maxX() + 4, window.center().y});
+  track->setRotation(90);
+  track->stretchTo({window.size.height, kWidth});
+  Sprite* thumb = dialog.add(Sprite::create("ui/levelBarUp.png"), track->getPosition());
+  thumb->setRotation(90);
+  thumb->stretchTo({thumbLength, kWidth});
+  const float lowest = view.getOriPosition().y - hidden;
+  const auto follow = [&view, thumb, window, thumbLength, hidden, lowest] {
+    const float share = std::clamp((view.getPosition().y - lowest) / hidden, 0.F, 1.F);
+    thumb->setPositionY(window.maxY() - thumbLength / 2 - share * (window.size.height - thumbLength));
+  };
+  follow();
+  thumb->schedule("follow", 0, [view = Weak<TQScrollView>(&view), follow] {
+    if (view) follow();
+  });
+}
+
 // The dialog with the kind's page, scrolled to its top.
-Node* createPageDialog(MyBuilding& building, const Rect& window = kView) {
+Node* createPageDialog(MyBuilding& building, const Rect& frame = kView) {
   Node* dialog = MyUtil::getInfoDialog();
   Node* sheet = Node::create();
-  const float bottom = KindPage::fill(*sheet, building, KindPage::Type::Info) - 8;
+  const auto [pageBottom, paragraph] = KindPage::fill(*sheet, building, KindPage::Type::Info, frame.minY() + 2);
+  // A page that runs on beneath its window scrolls a little further, so that its last line clears the edge.
+  const float bottom = pageBottom < frame.minY() ? pageBottom - 8 : pageBottom;
+  const Rect window = cutBetweenLines(frame, paragraph, bottom);
   const Point hidden{0, std::max(window.minY() - bottom, 0.F)};
 
   // The view counts in window coordinates, and the dialog comes to rest at the window's centre.
@@ -31,6 +67,7 @@ Node* createPageDialog(MyBuilding& building, const Rect& window = kView) {
   view->setOriPosition(winCenter() + window.origin);
   view->setPosition(view->getOriPosition() - hidden);
   view->add(sheet, hidden - window.origin);
+  if (hidden.y > 0) addScrollBar(*dialog->add(Node::create(), {}), *view, window, hidden.y);
   return dialog;
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/BattleCountdown.h"
 #include "battle/BattleHud.h"
+#include "battle/DestructionStars.h"
 #include "battle/MyBattleMap.h"
 #include "battle/MyUnit.h"
 #include "battle/PrizeChoice.h"
@@ -30,7 +31,7 @@ DefendScene::DefendScene(DefendSetup setup) : setup_(std::move(setup)) {
   deployed_.resize(setup_.attackers.size());
   for (const DefendSetup::Attacker& attacker : setup_.attackers) attacker.card->getCreator()->loadBattleTexture();
 
-  buildBase(setup_.buildings, {.trophyRate = 0, .attackable = false});
+  buildBase(setup_.buildings, {.trophyRate = 0, .outlined = false});
   lanes_.emplace_back(getMap(), setup_.attackerDirection);
   if (setup_.cpuWarLevel >= kTwoLanesFromLevel) lanes_.emplace_back(getMap(), setup_.otherAttackerDirection);
   initUI();
@@ -49,9 +50,14 @@ void DefendScene::initUI() {
 
 void DefendScene::showLanes() {
   MyBattleMap& map = getMap();
-  const auto visit = [&map](const AttackLane& lane) {
+  // The camera frames the way from the lane to the headquarters, where the fight will be, rather than the landing
+  // ground alone, which is empty grass once the troops have set off.
+  const Node* headquarters = map.getChildByTag(BuildingTag::kHeadquarters);
+  const auto visit = [&map, headquarters](const AttackLane& lane) {
     lane.addMarks(map);
-    return act::easeInOut(TQMoveTo::create(2, winCenter() - map.transTiledToMap(lane.getCentre())), 2);
+    const Point landing = map.transTiledToMap(lane.getCentre());
+    const Point framed = headquarters ? (landing + headquarters->getPosition()) / 2 : landing;
+    return act::easeInOut(TQMoveTo::create(2, winCenter() - framed), 2);
   };
   const auto startTimer = [this] { scheduleOnce(&DefendScene::startAttack, 2); };
   map.runAction(act::sequence(
@@ -101,6 +107,8 @@ void DefendScene::deployUnit() {
 void DefendScene::checkVictory() {
   if (getPhase() == BattlePhase::Fighting && getMap().getTroops().empty()) victory();
 }
+
+void DefendScene::onStarEarned(int star) { DestructionStars::showProtection(*this, star); }
 
 void DefendScene::toVictory() {
   if (getPhase() == BattlePhase::Over) return;

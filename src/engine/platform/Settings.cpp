@@ -1,7 +1,7 @@
 #include "engine/platform/Settings.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
+#include <rapidjson/reader.h>
 
 #include <charconv>
 #include <filesystem>
@@ -24,15 +24,60 @@ struct SettingsStore {
   Values values;
 };
 
-std::optional<Values> parse(const std::string& json) {
-  rapidjson::Document document;
-  if (document.Parse<rapidjson::kParseIterativeFlag>(json).HasParseError() || !document.IsObject()) return std::nullopt;
+// Reads the texts of the outer object as far as the file can be read. A number or a truth value, as a hand may have
+// written it, is kept as its text; anything deeper is left out.
+class Salvage : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Salvage> {
+ public:
   Values values;
-  for (const auto& [name, value] : document.GetObject()) {
-    if (!value.IsString()) return std::nullopt;
-    values[name.GetString()].assign(value.GetString(), value.GetStringLength());
+  bool whole = true;  // nothing was left out
+
+  bool StartObject() { return enter(true); }
+  bool StartArray() { return enter(false); }
+  bool EndObject(rapidjson::SizeType /*members*/) { return leave(); }
+  bool EndArray(rapidjson::SizeType /*elements*/) { return leave(); }
+  bool Key(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+    if (depth_ == 1) key_.assign(text, length);
+    return true;
   }
-  return values;
+  bool String(const char* text, rapidjson::SizeType length, bool /*copy*/) { return keep({text, length}, true); }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool /*copy*/) { return keep({text, length}, false); }
+  bool Bool(bool value) { return keep(value ? "true" : "false", false); }
+  bool Default() { return keep({}, false, false); }
+
+ private:
+  bool enter(bool object) {
+    if (depth_ == 0) outer_ = object;
+    if (++depth_ == 2) whole = false;
+    return outer_;
+  }
+  bool leave() {
+    --depth_;
+    return true;
+  }
+  bool keep(std::string_view value, bool isText, bool kept = true) {
+    if (depth_ != 1) return outer_;
+    if (kept) values[key_] = value;
+    whole = whole && isText;
+    return true;
+  }
+
+  int depth_ = 0;
+  bool outer_ = false;
+  std::string key_;
+};
+
+struct Parsed {
+  Values values;
+  bool whole = false;
+};
+
+Parsed parse(const std::string& json) {
+  Salvage salvage;
+  rapidjson::Reader reader;
+  rapidjson::StringStream stream(json.c_str());
+  const bool read =
+      !reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, salvage).IsError();
+  return {std::move(salvage.values), read && salvage.whole};
 }
 
 std::string serialise(const Values& values) {
@@ -71,10 +116,15 @@ const std::string* find(std::string_view key) {
 void Settings::open(std::string path) {
   auto& store = *singleton<SettingsStore>() = {.path = std::move(path)};
   if (std::error_code error; !fs::exists(store.path, error)) return;
-  if (auto values = parse(PrivateFile::read(store.path).value_or(""))) {
-    store.values = std::move(*values);
-  } else if (!setAside(store.path)) {
+  Parsed parsed = parse(PrivateFile::read(store.path).value_or(""));
+  store.values = std::move(parsed.values);
+  if (parsed.whole) return;
+  // What was kept goes into a new file at once; the old one stays beside it, whole.
+  if (!setAside(store.path)) {
     store.path.clear();
+  } else if (!store.values.empty()) {
+    logWarning("%zu settings were kept from it", store.values.size());
+    PrivateFile::write(store.path, serialise(store.values));
   }
 }
 

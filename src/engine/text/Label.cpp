@@ -61,6 +61,10 @@ void Label::setAlignment(Align align, VerticalAlign verticalAlign) {
   layOut();
 }
 
+float Label::getLineHeight() const {
+  return static_cast<float>(Font::ofSize(toPixels(fontSize_))->getLineHeight()) / kPixelsPerPoint;
+}
+
 void Label::layOut() {
   const Ref<Font> font = Font::ofSize(toPixels(fontSize_));
   std::vector<Font::Line> lines = font->breakLines(getString(), toPixels(box_.width));
@@ -77,6 +81,11 @@ void Label::layOut() {
   textEnd_ = Point{inset(align_, size.width, lastWidth) + lastWidth, size.height - top - textHeight} / kPixelsPerPoint;
   // The last few rows of a line hold no ink.
   cutOff_ = textHeight - font->getLineHeight() / 8 > size.height;
+  const int usedWidth = std::min(textWidth, size.width);
+  const int usedHeight = std::min(textHeight, size.height);
+  textRect_ =
+      Rect{Point{inset(align_, size.width, usedWidth), size.height - std::max(top, 0) - usedHeight} / kPixelsPerPoint,
+           Size{usedWidth, usedHeight} * (1 / kPixelsPerPoint)};
 
   texture_.reset();
   if (textWidth == 0 || size.width == 0 || size.height == 0) return;

@@ -44,6 +44,10 @@ class Label : public TextNode {
   Point getTextEnd() const { return textEnd_; }
   // Whether the text is taller than its box.
   bool isCutOff() const { return cutOff_; }
+  // From one line to the next, in the label's own space.
+  float getLineHeight() const;
+  // Where the lines stand in the label's own space, clipped to its box: a box can be far wider than its text.
+  const Rect& getTextRect() const { return textRect_; }
 
  protected:
   void layOut() final;
@@ -55,6 +59,7 @@ class Label : public TextNode {
   Align align_;
   VerticalAlign verticalAlign_;
   Point textEnd_;
+  Rect textRect_;
   bool cutOff_ = false;
   Ref<Texture> texture_;
 };

@@ -118,11 +118,42 @@ void addorUpdateBuilding(StartScene* scene, const BuildingBean& record) {
   }
 }
 
+// The building commands, by the last part of their route, whose change the base shows before the server has answered.
+constexpr const char* kChangesShownAtOnce[] = {
+    "create",
+    "move",
+    "remove",
+    "recycle",
+    "repair",
+    "changeState",
+    "update",
+    "updatebyDiamond",
+    "updatebyTimeEnd",
+    "updateRapid",
+    "oneKeyUpdate",
+    "resourceCollect",
+    "oneKeyCollect",
+    "tombCollect",
+    "wallSplit",
+    "wallCombine",
+    "unlockStationUnit",
+    "stationArmy",
+};
+
+// The server has refused a change that the base already shows, or cannot save it. Once the player has read why, the
+// base is loaded again as the server keeps it: the building stands where it stood, and the price is back.
+void undoRefusedChange(StartScene* scene, const TQMessage& reply) {
+  scene->removeWaitMenu();
+  scene->addChild(MyUtil::getCommonTipDialog(reply.msg, [scene] { scene->toRefreshStartScene(); }), 10);
+}
+
 void addRoutes(ReplyRoutes& routes) {
   using enum MessageType;
   routes.on(GameData, "addOrUpdateBuilding", [](StartScene* scene, const TQMessage& push) {
     if (const auto record = MyJsonUtil::parseBuildBean(push.detail)) addorUpdateBuilding(scene, *record);
   });
+  for (const char* command : kChangesShownAtOnce) routes.onFailure(GameData, command, undoRefusedChange);
+  routes.onFailure(Unrouted, "createBuilding", undoRefusedChange);
   routes.onSuccess(GameData, "updatebyTimeStart", startTimedUpgrade);
   routes.onFailure(GameData, "updatebyTimeStart", [](StartScene*, const TQMessage& reply) {
     logDebug("updatebyTimeStart FAILD");

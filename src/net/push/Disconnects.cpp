@@ -80,9 +80,12 @@ void reconnect(bool reloadHome) {
   }
   server().scheduleOnce(kSteady, kSteadySeconds, [](float /*elapsed*/) { pacing().wait = 0; });
   logInAgain();
+  auto* transition = as<TransitonScene>(runningScene());
   if (reloadHome) {
     TransitonScene::switchTo(SceneCode::Home);
-  } else if (auto* transition = as<TransitonScene>(runningScene()); !transition || !transition->requestAgain()) {
+  } else if (transition && transition->isAbandoned()) {
+    // Its target will not be built, so nothing is asked for it; the tip's button leads home.
+  } else if (!transition || !transition->requestAgain()) {
     server().sendCacheCmd();
     // A reply that was on its way died with the connection, and nothing else would end the wait for it.
     if (Scene* scene = runningScene(); scene && !transition) scene->removeChildByTag(DialogTag::kWait);

@@ -1,5 +1,6 @@
 #include "progression/raid/Chthief.h"
 
+#include "battle/BattleHud.h"
 #include "data/MyGameInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -56,8 +57,10 @@ Chthief::Chthief(int multiplier) : multiplier_(multiplier), field_(Node::create(
   Audio::playMusic("sounds/sfx_bugeiElf.mp3", true);
 
   addBackground(this);
-  Sprite* bar = add(Sprite::create("resourseBar.png"), {301, winSize().height - 14.5F}, 1);
-  bar->setScale(1.25F);
+  // Where the whole bar would stand, without the diamonds' well.
+  Sprite* bar = BattleHud::createResourceBarPicture(3);
+  bar->setContentSize(Sprite::create("resourseBar.png")->getContentSize());
+  add(bar, {301, winSize().height - 14.5F}, 1)->setScale(1.25F);
   for (const auto& [type, x] :
        {std::pair{ResourceType::kOil, 27}, {ResourceType::kIron, 130}, {ResourceType::kGlory, 235}}) {
     bar->add(PlayerHud::getInstance()->getCounter(type), {x, 6})->setScale(0.5F);

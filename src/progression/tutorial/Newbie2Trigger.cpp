@@ -9,7 +9,6 @@
 #include "framework/dialogs/QuestWindow.h"
 #include "framework/util/Sounds.h"
 #include "framework/widgets/Bars.h"
-#include "framework/widgets/GuideArrow.h"
 #include "framework/widgets/MyMenuItem.h"
 #include "framework/widgets/MyPriorityMenu.h"
 #include "progression/QuestManager.h"
@@ -66,7 +65,7 @@ void Newbie2Trigger::toNextCallBack() {
 }
 
 void Newbie2Trigger::showResourceBar() {
-  Sprite* bar = BattleHud::createResourceBar(0.52F);
+  Sprite* bar = BattleHud::createResourceBar(0.52F, BattleHud::Wells::All);
   scene_->addChild(bar, kDisplayZ);
   Guidance::flyIn(bar);
 }
@@ -115,7 +114,6 @@ void Newbie2Trigger::displayQuestInfoCallback(MyMenuItem& button, MyBaseQuest& q
 
   const QuestPage page{quest.getTitle(), quest.getDescLayer(), quest.getPrizeInfo(), quest.getCompleteStatus()};
   Layer* window = MyUtil::getQuestBack(page, guarded(this, &Newbie2Trigger::toGetQuestPrize), false);
-  window->addChild(createGuideArrow({220, -135}, 0, "点击领取", {220, -65}));
   const Point place = winCenter() + Point{40, 0};
   questWindow_ = scene_->add(window, {place.x, -winCenter().y}, kDisplayZ);
   window->runAction(act::easeElasticOut(act::moveTo(0.35F, place), 1));

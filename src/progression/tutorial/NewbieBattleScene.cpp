@@ -2,6 +2,7 @@
 
 #include "battle/BattleHud.h"
 #include "battle/DeployBar.h"
+#include "battle/DestructionStars.h"
 #include "battle/MyDeployButton.h"
 #include "battle/ResultFrame.h"
 #include "battle/TroopTile.h"
@@ -83,6 +84,8 @@ void NewbieBattleScene::onTroopDeployed(MyDeployButton& button) {
   toFight();
   if (isTank(button)) endGuidance();
 }
+
+void NewbieBattleScene::onStarEarned(int star) { DestructionStars::showProtection(*this, star); }
 
 void NewbieBattleScene::onFightBegun(MyBattleBuilding& headquarters) {
   ToFightMessage::create()->sendMsg();

@@ -26,6 +26,7 @@ class NewbieBattleScene : public FightScene {
 
   void callback1(MyDeployButton* button) override;
   void onTroopDeployed(MyDeployButton& button) override;
+  void onStarEarned(int star) override;
   void toSurrender() override {}
   void toBuildScene() override;
   void doPause() override {}

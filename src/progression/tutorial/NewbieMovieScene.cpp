@@ -133,7 +133,7 @@ class Newbie4Trigger : public TutorialTrigger<NewbieMovieScene> {
 }  // namespace
 
 NewbieMovieScene::NewbieMovieScene(std::span<const BuildingBean> buildings) {
-  setMap(Battlefield::build(buildings, {.attackable = false}));
+  setMap(Battlefield::build(buildings, {.outlined = false, .starred = false}));
   getMap().setTouchEnabled(false);
   addChild(&getMap(), 0, Battlefield::kMapTag);
   addChild(BattleHud::createResourceBar(0.52F));

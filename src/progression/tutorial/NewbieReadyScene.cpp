@@ -35,7 +35,7 @@ MenuItem* getBaseInfoItem() {
   card->add(MyUtil::getRankSprite(kPower), {20, 25})->setScale(0.3F);
   card->add(Label::create(MyUtil::getRankString(kPower), 16, kValueColor), {50, 25});
   card->addAnchored(Digits::kLevelUp.label(15), Anchor::Center, {50, 44})->setScale(0.4F);
-  card->add(Label::create("德军前哨", 17, Color::Black), {120, 88});
+  card->add(Label::create("德军前哨", 17, Color::Gray), {120, 88});
   card->add(Label::create("略少", 20, kValueColor), {138, 56});
   card->add(Label::create("82%", 20, kValueColor), {138, 31});
   return card;

@@ -29,7 +29,7 @@ NewbieStartScene::NewbieStartScene(std::span<const BuildingBean> buildings) {
   loadResource();
   Audio::preloadEffect("sounds/sfx_missionAppear.mp3");
 
-  map_ = Battlefield::build(buildings, {.attackable = false});
+  map_ = Battlefield::build(buildings, {.outlined = false, .starred = false});
   map_->setHost(this);
   map_->setTouchEnabled(false);
   addChild(map_, 0, HomeTag::kMap);

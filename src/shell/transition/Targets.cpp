@@ -20,7 +20,7 @@
 #include "net/connection/MyHttpConnection.h"
 #include "progression/SupplyRaid.h"
 #include "progression/Tutorial.h"
-#include "shell/bridge/LumetNative.h"
+#include "shell/ExitApp.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ Arrival toLoginScene(const std::string& notice) {
 
 Arrival toLoginSceneThenExit(const std::string& notice) {
   ServerScene* login = ThirdServerScene::create();
-  if (!notice.empty()) login->showFinalTip(notice, LumetNative::exitApp);
+  if (!notice.empty()) login->showFinalTip(notice, MyUtil::exitApp);
   return {login, false};
 }
 
