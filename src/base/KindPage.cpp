@@ -20,6 +20,8 @@ constexpr float kPictureScale = 0.675F;
 constexpr float kSmallPictureScale = 1.3F;  // of what stands on one tile
 constexpr Size kPictureRoom{170, 116};
 constexpr float kTextWidth = 566;
+// An introduction too long for its room is set smaller, down to this; beyond it the page scrolls.
+constexpr float kSmallestIntroduction = 16;
 
 // The introductions end their lines where a narrower page once did, some of them before a closing mark. Only the line
 // after the heading and those that open a paragraph with an indent stay; the rest wrap to the page.
@@ -47,9 +49,10 @@ KindPage::KindPage(Node& sheet, MyBuilding& building, Type pageType)
       sheet_(sheet),
       building_(building) {}
 
-KindPage::Filled KindPage::fill(Node& sheet, MyBuilding& building, Type type) {
+KindPage::Filled KindPage::fill(Node& sheet, MyBuilding& building, Type type, float floor) {
   const BuildingKind::Pages& pages = building.getKind().pages;
   KindPage page(sheet, building, type);
+  page.floor_ = floor;
   page.addHeading(!pages.figures);
   if (pages.figures) pages.figures(page);
   Label* paragraph = nullptr;
@@ -150,18 +153,22 @@ void KindPage::addUnderline() {
 
 Label* KindPage::addText(std::string_view text, float fontSize) {
   const float top = std::min(y_ + 24, textTop_);
+  const float room = top - floor_;
   text = text.substr(0, text.find_last_not_of(' ') + 1);
   Label* label = nullptr;
   if (type == Type::Upgrade) {
     // The upgrade texts bring their own line breaks, and some their own padding.
     label = Label::create(text, fontSize, {}, Align::Left);
   } else {
-    // The introduction keeps its size and wraps to the page; one longer than its room scrolls with the page.
-    label = Label::create(reflowed(text), fontSize, {kTextWidth, 0}, Align::Left);
+    // The introduction shows whole where a size that reads well lets it; a longer one scrolls with the page.
+    const std::string flowed = reflowed(text);
+    for (float size = fontSize;; --size) {
+      label = Label::create(flowed, size, {kTextWidth, 0}, Align::Left);
+      if (label->getHeight() <= room || size <= kSmallestIntroduction) break;
+    }
   }
   label->setColor(kInk);
-  // The upgrade page does not scroll, and its price stands below.
-  const float fitting = type == Type::Upgrade ? (top + 106) / label->getHeight() : 1.F;
+  const float fitting = type == Type::Upgrade ? room / label->getHeight() : 1.F;
   label->setScale(std::min({1.F, kTextWidth / label->getWidth(), fitting}));
   sheet_.addAnchored(label, Anchor::TopLeft, {-280, top});
   y_ = top - label->getHeight() * label->getScale();

@@ -28,8 +28,9 @@ class KindPage {
     float bottom;      // the y of the page's lower edge
     Label* paragraph;  // the introduction or the upgrade text, if the kind has one
   };
-  // Writes the whole page into a node whose origin is the dialog's centre.
-  static Filled fill(Node& sheet, MyBuilding& building, Type type);
+  // Writes the whole page into a node whose origin is the dialog's centre. The paragraph fits above `floor`, the y
+  // below which the dialog shows its buttons, when it can do so at a size that reads well.
+  static Filled fill(Node& sheet, MyBuilding& building, Type type, float floor = -106);
   static Label* createLabel(std::string_view text, float fontSize, Color color = kInk);
 
   // A row of a whole number. The gain's format takes the figure and what the next level adds.
@@ -67,4 +68,5 @@ class KindPage {
   float y_ = 160;  // of the next row's icon
   // The text runs under the picture and the rows alike.
   float textTop_ = 14;
+  float floor_ = -106;
 };

@@ -54,7 +54,7 @@ void addScrollBar(Node& dialog, TQScrollView& view, const Rect& window, float hi
 Node* createPageDialog(MyBuilding& building, const Rect& frame = kView) {
   Node* dialog = MyUtil::getInfoDialog();
   Node* sheet = Node::create();
-  const auto [pageBottom, paragraph] = KindPage::fill(*sheet, building, KindPage::Type::Info);
+  const auto [pageBottom, paragraph] = KindPage::fill(*sheet, building, KindPage::Type::Info, frame.minY() + 2);
   // A page that runs on beneath its window scrolls a little further, so that its last line clears the edge.
   const float bottom = pageBottom < frame.minY() ? pageBottom - 8 : pageBottom;
   const Rect window = cutBetweenLines(frame, paragraph, bottom);
