@@ -13,6 +13,16 @@ foreach(program IN ITEMS bridgehead bridgehead-server)
 endforeach()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/links/ DESTINATION bin)
 
-install(FILES src/desktop/bridgehead.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_BINARY_DIR}/assets/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
-        RENAME bridgehead.png)
+set(icon_folder ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+install(FILES ${PROJECT_BINARY_DIR}/assets/icon.png DESTINATION ${icon_folder} RENAME bridgehead.png)
+
+# The desktop entry names the program and its icon by their full paths, so that it works from any prefix; the prefix
+# is known only when installing (cmake --install --prefix).
+install(CODE "
+  get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+  set(program \"\${prefix}/${CMAKE_INSTALL_BINDIR}/bridgehead\")
+  set(icon \"\${prefix}/${icon_folder}/bridgehead.png\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/src/desktop/bridgehead.desktop.in\" \"${PROJECT_BINARY_DIR}/bridgehead.desktop\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+       FILES \"${PROJECT_BINARY_DIR}/bridgehead.desktop\")
+")

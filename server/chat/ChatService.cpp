@@ -103,8 +103,8 @@ class ChatService::Member : public ChatSession {
       if (route == ChatRoute::kSend) {
         say(*speaker, channel, body["content"].asString());
       } else if (route == ChatRoute::kJoinUnion) {
-        inAllianceChannel_ = true;
-        say(*speaker, channel, body["msg"].asString());
+        // The game joins again whenever the alliance is asked for: only the first join is news to the others.
+        if (!std::exchange(inAllianceChannel_, true)) say(*speaker, channel, body["msg"].asString());
       } else if (route == ChatRoute::kLeaveUnion) {
         inAllianceChannel_ = false;
       }

@@ -4,6 +4,7 @@
 #include "base/MyBuilding.h"
 #include "data/PlayerRules.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 #include "framework/dialogs/Badges.h"
 #include "framework/timers/TQTimer.h"
 
@@ -44,6 +45,9 @@ void UpdateGradeState::doStart() {
   countdown_ =
       getItem()->add(TQTimerTTF::create(seconds_), {getItem()->getWidth() / 2 - 10, 30}, 0, BuildingNode::kCountdown);
   countdown_->setScale(0.8F);
+  // Many buildings are pale: the figures stand on a dark well of their own.
+  const Size text = countdown_->getContentSize();
+  countdown_->add(NinePatch::create("countdownBack.png", {text.width + 18, text.height + 6}), text.center(), -1);
   const auto timeDown = [](CountdownLabel<Label>* label) {
     MyUtil::setColorByTime(label->getTimer(), MyUtil::getUpdateFreeTimeByVipLeve(), label);
   };

@@ -87,7 +87,19 @@ std::vector<Ref<MyBuilding>> MyMap::getBuildings() const {
 void MyMap::setBuild(bool building, MyTiledMenuItem* item) {
   const bool changes = std::exchange(buildMode_, building) != building;
   buildItem_ = item;
-  if (changes && isRunning()) registerWithTouchDispatcher();
+  if (!changes) return;
+  for (MyTiledMenuItem* other : items_) {
+    if (other != item) showMarks(*other, !building);
+  }
+  if (isRunning()) registerWithTouchDispatcher();
+}
+
+// While a building is being placed, the labels and buttons of the others step aside: nothing but the placing answers
+// a touch then, and they would stand on the new building's own.
+void MyMap::showMarks(MyTiledMenuItem& item, bool shown) {
+  for (const int tag : {BuildingNode::kName, BuildingNode::kLevel, BuildingNode::kButtonRow}) {
+    if (Node* mark = item.getChildByTag(tag)) mark->setVisible(shown);
+  }
 }
 
 void MyMap::startPlacing(MyBuilding* building) {

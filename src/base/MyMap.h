@@ -29,6 +29,8 @@ class MyMap : public TQScrollTMXTileMap, public KeyListener {
   // In build mode a new building is being placed, and nothing else answers a touch.
   void setBuild(bool building, MyTiledMenuItem* item = nullptr);
   bool isBuild() const { return buildMode_; }
+  // Shows or hides a building's name, level and button row; build mode hides them on all but the one being placed.
+  static void showMarks(MyTiledMenuItem& item, bool shown);
   // The building being placed, or else the one last dragged.
   MyTiledMenuItem* getBuildItem() const { return buildItem_; }
   void setBuildItem(MyTiledMenuItem* item) { buildItem_ = item; }

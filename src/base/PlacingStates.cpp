@@ -57,6 +57,8 @@ void ReadyToBuildFromStorage::leavePlacing() {
   MyBuilding& placed = building();
   placed.changeStateById(placed.getFootprint().width == 1 ? BuildingStateId::kWorking : BuildingStateId::kUnbuilt);
   if (auto* wall = as<MyContinueTiledSprite>(placed.getNormalImage())) wall->updateLoc(true);
+  // The next copy is being placed: the scaffold's button waits until it is down.
+  if (const MyMap* map = placed.getHomeMap(); map && map->isBuild()) MyMap::showMarks(placed, false);
 }
 
 void ReadyToBuildFromStorage::toBuildCallback() {

@@ -15,6 +15,10 @@ Rect letterbox(Size area) {
   return {area.center() - size.center(), size};
 }
 
+std::runtime_error noDisplay() {
+  return std::runtime_error("no display: the game needs an X11 or Wayland desktop (is DISPLAY set?)");
+}
+
 void setIcon(SDL_Window* window) {
   auto icon = Image::load(System::assetFolder() + "/" + "icon.png");
   if (!icon) return;
@@ -34,12 +38,14 @@ Window::Video::Video() {
   // Losing the focus must not count as going to the background, which abandons a battle.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
+  // Without a desktop SDL would try each driver in turn, and the first prints a message that says nothing useful.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) throw noDisplay();
   // Left to itself, SDL falls back on a driver that shows nothing.
   const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
   const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
   if (!started || ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))) {
     SDL_Quit();
-    throw std::runtime_error("no display: the game needs an X11 or Wayland desktop (is DISPLAY set?)");
+    throw noDisplay();
   }
 }
 

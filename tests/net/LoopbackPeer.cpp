@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr timeval kPatience{.tv_sec = 60};
+// Only a guard against a test that hangs: under the sanitizers on a machine loaded by other builds, a single wait
+// has taken over a minute.
+constexpr timeval kPatience{.tv_sec = 300};
 
 }  // namespace
 

@@ -44,6 +44,16 @@ TEST_F(Chat, AnAllianceChannelIsForItsMembersAlone) {
   EXPECT_THAT(spy.takeLines(), IsEmpty());
 }
 
+TEST_F(Chat, AMemberComingOnlineIsAnnouncedOnceHoweverOftenTheChannelIsJoined) {
+  wang.sendChat(wire::ChatRoute::kJoinUnion, {{"unionId", "铁军"}});
+  for (int join = 0; join < 2; ++join)
+    li.sendChat(wire::ChatRoute::kJoinUnion, {{"unionId", "铁军"}, {"msg", "联盟成员[老李]上线了"}});
+  li.sendChat(wire::ChatRoute::kLeaveUnion, {{"unionId", "铁军"}});
+  li.sendChat(wire::ChatRoute::kJoinUnion, {{"unionId", "铁军"}, {"msg", "联盟成员[老李]上线了"}});
+  EXPECT_THAT(wang.takeLines(),
+              ElementsAre(Holds({{"msg", "联盟成员[老李]上线了"}}), Holds({{"msg", "联盟成员[老李]上线了"}})));
+}
+
 TEST_F(Chat, NobodySpeaksForAPlayerWhoIsNotLoggedIn) {
   li.sendBytes("bad frame\r\n");
   DirectClient& impostor = connect();

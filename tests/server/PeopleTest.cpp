@@ -132,6 +132,10 @@ TEST_F(PeopleTest, RankingsPageFromThePlayerAndShowTheDaysRise) {
   EXPECT_EQ(page(li, "gameData.getPowerRankMyself", 0).back()["rankNo"].asInt(), own[0]["rankNo"].asInt() - 1);
   for (const int pageNo : {INT32_MIN, 0, INT32_MAX})
     EXPECT_THAT(page(li, "gameData.getPowerRankTop", pageNo), IsEmpty());
+  // The computer-run players bring a day's climbs of their own: the risers are not the strongest.
+  const Json::Array rising = page(li, "gameData.getPowerRankUpSpeed", 1);
+  EXPECT_GT(rising.at(0)["deltaRankNo"].asInt(), 0);
+  EXPECT_NE(rising.at(0)["nickname"].asString(), page(li, "gameData.getPowerRankTop", 1).at(0)["nickname"].asString());
 
   edit(li, [](Player& player) {
     player.profile().power = 9'000'000;

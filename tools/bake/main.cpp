@@ -1,6 +1,8 @@
 // Turns the sources in assets/ into the files that the game loads. See docs/assets.md.
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <span>
 
 #include "bake/BakedFolder.h"
@@ -62,6 +64,9 @@ void bakeFolder(const Sources& sources, const fs::path& target) {
   BakedFolder baked(target);
   const std::string stamp = stampOf(sources, manifest);
   if (baked.isCurrent(stamp)) return;
+  fmt::print("Baking the pictures and sounds of {}: minutes the first time, then mostly from the cache.\n",
+             sources.root().string());
+  std::fflush(stdout);
 
   const Cache cache(Cache::defaultFolder());
   const Templates templates(sources);
@@ -71,15 +76,22 @@ void bakeFolder(const Sources& sources, const fs::path& target) {
   std::vector<const Picture*> pictures;
   for (const Picture& picture : manifest.pictures) pictures.push_back(&picture);
   const size_t rendered = studio.render(pictures);
+  std::atomic<size_t> made = 0;
   inParallel(products.size(), [&](size_t i) {
     const Product& product = products[i];
     if (cache.has(product.entry)) return;
     const Workbench bench(cache);
     at(product.place, [&] { product.make(bench, bench / product.entry); });
     cache.adopt(bench / product.entry, product.entry);
+    ++made;
   });
   baked.fill(products, cache, stamp);
-  fmt::print("Baked {} files; rendered {} of {} pictures.\n", products.size(), rendered, pictures.size());
+  if (made == 0 && rendered == 0) {
+    fmt::print("Baked {} files, all from the cache in {}.\n", products.size(), cache.folder().string());
+  } else {
+    fmt::print("Baked {} files, {} of them made anew; rendered {} of {} pictures, the rest from the cache in {}.\n",
+               products.size(), made.load(), rendered, pictures.size(), cache.folder().string());
+  }
 }
 
 void showContactSheet(const Sources& sources, const fs::path& file, std::span<const std::string> patterns) {
@@ -103,6 +115,9 @@ void showContactSheet(const Sources& sources, const fs::path& file, std::span<co
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // The synthesiser opens the sound system though it only writes files, and without XDG_RUNTIME_DIR that leaves
+  // folders in the home and in /tmp. Set before any thread starts, for every program that the bake runs.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   try {
     if (arguments.size() == 2 && !arguments[1].starts_with('-')) {
       bake::bakeFolder(bake::Sources(arguments[0]), arguments[1]);

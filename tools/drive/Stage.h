@@ -45,6 +45,8 @@ class Stage {
 
   uint64_t seed() const { return options_.seed; }
   bool isLenient() const { return options_.lenient; }
+  // The data folder made for this stage alone, which it removes when it ends; empty when the options named one.
+  const std::string& temporaryFolder() const { return temporaryFolder_; }
   GameRun& game();
   bool isLaunched() const { return game_.has_value(); }
   void quitGame();

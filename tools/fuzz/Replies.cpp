@@ -1,6 +1,7 @@
 // Damaged replies and pushes, sent to the real game while it shows one of its main scenes. It is launched anew now and
 // then, into the next scene, so a finding may need the inputs before it: the same seed brings them again.
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -38,14 +39,26 @@ void launch(std::optional<Stage>& stage) {
   }
 }
 
+// Removes the data folder of the last stage at the exit, as that stage itself is never destroyed. Made before the
+// stage, it goes after everything that the game made.
+struct Sweeper {
+  std::string folder;
+  ~Sweeper() {
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::remove_all(folder, error);
+  }
+};
+
 }  // namespace
 
 void fuzz(std::string_view input) {
+  static Sweeper sweeper;
   // Never destroyed: the game's singletons would have gone first.
   static auto& stage = *new std::optional<Stage>;
   static int messagesLeft = 0;
   if (messagesLeft-- <= 0) {
     launch(stage);
+    sweeper.folder = stage->temporaryFolder();
     messagesLeft = kMessagesPerLaunch;
   }
   try {

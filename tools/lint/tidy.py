@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Runs clang-tidy over a built tree, in parallel: tidy.py BUILD_FOLDER [SOURCE_PREFIX...]
 
+With TIDY_PROGRESS set to a file's path, it keeps in that file how many sources it has read, for whoever waits on it.
+
 A source that passed is remembered by the content of everything it includes, so it is not read again until one of
 those files, the checks or clang-tidy itself changes.
 """
@@ -12,6 +14,7 @@ import os
 import shlex
 import subprocess
 import sys
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -72,8 +75,23 @@ def main(build, *prefixes):
     wanted = tuple(f"{ROOT}/{prefix}" for prefix in prefixes or CHECKED)
     entries = json.loads((build / "compile_commands.json").read_text())
     entries = [entry for entry in entries if str(Path(entry["file"]).resolve()).startswith(wanted)]
+    progress = os.environ.get("TIDY_PROGRESS")
+    read = 0
+
+    def counted(entry):
+        nonlocal read
+        result = passes(entry)
+        with lock:
+            read += 1
+            if progress:
+                # Whoever waits reads it at any moment, so it is replaced whole.
+                Path(progress + ".new").write_text(f"{read} of {len(entries)} sources read\n")
+                os.replace(progress + ".new", progress)
+        return result
+
+    lock = threading.Lock()
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-        failures = list(pool.map(passes, entries)).count(False)
+        failures = list(pool.map(counted, entries)).count(False)
     return f"clang-tidy: {failures} of {len(entries)} sources failed" if failures else None
 
 

@@ -8,6 +8,7 @@
 #include "server/core/Request.h"
 #include "server/model/Deeds.h"
 #include "server/model/Prizes.h"
+#include "server/model/Rivals.h"
 #include "server/model/Tally.h"
 
 namespace server {
@@ -38,7 +39,8 @@ struct Career {
   }
 };
 
-// Everybody's place when the day's first player came home. Rises count from there.
+// Everybody's place when the day's first player came home. Rises count from there. A computer-run player enters the
+// day as far below its place as its row of rivals.json says it has climbed, so that a world of them has risers too.
 struct MorningPlaces {
   static constexpr auto kSavedAs = "morningPlaces";
 
@@ -62,6 +64,13 @@ using Entries = std::vector<Entry>;
 // Best first. Equals keep their order.
 void sortBy(Entries& entries, auto figure) { std::ranges::stable_sort(entries, std::greater{}, figure); }
 
+int climbOf(Player& player) {
+  if (!isRival(player)) return 0;
+  const Json::Array& rows = player.world().content()["rivals"].items();
+  const auto row = static_cast<size_t>(player.saved<Rival>().number - 1);
+  return row < rows.size() ? rows[row]["climb"].asInt() : 0;
+}
+
 Entries byPower(World& world) {
   Entries entries;
   for (Player* player : world.players()) entries.push_back({player, 0, 0});
@@ -71,7 +80,8 @@ Entries byPower(World& world) {
   if (std::exchange(morning.day, world.today()) != world.today()) morning.places.clear();
   for (int place = 1; Entry & entry : entries) {
     entry.powerPlace = place++;
-    entry.rise = morning.places.try_emplace(entry.player->id(), entry.powerPlace).first->second - entry.powerPlace;
+    const int morningPlace = entry.powerPlace + climbOf(*entry.player);
+    entry.rise = morning.places.try_emplace(entry.player->id(), morningPlace).first->second - entry.powerPlace;
   }
   return entries;
 }

@@ -1,6 +1,9 @@
 // The challenge's button on the home scene, the panel behind it, and the wait for a match.
 
 #include "alliance/UnionChallenge.h"
+
+#include <algorithm>
+
 #include "alliance/UnionDialogs.h"
 #include "alliance/challenge/Challenge.h"
 #include "data/MyGameInfo.h"
@@ -39,10 +42,18 @@ ReplyCallback atHome(void (*handle)(const MyCallbackData&)) {
 
 void displayWaitLayer() {
   dismissWaitLayer();
-  Node* layer = state().home->add(Node::create(), entryPlace() + Point{0, 40}, 2, kMatchWaitTag);
-  layer->add(Label::create("寻找战局...", 24), {});
+  // The three lines stand one under the other, the widest clear of the side buttons.
+  Node* layer = state().home->add(Node::create(), entryPlace() + Point{110, 40}, 2, kMatchWaitTag);
+  const Label* title = layer->add(Label::create("寻找战局...", 24), {});
   Label* waited = layer->add(Label::create("0 : 0", 24), {0, -32});
-  layer->add(Label::create("提示:离开基地,战斗将由服务器自动完成!", 20), {110, -62});
+  const Label* hint = layer->add(Label::create("提示:离开基地,战斗将由服务器自动完成!", 20), {0, -62});
+  // The map behind is bright and busy: the lines stand on a dark well of their own.
+  const Rect top = title->getBoundingBox();
+  const Rect bottom = hint->getBoundingBox();
+  const float left = std::min(top.minX(), bottom.minX()) - 16;
+  const float right = std::max(top.maxX(), bottom.maxX()) + 16;
+  const Rect well{left, bottom.minY() - 10, right - left, top.maxY() - bottom.minY() + 20};
+  layer->add(NinePatch::create("countdownBack.png", well.size), well.center(), -1)->setOpacity(220);
   CountDownFunc* clock = layer->add(CountDownFunc::create(0, false), {});
   clock->setCountsUp(true);
   clock->setTimeDownEvent([waited](CountDownFunc* counter) {

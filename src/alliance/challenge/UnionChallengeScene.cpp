@@ -36,6 +36,7 @@ constexpr std::pair<Skill, const char*> kSkillButtons[] = {
     {kForward, "btn_atk"}, {kRetreat, "btn_back"}, {kGather, "btn_mass"}, {kHold, "btn_station"}};
 constexpr float kTallestTroop = 75;
 constexpr float kSquadSpacing = 2;  // tiles between the troops of a squad
+constexpr Color kFoeTint{255, 150, 130};
 constexpr int kFiring = 1;
 
 MyHttpConnection& server() { return *MyHttpConnection::getInstance(); }
@@ -149,18 +150,21 @@ void UnionChallengeScene::addSquad(const RolerStartBean& start) {
   squad.layer = map_->add(Node::create(), map_->transTiledToMap(start.tile), MapZ::kTips - 1);
   squad.type = MyUtil::getUnitBeanByCardId(start.cardId);
   if (squad.type) squad.type->loadBattleTexture();
+  const bool friendly = start.unionId == alliance().unionId;
   for (int i = 0; squad.type && i < 9; ++i) {
     const Point place = map_->transTiledToMap(Point{i / 3 - 1, i % 3 - 1} * kSquadSpacing) - map_->transTiledToMap({});
     Sprite* troop =
         squad.layer->add(UnitLook::getAttackSprite(*squad.type, start.dt & 3), place, -static_cast<int>(place.y));
     troop->setScale(std::min(kTallestTroop / std::max(troop->getHeight(), 1.F), 1.F));
+    // Both sides may field the same troops: the other alliance's wear the red of their bars.
+    if (!friendly) troop->setColor(kFoeTint);
     squad.troops.emplace_back(troop);
   }
 
   // Names and bars lie above every squad, and follow their own.
   squad.info = map_->add(Node::create(), squad.layer->getPosition(), MapZ::kTips + 1);
   const bool own = start.userId == LumetNative::userId();
-  const Color color = start.unionId == alliance().unionId ? Color::Yellow : Color::Red;
+  const Color color = friendly ? Color::Yellow : Color::Red;
   squad.info->add(Label::create(start.userName, 22, own ? Color::White : color), {0, 135});
   squad.bar = squad.info->add(MyXueTiao::create("ui/whiteImage.jpg"), {-100, 112});
   squad.bar->setAnchorPoint(Anchor::Left);

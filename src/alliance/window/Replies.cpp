@@ -58,6 +58,14 @@ void founded(const TQMessage& reply, const Hooks& hooks) {
   unionEventHandler()->reopen();
 }
 
+// Approved while the window is open: it opens anew on the alliance the player now belongs to, as after a founding,
+// rather than going on offering the others to join.
+void approved(const TQMessage& push, const Hooks& hooks) {
+  join(push, hooks);
+  // A tip over the window, such as the one that the request was sent, stays.
+  if (runningScene()->getChildByTag(UnionEventHandler::kWindowTag)) unionEventHandler()->reopen();
+}
+
 void quit(const TQMessage& reply, const Hooks& hooks) {
   UnionDialogs::showTip(reply.msg);
   if (!reply.succ) return;
@@ -94,7 +102,7 @@ constexpr Route kRoutes[] = {
     {UnionReply, "found", Any, founded},
     {UnionReply, "exit", Any, quit},
     {UnionReply, "dissolve", Any, quit},
-    {UnionPush, "unionApplyApproveResult", Success, join},
+    {UnionPush, "unionApplyApproveResult", Success, approved},
     {UnionPush, "unionRemoved", Success, leave},
     {UnionPush, "dissolveUnion", Success, leave},
     {UnionPush, "unionApplyJoin", Any, applications, true},

@@ -223,6 +223,8 @@ void ManoeuvreSelectArmyLayer::refresh() {
   for (const Slot& slot : slots_) {
     slot.countLabel->setString(strf("x%d", slot.count));
     slot.levelLabel->setString(strf("Lv%d", slot.level));
+    // An empty slot's figures are only its starting values: they stand back until a troop type fills it.
+    for (Label* label : {slot.levelLabel.get(), slot.countLabel.get()}) label->setOpacity(slot.card ? 255 : 80);
     if (slot.card) slot.cardLevelLabel->setString(strf("Lv%d", slot.level));
   }
   const auto holds = [this](const Card* card) { return std::ranges::count(slots_, card, &Slot::card) > 0; };

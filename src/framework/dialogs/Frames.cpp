@@ -235,7 +235,8 @@ Sprite* getShopBack() {
     stretchAcross(band, width + 50);
     band->setZOrder(1);
   }
-  shop->addAnchored(createBlock(Color::Black, {width, 115}), Anchor::TopLeft, {0, height});
+  // Dark, but letting the background's grain through: on a wide window a flat black band looks like a hole.
+  shop->addAnchored(createBlock(Color::Black, {width, 115}, 150), Anchor::TopLeft, {0, height});
 
   const PanelFrame goods{.size = {900, 430},
                          .style = kUnionStyle,

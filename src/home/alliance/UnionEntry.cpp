@@ -69,7 +69,8 @@ void showUnionBadge(StartScene* scene) {
   const UnionBean& alliance = MyGameInfo::getInstance()->unionBean;
   if (alliance.name.empty()) return;
   if (const HomeHud* hud = scene->getHud()) {
-    hud->getAvatarFrame()->addAnchored(createBadge(alliance), Anchor::Left, {0, -17});
+    // Its centre on the frame's bottom edge: lower, it would cover the first side button.
+    hud->getAvatarFrame()->addAnchored(createBadge(alliance), Anchor::Left, {});
   }
 }
 

@@ -132,7 +132,8 @@ class LotteryPanel : public Layer {
  private:
   void addReels(const std::vector<std::string>& icons) {
     constexpr Size kSize = LotteryScrollView::kSize;
-    const Point corner = winCenter() + Point{-440, -96};
+    // Nearer the title than the coins: below them is the row of coin, slot and draw button.
+    const Point corner = winCenter() + Point{-440, -74};
     add(Sprite::create("ui/lotteryScrollBack.png"), corner + kSize.center())->stretchTo(kSize);
     reels_ = LotteryScrollView::create(icons, TouchPriority::Prize, corner);
     addChild(reels_);

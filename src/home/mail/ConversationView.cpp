@@ -47,7 +47,9 @@ Node* getMalSessionBeanLayer(const MailSessionBean& message) {
   const bool invites = !own && (message.action == "soApprentice" || message.action == "buyMaster");
   std::string text = TQUtil::insertNewline(message.content, 30);
   if (text.ends_with('\n')) text.pop_back();
+  // The player's own bubble is light, and takes dark ink.
   Label* label = Label::create(text, 18, {}, Align::Left);
+  if (own) label->setColor({40, 46, 20});
 
   Size size = label->getContentSize();
   if (invites) size = {std::max(size.width, kAnswers.width), size.height + kAnswers.height};

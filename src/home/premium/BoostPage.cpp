@@ -107,7 +107,8 @@ Node* createBoostPage(StartScene* scene, bool free, int price) {
   const Point middle = winCenter() + Point{50, 0};
   Layer* page = Layer::create();
   Node* frame = page->add(MyUtil::getTitleBack(kSize.width, kSize.height, "极速生产"), middle);
-  frame->addAnchored(Sprite::create("girl.png"), Anchor::Bottom, {-kSize.width / 2 - 40, -kSize.height / 2});
+  // The picture ends at her waist: she stands on the window's foot, not in the air over the map.
+  frame->addAnchored(Sprite::create("girl.png"), Anchor::Bottom, {-kSize.width / 2 - 40, -middle.y});
   addFigures(frame, *scene->getMap());
   addPrice(frame, free, price);
   frame->add(createBlock(kRule, {400, 1}), {0, -95});

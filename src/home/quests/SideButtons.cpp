@@ -1,6 +1,7 @@
 #include "home/SideButtons.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/replies/QuestReplies.h"
 #include "engine/scene/Director.h"
@@ -31,10 +32,14 @@ constexpr float kPitch = 100;
 constexpr int kPlacesInColumn = 4;
 constexpr int kSlideActionTag = 1061;
 
-// The column runs on beside itself rather than out of the window.
+// The column runs on beside itself rather than out of the window. Beside the first column, the top place is where
+// players' loudspeaker lines are shown and the foot is where the reward box lands, so the middle places fill first.
 Point placeOf(int index) {
-  return {100 + kPitch * static_cast<float>(index / kPlacesInColumn),
-          winSize().height - 170 - kPitch * static_cast<float>(index % kPlacesInColumn)};
+  constexpr std::array<int, kPlacesInColumn> kBesideRows = {1, 2, 0, 3};
+  const int column = index / kPlacesInColumn;
+  const int place = index % kPlacesInColumn;
+  const int row = column == 0 ? place : kBesideRows[static_cast<size_t>(place)];
+  return {100 + kPitch * static_cast<float>(column), winSize().height - 170 - kPitch * static_cast<float>(row)};
 }
 
 // A button on its way out is disabled, and no longer holds a place.
