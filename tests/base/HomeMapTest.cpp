@@ -53,6 +53,26 @@ TEST_F(HomeMapTest, AStrokeFromABuildingPansAndTheNextTapPicksItUp) {
   }
 }
 
+// A large building at rest answers on its footprint, ends included, and not on the picture that rises above it; once
+// picked up it answers on its whole picture.
+TEST_F(HomeMapTest, ALargeBuildingAtRestIsTouchedOnItsFootprint) {
+  MyBuilding* hq = add({.tag = kHeadquarters, .x = 30, .y = 30});
+  const Point half = hq->getFootprint().center();
+  const Rect picture = hq->rect();
+  const Point topCorner = map->transTiledToMap(Point(30, 30) - half);
+  ASSERT_GT(picture.maxY(), topCorner.y + 20) << "the picture rises above the footprint";
+  const Point aboveFootprint = map->toWorld({topCorner.x, picture.maxY() - 10});
+
+  const auto hit = [&](Point place) { return map->itemForTouch(Touch{.location = place, .start = place}) == hq; };
+  EXPECT_TRUE(hit(placeOf({30, 30})));
+  EXPECT_TRUE(hit(placeOf({30 + half.x, 30 - half.y})));
+  EXPECT_FALSE(hit(placeOf({30 + half.x + 0.1F, 30})));
+  EXPECT_FALSE(hit(aboveFootprint));
+  tap(placeOf({30, 30}));
+  ASSERT_TRUE(hq->isActive());
+  EXPECT_TRUE(hit(aboveFootprint));
+}
+
 TEST_F(HomeMapTest, APinchIsBoundedAndSpringsBack) {
   touch(Phase::Began, {470, 320}, 0);
   touch(Phase::Began, {490, 320}, 1);
