@@ -1,10 +1,20 @@
 // What one frame costs. Each benchmark reports the median and the 99th percentile of its frames, as a stutter hides in
-// a mean.
+// a mean, and the quads and batches that a frame draws.
+//
+//   bench [--frames=N] [--troops=N,N...] [benchmark's own flags]
+//
+// `--frames` sets how many frames each benchmark times (1,200; 300 where they are drawn), `--troops` the sizes of the
+// battle (300, 600, 1,200, 2,400 and 4,800). A short run suits valgrind, which counts the instructions of the timed
+// frames alone when told to collect only within `measuredFrame` (bench/instructions does so).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "bench/Fortress.h"
 #include "engine/render/DrawList.h"
@@ -14,9 +24,15 @@
 
 namespace {
 
-constexpr int kFrames = 1200;
-constexpr int kRenderedFrames = 300;
 constexpr PixelSize kWindow{960, 640};
+
+struct Settings {
+  int frames = 1200;
+  int renderedFrames = 300;
+  std::vector<int> troops{300, 600, 1200, 2400, 4800};
+  // The battles that are also drawn: drawing is slow in software, so only the first of them.
+  int renderedTroops = 600;
+};
 
 // `prepare` is not timed. `frame` gives the draw list that it has made or drawn.
 void timeFrames(benchmark::State& state, auto prepare, auto frame) {
@@ -46,7 +62,9 @@ void timeFrames(benchmark::State& state, auto frame) {
       state, [] {}, frame);
 }
 
-const DrawList& play(Fortress& fortress) {
+// Everything that one timed frame of game and scene walk does. Not inlined, so that valgrind can be told to count
+// within it alone.
+[[gnu::noinline]] const DrawList& measuredFrame(Fortress& fortress) {
   fortress.step();
   return Director::getInstance()->draw();
 }
@@ -62,7 +80,7 @@ void BM_BattleFrame(benchmark::State& state) {
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
   timeFrames(
-      state, [&]() -> auto& { return play(fortress); });
+      state, [&]() -> auto& { return measuredFrame(fortress); });
 }
 
 // The same, and drawing it.
@@ -71,7 +89,7 @@ void BM_BattleRendered(benchmark::State& state) {
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
   timeFrames(
-      state, [&]() -> auto& { return rasterise(screen, play(fortress)); });
+      state, [&]() -> auto& { return rasterise(screen, measuredFrame(fortress)); });
 }
 
 // Only the drawing, of the same frames: what no change to the game can save.
@@ -81,19 +99,75 @@ void BM_BattleReplay(benchmark::State& state) {
   fortress.besiege(static_cast<int>(state.range(0)));
   const DrawList* list = nullptr;
   timeFrames(
-      state, [&] { list = &play(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
+      state, [&] { list = &measuredFrame(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
 }
 
 void BM_HomeFrame(benchmark::State& state) {
   Fortress fortress;
   fortress.showAtHome();
   timeFrames(
-      state, [&]() -> auto& { return play(fortress); });
+      state, [&]() -> auto& { return measuredFrame(fortress); });
+}
+
+bool parseCount(std::string_view text, int& count) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  return error == std::errc{} && end == text.data() + text.size() && count > 0;
+}
+
+// Takes out the flags of ours and leaves benchmark's own. False on a flag of ours that does not parse.
+bool takeSettings(int& argc, char** argv, Settings& settings) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with("--frames=")) {
+      int frames = 0;
+      if (!parseCount(argument.substr(9), frames)) return false;
+      settings.frames = settings.renderedFrames = frames;
+    } else if (argument.starts_with("--troops=")) {
+      settings.troops.clear();
+      std::string_view list = argument.substr(9);
+      while (true) {
+        const size_t comma = list.find(',');
+        if (!parseCount(list.substr(0, comma), settings.troops.emplace_back())) return false;
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+      }
+      settings.renderedTroops = settings.troops.front();
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return true;
+}
+
+void registerAll(const Settings& settings) {
+  const auto frameBenchmark = [](const char* name, auto function, int frames) {
+    return benchmark::RegisterBenchmark(name, function)
+        ->Iterations(frames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  };
+  auto* battle = frameBenchmark("BM_BattleFrame", BM_BattleFrame, settings.frames);
+  for (const int troops : settings.troops) battle->Arg(troops);
+  frameBenchmark("BM_BattleRendered", BM_BattleRendered, settings.renderedFrames)->Arg(settings.renderedTroops);
+  frameBenchmark("BM_BattleReplay", BM_BattleReplay, settings.renderedFrames)->Arg(settings.renderedTroops);
+  frameBenchmark("BM_HomeFrame", BM_HomeFrame, settings.frames);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BattleFrame)->Arg(600)->Arg(2400)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleRendered)->Arg(600)->Iterations(kRenderedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleReplay)->Arg(600)->Iterations(kRenderedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HomeFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+int main(int argc, char** argv) {
+  Settings settings;
+  if (!takeSettings(argc, argv, settings)) {
+    std::fputs("usage: bench [--frames=N] [--troops=N,N...] [benchmark's flags]\n", stderr);
+    return 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  registerAll(settings);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -45,6 +45,14 @@ void onClick(ui::Widget* button, std::string_view titleKey, Callback action) {
 
 void showTip(std::string_view text) { runningScene()->addChild(MyUtil::getCommonTipDialog(text)); }
 
+void showTip(std::string_view text, Callback afterwards) {
+  const auto onAccept = [afterwards = std::move(afterwards)](MenuItem* button) {
+    MyUtil::dismiss(button);
+    afterwards();
+  };
+  runningScene()->addChild(MyUtil::getCommonTipDialog(text, onAccept));
+}
+
 void confirm(std::string_view question, Callback action) {
   const auto onAccept = [action = std::move(action)](MenuItem* button) {
     MyUtil::dismiss(button);

@@ -37,6 +37,8 @@ void onClick(ui::Widget* button, Callback action);
 void onClick(ui::Widget* button, std::string_view titleKey, Callback action);
 
 void showTip(std::string_view text);
+// The same; once the tip is acknowledged, `afterwards` runs.
+void showTip(std::string_view text, Callback afterwards);
 // Confirming closes the question before the action runs.
 void confirm(std::string_view question, Callback action);
 // A red line with the error sound.

@@ -80,7 +80,11 @@ void UnionEventHandler::selectContent(UnionTab tab, bool noAlliance) {
   if (noAlliance) MyUtil::addWaringLayer("您必须首先要加入或者创建联盟。");
 
   const Tab& row = rowOf(noAlliance ? UnionTab::Ranking : tab);
-  if (row.comingSoon) return UnionDialogs::showTip(row.comingSoon);
+  if (row.comingSoon) {
+    // The tip stands over the tab that was open, which may be the challenge tab with its pages.
+    showChallengeRewardPages(false);
+    return UnionDialogs::showTip(row.comingSoon, [] { showChallengeRewardPages(true); });
+  }
   showPanel(root, row);
   row.build(root->find(row.panel));
 }

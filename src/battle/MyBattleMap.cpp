@@ -8,6 +8,7 @@
 #include "battle/MyDeployButton.h"
 #include "battle/MyUnit.h"
 #include "battle/field/DeployZone.h"
+#include "battle/troops/Bullets.h"
 #include "data/records/BuildingBean.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
@@ -158,6 +159,14 @@ Point MyBattleMap::freeTileNear(Point tile) const {
     }
   }
   return {-1, -1};
+}
+
+BulletLayer& MyBattleMap::getBulletLayer(int z) {
+  for (BulletLayer* layer : bulletLayers_) {
+    if (layer->getZOrder() == z && layer->getParent() == this) return *layer;
+  }
+  std::erase_if(bulletLayers_, [this](BulletLayer* layer) { return layer->getParent() != this; });
+  return *bulletLayers_.emplace_back(add(BulletLayer::create(*this), {}, z));
 }
 
 void MyBattleMap::playUnitEffect(std::string_view name, int weight) { sounds_.play(name, weight); }

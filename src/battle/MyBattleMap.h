@@ -12,6 +12,7 @@
 #include "engine/input/Keys.h"
 #include "framework/util/SoundThrottle.h"
 
+class BulletLayer;
 class DeployZone;
 class HealthBars;
 
@@ -63,6 +64,9 @@ class MyBattleMap : public TQScrollTMXTileMap, public BattleGround, public KeyLi
   // Leaves a fallen troop's oil in a tombstone on or near the place of its death. Both are whole tiles.
   void addGhost(Point deployTile, Point deathTile, int amount);
 
+  // The layer that draws and times the troops' shots at this z order, made on first use.
+  BulletLayer& getBulletLayer(int z);
+
   // Plays a file under "sounds/". Weights are powers of ten, and each is heard at most once in half a second.
   void playUnitEffect(std::string_view name, int weight);
 
@@ -97,6 +101,7 @@ class MyBattleMap : public TQScrollTMXTileMap, public BattleGround, public KeyLi
   BattleHost* host_ = nullptr;
   Ref<DeployZone> deployZone_;
   Ref<HealthBars> healthBars_;
+  std::vector<Ref<BulletLayer>> bulletLayers_;
   OccupancyGrid occupancy_;
   std::vector<Ref<MyBattleBuilding>> buildings_;
   // Keeps all that the occupancy grid points at.

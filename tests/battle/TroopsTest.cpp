@@ -1,4 +1,5 @@
 #include "battle/UnitCardInfo.h"
+#include "battle/troops/Bullets.h"
 #include "battle/troops/MyUnitState.h"
 #include "battle/troops/Radars.h"
 #include "data/MyGameInfo.h"
@@ -177,14 +178,15 @@ TEST_F(Troops, EachShootsAtItsOwnLevelAndASpentBulletGoes) {
   const auto* refinery = build(kOilRefinery, {20, 20});
   deploy(type, {22, 20}, 3);
   deploy(type, {22, 20}, 1);
-  const int childrenWithoutBullets = map->getChildCount() - 2;
+  const BulletLayer& bullets = map->getBulletLayer(BattleZ::kOverBuildings);
+  EXPECT_EQ(bullets.getBulletCount(), 2);
   seconds(0.5F);
   EXPECT_EQ(lifeOf(refinery), 100 - 40 - 10);
 
   // The third volley's second bullet finds its target gone.
   seconds(6);
   EXPECT_FALSE(refinery->isAlive());
-  EXPECT_EQ(map->getChildCount(), childrenWithoutBullets);
+  EXPECT_EQ(bullets.getBulletCount(), 0);
 }
 
 TEST_F(Troops, TheRadarPicksTheNearestOfItsKindsAndTheEarlierOfTwo) {

@@ -86,6 +86,23 @@ TEST(Scheduler, SchedulingAgainOnlyChangesTheInterval) {
   EXPECT_EQ(counter->ticks, 1);
 }
 
+// The call may grow the owner's list of timers, and so move the one that runs.
+TEST(Scheduler, ATimerThatSchedulesOthersGoesOnAsItWas) {
+  const Ref<Counter> counter = makeRef<Counter>();
+  std::vector<std::string> names;
+  for (int i = 0; i < 3 * 20; ++i) names.push_back("once " + std::to_string(i));
+  std::vector<std::string> heard;
+  counter->schedule("grows", 0, [&, word = std::string(40, 'w')] {
+    heard.push_back(word);
+    for (size_t i = 0; i < 20; ++i)
+      counter->scheduleOnce(names.at(heard.size() * 20 - 20 + i).c_str(), 0, [&] { counter->tick(); });
+  });
+  runTimers(3);
+  EXPECT_THAT(heard, ElementsAre(std::string(40, 'w'), std::string(40, 'w'), std::string(40, 'w')));
+  EXPECT_EQ(counter->ticks, 40);
+  counter->unscheduleAll();
+}
+
 TEST(Scheduler, KeepsAnOwnerAliveUntilItsLastTimerEnds) {
   const Weak<Counter> counter = make<Counter>();
   counter->scheduleOnce("first", 0, [&] { counter->scheduleOnce("first", 0, [&] { counter->tick(); }); });

@@ -1,4 +1,9 @@
+#include <map>
+#include <random>
+#include <sstream>
+
 #include "engine/actions/Actions.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Menu.h"
 #include "engine/text/Label.h"
 #include "tests/support/StageTest.h"
@@ -60,6 +65,128 @@ TEST_F(SceneTest, ChildrenSortByZThenArrival) {
   std::vector<int> tags;
   for (const Node* child : scene->getChildren()) tags.push_back(child->getTag());
   EXPECT_THAT(tags, ElementsAre(1, 3, 2, 0));
+}
+
+// A window-sized item that notes when it is drawn and when it is tapped.
+struct NotedItem : MenuItem {
+  NotedItem(Trace& log, std::string id)
+      : MenuItem([&log, id](MenuItem*) { log.push_back("tap " + id); }), trace(log), name(std::move(id)) {
+    setContentSize(winSize());
+  }
+  void draw(DrawList& /*list*/, const DrawState& /*state*/) override { trace.push_back(name); }
+  Trace& trace;
+  std::string name;
+};
+
+struct NotedMenu : Menu {
+  explicit NotedMenu(Trace& log) : Menu({}, 0), trace(log) {}
+  void draw(DrawList& /*list*/, const DrawState& /*state*/) override { trace.push_back("^"); }
+  Trace& trace;
+};
+
+// Plays steps on a menu of noted items: "+a:3" adds item a (again, if it is there) with z 3, "-a" removes it, "a=5"
+// sets its z and "." reads the children, which sorts them. Gives the drawing order, with the menu itself as "^".
+struct ChildOrderScript {
+  explicit ChildOrderScript(Scene& scene) : menu(scene.add(make<NotedMenu>(trace), winCenter())) {}
+
+  void play(std::string_view steps) {
+    std::istringstream words{std::string(steps)};
+    for (std::string word; words >> word;) {
+      if (word == ".") {
+        menu->getChildren();
+      } else if (word[0] == '+') {
+        Ref<NotedItem>& item = items[word.substr(1, 1)];
+        if (!item) item = make<NotedItem>(trace, word.substr(1, 1));
+        menu->addChild(item, std::stoi(word.substr(3)));
+      } else if (word[0] == '-') {
+        menu->removeChild(items.at(word.substr(1)));
+      } else {
+        items.at(word.substr(0, 1))->setZOrder(std::stoi(word.substr(2)));
+      }
+    }
+  }
+
+  std::string drawn() {
+    trace.clear();
+    DrawList list;
+    list.reset(winSize());
+    menu->visit(list, {});
+    std::string order;
+    for (const std::string& name : trace) order += (order.empty() ? "" : " ") + name;
+    return order;
+  }
+
+  Trace trace;
+  Menu* menu;
+  std::map<std::string, Ref<NotedItem>> items;
+};
+
+TEST_F(SceneTest, DrawingAndTouchFollowZThenArrivalAfterEveryChange) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"+a:5 +b:-1 +c:5 +d:0 a=5", "b ^ d c a"},
+      {"+a:1 +b:1 +c:1 . -b +d:0", "^ d a c"},
+      {"+a:3 +b:2 +c:1 . +d:0 +e:0 -a -e", "^ d c b"},
+      {"+a:0 +b:0 +c:0 . +a:0", "^ b c a"},
+      {"+a:0 +b:0 +c:0 . a=0", "^ b c a"},
+      {"+a:0 +b:0 +c:0 . c=-1 b=0 .", "c ^ a b"},
+      {"+a:5 +b:1 +c:3 b=9 -c", "^ a b"},
+      {"+a:1 +b:2 . -b -a +c:-3", "c ^"},
+      {"+a:0 +b:2 +c:4 . +d:3 +e:1 +f:5 +g:-1 -c", "g ^ a e b d f"},
+      {"+a:-2 +b:-1 +c:1 . -a . +d:-1 -b", "d ^ c"},
+      {"+a:1 +b:1 +c:1 +d:1 . -b -c . -d +e:1", "^ a e"},
+  };
+  for (const auto& [steps, order] : cases) {
+    ChildOrderScript script(*scene);
+    script.play(steps);
+    EXPECT_EQ(script.drawn(), order) << steps;
+    EXPECT_EQ(script.menu->getChildCount(), std::ranges::count(order, ' ')) << steps;
+    // A menu gives the touch to the first item in drawing order.
+    script.trace.clear();
+    tap(winCenter());
+    EXPECT_THAT(script.trace, ElementsAre("tap " + std::string(1, order[0] == '^' ? order[2] : order[0]))) << steps;
+    script.menu->removeFromParent();
+  }
+}
+
+// Many random steps, against a plain list sorted afresh each time.
+TEST_F(SceneTest, ChildOrderMatchesASortedListOverManySteps) {
+  struct Entry {
+    int z;
+    int arrival;
+    Node* node;
+  };
+  Node* parent = scene->add(Node::create(), {});
+  std::vector<Ref<Node>> pool;
+  for (int i = 0; i < 40; ++i) pool.emplace_back(Node::create())->setTag(i);
+  std::vector<Entry> model;
+  int arrival = 0;
+  std::mt19937 random(7);
+  for (int step = 0; step < 4000; ++step) {
+    Node* node = pool[random() % pool.size()];
+    const int z = static_cast<int>(random() % 5) - 1;
+    const auto held = std::ranges::find(model, node, &Entry::node);
+    switch (random() % 4) {
+      case 0:
+      case 1:
+        parent->addChild(node, z);
+        if (held != model.end()) model.erase(held);
+        model.push_back({z, arrival++, node});
+        break;
+      case 2:
+        parent->removeChild(node);
+        if (held != model.end()) model.erase(held);
+        break;
+      default:
+        node->setZOrder(z);
+        if (held != model.end()) *held = {z, arrival++, node};
+    }
+    if (random() % 8 != 0) continue;
+    std::ranges::sort(model, {}, [](const Entry& e) { return std::pair{e.z, e.arrival}; });
+    std::vector<Node*> expected;
+    for (const Entry& entry : model) expected.push_back(entry.node);
+    ASSERT_EQ(std::vector<Node*>(parent->getChildren().begin(), parent->getChildren().end()), expected) << step;
+    ASSERT_EQ(parent->getChildCount(), static_cast<int>(model.size()));
+  }
 }
 
 TEST_F(SceneTest, TimersAndActionsRunOnlyInTheScene) {

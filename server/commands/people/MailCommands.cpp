@@ -71,7 +71,7 @@ void addBlacklist(Request& request) {
   if (!other || other == &request.player) return;
   std::vector<int>& blacklist = request.player.saved<Mailbox>().blacklist;
   if (std::ranges::count(blacklist, other->id()) == 0) blacklist.push_back(other->id());
-  request.replyMsg("已将『" + other->profile().nickname + "』\n加入黑名单");
+  request.replyMsg("已将『" + other->profile().nickname + "』加入黑名单");
 }
 
 void removeBlacklist(Request& request) {

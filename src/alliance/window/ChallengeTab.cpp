@@ -42,15 +42,6 @@ constexpr RewardPage kRewardPages[] = {
     {"panel_reward/panel_union/panel_container", "/activity-1745/htmls/battle/juntuan_reward_union.html"},
 };
 
-// The host draws these pages over everything, so they make way for whatever opens above the tab.
-void showRewardPages(bool shown) {
-  const ui::Widget* panel = findPanel(UnionTab::Challenge);
-  if (!panel) return;
-  for (const RewardPage& page : kRewardPages) {
-    if (Node* view = panel->find(page.container)->getChildByTag(kWebViewTag)) view->setVisible(shown);
-  }
-}
-
 bool isOwn(const CHAPUserRank& entry) { return entry.userId == LumetNative::userId(); }
 bool isOwn(const CHAPUnionRank& entry) { return entry.unionId == ownUnion().unionId; }
 
@@ -85,7 +76,7 @@ void showRanking(Object* reply, const char* kind) {
   ui::Widget* root = UnionDialogs::open(kRankingWindow);
   UnionDialogs::onClick(root->find("btn_close"), [root] {
     UnionDialogs::close(root);
-    showRewardPages(true);
+    showChallengeRewardPages(true);
   });
   root->find(strf("panel_title_%s", kind))->setVisible(true);
   ui::Widget* mine = root->find(strf("panel_%s_mine", kind));
@@ -111,12 +102,20 @@ void toShowUserRankCHAP(Object* ranking) { showRanking<CHAPUserRank>(ranking, "p
 void toShowUnionRankCHAP(Object* ranking) { showRanking<CHAPUnionRank>(ranking, "union"); }
 
 void requestRanking(void (MyHttpConnection::*request)(ReplyCallback), void (*show)(Object*)) {
-  showRewardPages(false);
+  showChallengeRewardPages(false);
   runningScene()->addChild(MyUtil::getWaitLayer("正在获取排行数据..."), 11);
   (MyHttpConnection::getInstance()->*request)(show);
 }
 
 }  // namespace
+
+void showChallengeRewardPages(bool shown) {
+  const ui::Widget* panel = findPanel(UnionTab::Challenge);
+  if (!panel) return;
+  for (const RewardPage& page : kRewardPages) {
+    if (Node* view = panel->find(page.container)->getChildByTag(kWebViewTag)) view->setVisible(shown);
+  }
+}
 
 void assembleUnionChallengePanelInfo(ui::Widget* panel) {
   ui::Widget* mark = panel->find("panel_info/img_exc");
@@ -132,7 +131,7 @@ void assembleUnionChallengePanelInfo(ui::Widget* panel) {
   }
 
   panel->find("btn_help")->onTap([] {
-    showRewardPages(false);
+    showChallengeRewardPages(false);
     LumetNative::openWebView(LumetNative::activityPage("/activity-1745/htmls/juntuanzhan.html"), "玩法介绍");
   });
   panel->find("btn_personal")->onTap([] { requestRanking(&MyHttpConnection::readUserRanksCHAP, toShowUserRankCHAP); });

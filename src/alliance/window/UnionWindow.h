@@ -63,5 +63,7 @@ void toApplyInfo(ui::Widget* panel);
 
 // ChallengeTab.cpp
 void assembleUnionChallengePanelInfo(ui::Widget* panel);
+// The host draws the tab's reward pages over everything, so they make way for whatever opens above the tab.
+void showChallengeRewardPages(bool shown);
 
 }  // namespace UnionWindow

@@ -65,7 +65,7 @@ void DiveState::doState() {
     doStart();
   } else if (bombing_ && bombsLeft_ > 0) {
     --bombsLeft_;
-    AttackBulletInstant::fire(behaviour.bullet.value(), troop, nullptr, troop.getPosition());
+    BulletLayer::fire(behaviour.bullet.value(), troop, nullptr, troop.getPosition());
   }
 }
 
@@ -126,8 +126,7 @@ void LandingState::drop() {
 
   // Being shot down stops this action.
   troop.runAction(act::sequence({act::delay(seconds), act::call([this] {
-                                   AttackBulletInstant::fire(behaviour.bullet.value(), troop, nullptr,
-                                                             troop.getPosition());
+                                   BulletLayer::fire(behaviour.bullet.value(), troop, nullptr, troop.getPosition());
                                    troop.disposeNoFx();
                                  })}));
   troop.schedule(&MyUnit::doAI, 0.05F);

@@ -28,7 +28,7 @@ void AttackState::renewTarget() {
 
 void AttackState::shoot(int direction, Point aim) {
   troop.runFireAnimate(direction);
-  AttackBulletInstant::fire(behaviour.bullet.value(), troop, target, aim);
+  BulletLayer::fire(behaviour.bullet.value(), troop, target, aim);
 }
 
 MoveingAttack::MoveingAttack(const BehaviourDefinition& definition, MyUnit& owner, MoveToAttack* walk)

@@ -1,97 +1,238 @@
 #include "battle/troops/Bullets.h"
 
 #include <algorithm>
+#include <cmath>
+
 #include "battle/BattleLayers.h"
 #include "battle/BattleStates.h"
 #include "battle/MyBattleBuilding.h"
 #include "battle/MyBattleMap.h"
 #include "battle/MyUnit.h"
-#include "engine/actions/Animate.h"
 #include "engine/core/Format.h"
 #include "engine/scene/SpriteFrame.h"
-#include "framework/effects/TQActions.h"
+
+// A shot keeps the time that a sequence of actions on a sprite would: the approach (a wait, or a move under an ease
+// out), the strike, then the explosion's frames at 0.1 s each and the removal. The arithmetic below is that of
+// Action::step, the sequence and the frame animation, step for step, so that shots strike in the same frames and show
+// the same pictures in the same places.
 
 namespace {
 
-SpriteFrame* projectileOf(const BulletDefinition& definition, int facing) {
-  const SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-  if (!definition.directional) return frames->find(definition.frameName);
-  if (facing == MyUnit::kNoDirection) return nullptr;
-  return frames->find(definition.frameName + kDirectionSuffixes.at(facing) + ".png");
+// As in Action::step: a sum of frame times falls a hair short of the round duration that it should reach.
+constexpr float kRoundingSlack = 1e-4F;
+constexpr float kExplosionFrameSeconds = 0.1F;
+
+// An action's duration, which is never below 0.
+float durationOf(float seconds) { return seconds > 0 ? seconds : 0; }
+
+Point lerp(Point from, Point to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
+
+// The ease out of the flight, as act::easeOut bends a fraction of its way.
+float easeOut(float fraction, float rate) {
+  const float power = rate > 0 ? 1 / rate : 1;
+  return fraction > 0 && fraction < 1 ? std::pow(fraction, power) : fraction;
 }
 
-Animation explosionOf(const BulletDefinition& definition) {
-  Animation animation{.delay = 0.1F};
-  const auto frameAt = [&](size_t number) {
-    return SpriteFrameCache::getInstance()->find(strf("%s (%d).png", definition.explosionPrefix, number));
-  };
-  while (SpriteFrame* frame = frameAt(animation.frames.size() + 1)) animation.frames.emplace_back(frame);
-  return animation;
-}
-
-void damage(const MyBattleBuilding& building, float amount) {
+void damageBuilding(const MyBattleBuilding& building, float amount) {
   if (const Ref<BeAttackState> state = as<BeAttackState>(building.getCurrentState())) state->beAttack(amount);
 }
 
 }  // namespace
 
-void AttackBulletInstant::fire(const BulletDefinition& definition, const MyUnit& troop, MyBattleBuilding* target,
-                               Point aim) {
-  AttackBulletInstant* bullet = definition.kind == BulletDefinition::Kind::Animated
-                                    ? make<AttackBulletAnimate>(definition, troop, target)
-                                    : make<AttackBulletInstant>(definition, troop, target);
-  const bool splashes = definition.splashRadius > 0;
-  Action* approach =
-      bullet->launch(troop, splashes && definition.splashAtTarget && target ? target->getPosition() : aim);
-  if (!approach) return;
-  const auto impact = splashes ? &AttackBulletInstant::attackTargetAoe : &AttackBulletInstant::attackTarget;
-  bullet->runAction(act::sequence({approach, act::call([bullet, impact] { (bullet->*impact)(); })}));
+BulletLayer::BulletLayer(MyBattleMap& map) : map_(map), stamp_(Sprite::create()) {}
+
+BulletLayer::~BulletLayer() = default;
+
+void BulletLayer::fire(const BulletDefinition& definition, const MyUnit& troop, MyBattleBuilding* target, Point aim) {
+  const bool animated = definition.kind == BulletDefinition::Kind::Animated;
+  BulletLayer& layer = troop.getMap().getBulletLayer(animated ? definition.zOrder : BattleZ::kOverBuildings);
+  const Kind& kind = layer.kindOf(definition, troop);
+
+  SpriteFrame* projectile = nullptr;
+  if (animated) {
+    const int facing = definition.directional ? troop.getFacing() : 0;
+    if (facing < 0 || facing >= kDirectionCount) return;
+    projectile = kind.projectiles.at(static_cast<size_t>(facing));
+    if (!projectile) return;
+  }
+
+  Bullet& bullet = layer.take();
+  bullet.kind = &kind;
+  bullet.target = target;
+  bullet.damage = definition.damage.at(troop.getLevel());
+  bullet.phase = Bullet::Phase::Flying;
+  bullet.elapsed = 0;
+  bullet.nextFrame = 0;
+  bullet.shown = projectile;
+  bullet.mark = definition.splashRadius > 0 && definition.splashAtTarget && target ? target->getPosition() : aim;
+  bullet.from = animated ? troop.getPosition() + Point{definition.launchX, definition.launchY} : bullet.mark;
+  bullet.position = bullet.from;
+  layer.drawn_.push_back(&bullet);
+  if (!layer.paused_) bullet.slot.join(ActionStepper::pass());
 }
 
-AttackBulletInstant::AttackBulletInstant(const BulletDefinition& kind, const MyUnit& troop, MyBattleBuilding* target)
-    : definition(kind),
-      type_(&troop.getType()),
-      map_(troop.getMap()),
-      target_(target),
-      damage_(kind.damage.at(troop.getLevel())) {
-  Node::setScale(kind.scale);
+const BulletLayer::Kind& BulletLayer::kindOf(const BulletDefinition& definition, const MyUnit& troop) {
+  for (const Kind& kind : kinds_) {
+    if (kind.definition == &definition) return kind;
+  }
+  Kind& kind = kinds_.emplace_back(Kind{.definition = &definition, .type = &troop.getType()});
+  const SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+  if (definition.kind == BulletDefinition::Kind::Animated) {
+    for (size_t facing = 0; facing < kind.projectiles.size(); ++facing) {
+      kind.projectiles.at(facing) = definition.directional
+                                        ? frames->find(definition.frameName + kDirectionSuffixes.at(facing) + ".png")
+                                        : frames->find(definition.frameName);
+    }
+  }
+  const auto frameAt = [&](size_t number) {
+    return frames->find(strf("%s (%d).png", definition.explosionPrefix, number));
+  };
+  while (SpriteFrame* frame = frameAt(kind.explosion.size() + 1)) kind.explosion.emplace_back(frame);
+  return kind;
 }
 
-Action* AttackBulletInstant::launch(const MyUnit& /*troop*/, Point mark) {
-  map_.add(this, mark, BattleZ::kOverBuildings);
-  return act::delay(definition.time);
+BulletLayer::Bullet& BulletLayer::take() {
+  if (pool_.empty()) return records_.emplace_back(*this);
+  Bullet* bullet = pool_.back();
+  pool_.pop_back();
+  return *bullet;
 }
 
-void AttackBulletInstant::attackTarget() {
-  if (!target_ || !target_->isAlive()) {
-    removeFromParent();
+void BulletLayer::sweep() {
+  if (spentCount_ == 0) return;
+  std::erase_if(drawn_, [this](Bullet* bullet) {
+    if (bullet->phase != Bullet::Phase::Spent) return false;
+    // Let go at the end of the frame, as a removed node would, and not in the middle of whatever is running.
+    if (bullet->target) ReleasePool::add(std::move(bullet->target));
+    pool_.push_back(bullet);
+    return true;
+  });
+  spentCount_ = 0;
+}
+
+void BulletLayer::visit(DrawList& list, const DrawState& inherited) {
+  sweep();
+  if (!isVisible()) return;
+  // Each shot as the sprite that it would be, handed what the map hands its children.
+  for (const Bullet* bullet : drawn_) {
+    if (!bullet->shown) continue;
+    stamp_->setFrame(bullet->shown);
+    stamp_->setScale(bullet->kind->definition->scale);
+    stamp_->setPosition(bullet->position);
+    stamp_->visit(list, inherited);
+  }
+}
+
+void BulletLayer::cleanup() {
+  Node::cleanup();
+  for (Bullet* bullet : drawn_) {
+    if (bullet->phase != Bullet::Phase::Spent) bullet->spend();
+  }
+}
+
+void BulletLayer::pauseSchedulerAndActions() {
+  Node::pauseSchedulerAndActions();
+  paused_ = true;
+  for (Bullet* bullet : drawn_) bullet->slot.leave();
+}
+
+void BulletLayer::resumeSchedulerAndActions() {
+  Node::resumeSchedulerAndActions();
+  paused_ = false;
+  for (Bullet* bullet : drawn_) {
+    if (bullet->phase != Bullet::Phase::Spent) bullet->slot.join(ActionStepper::pass());
+  }
+}
+
+void BulletLayer::Bullet::stepActions(float dt) {
+  if (phase == Phase::Flying) {
+    fly(dt);
+  } else if (phase == Phase::Exploding) {
+    showExplosion(dt);
+  }
+}
+
+void BulletLayer::Bullet::fly(float dt) {
+  const BulletDefinition& definition = *kind->definition;
+  const float duration = durationOf(definition.time);
+  elapsed += dt;
+  const bool finished = elapsed + kRoundingSlack >= duration;
+  const float fraction = finished ? 1 : elapsed / duration;
+  const float time = fraction * duration;
+  const bool animated = definition.kind == BulletDefinition::Kind::Animated;
+  if (fraction < 1 && time < duration) {
+    if (animated && duration > 0) position = lerp(from, mark, easeOut(time / duration, definition.easeRate));
+    return;
+  }
+  if (animated) position = lerp(from, mark, 1);
+  strike();
+}
+
+void BulletLayer::Bullet::strike() {
+  // The damage may end the fight, and with it the map.
+  const Ref<BulletLayer> alive = layer;
+  if (kind->definition->splashRadius > 0) {
+    attackTargetAoe();
+  } else {
+    attackTarget();
+  }
+}
+
+void BulletLayer::Bullet::attackTarget() {
+  const Ref<MyBattleBuilding> hit = target;
+  if (!hit || !hit->isAlive()) {
+    spend();
     return;
   }
   explode();
-  damage(*target_, damage_);
+  damageBuilding(*hit, damage);
 }
 
-void AttackBulletInstant::attackTargetAoe() {
+void BulletLayer::Bullet::attackTargetAoe() {
   explode();
+  const BulletDefinition& definition = *kind->definition;
+  const MyBattleMap& map = layer->map_;
   const float side = 2 * std::min<float>(definition.splashRadius, OccupancyGrid::kSide);
-  const TileArea blast = TileArea::around(map_.transMapToTiled(getPosition()), {side, side});
+  const TileArea blast = TileArea::around(map.transMapToTiled(position), {side, side});
   std::vector<MyBattleBuilding*> hit;
   blast.within(OccupancyGrid::kTiles).forEach([&](int x, int y) {
-    MyBattleBuilding* building = map_.getOccupancy().at(x, y);
+    MyBattleBuilding* building = map.getOccupancy().at(x, y);
     if (building && building->isAlive() && std::ranges::find(hit, building) == hit.end()) hit.push_back(building);
   });
-  for (const MyBattleBuilding* building : hit) damage(*building, damage_);
+  for (const MyBattleBuilding* building : hit) damageBuilding(*building, damage);
 }
 
-void AttackBulletInstant::explode() {
-  if (!definition.explosionSound.empty()) map_.playUnitEffect(definition.explosionSound, definition.soundWeight);
-  runAction(act::sequence({Animate::create(explosionOf(definition)), TQRemoveFromParentsAction::create()}));
+void BulletLayer::Bullet::explode() {
+  const BulletDefinition& definition = *kind->definition;
+  if (!definition.explosionSound.empty()) layer->map_.playUnitEffect(definition.explosionSound, definition.soundWeight);
+  // A shot that the layer's cleanup has spent meanwhile stays so.
+  if (phase != Phase::Flying) return;
+  // Its first frame shows in the next pass, as an action run now would.
+  phase = Phase::Exploding;
+  elapsed = 0;
+  nextFrame = 0;
 }
 
-Action* AttackBulletAnimate::launch(const MyUnit& troop, Point mark) {
-  SpriteFrame* projectile = projectileOf(definition, troop.getFacing());
-  if (!projectile) return nullptr;
-  setFrame(projectile);
-  troop.getMap().add(this, troop.getPosition() + Point{definition.launchX, definition.launchY}, definition.zOrder);
-  return act::easeOut(act::moveTo(definition.time, mark), definition.easeRate);
+void BulletLayer::Bullet::showExplosion(float dt) {
+  const size_t count = kind->explosion.size();
+  const float duration = durationOf(kExplosionFrameSeconds * static_cast<float>(count));
+  elapsed += dt;
+  const bool finished = elapsed + kRoundingSlack >= duration;
+  const float fraction = finished ? 1 : elapsed / duration;
+  const float time = fraction * duration;
+  if (fraction < 1 && time < duration) {
+    const float shownFraction = time / duration;
+    while (nextFrame < count && shownFraction * static_cast<float>(count) >= static_cast<float>(nextFrame)) {
+      shown = kind->explosion[nextFrame++];
+    }
+    return;
+  }
+  // The last frames would show only now, in the pass that removes the shot, so none of them is ever drawn.
+  spend();
+}
+
+void BulletLayer::Bullet::spend() {
+  phase = Phase::Spent;
+  slot.leave();
+  ++layer->spentCount_;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <vector>
+
 #include "data/records/UnitBean.h"
 #include "engine/scene/Sprite.h"
 
@@ -7,36 +10,82 @@ class MyBattleBuilding;
 class MyBattleMap;
 class MyUnit;
 
-// One shot of a troop. It waits unseen at its mark, explodes, and hurts its target alone or every building within its
-// splash radius.
-class AttackBulletInstant : public Sprite {
+// The shots of the troops that a battle map draws at one z order. A shot waits unseen at its mark or flies to it,
+// explodes, and hurts its target alone or every building within its splash radius.
+//
+// A battle holds thousands of shots, so each is a flat record of a pool rather than a node: it keeps time in the action
+// pass of the frame, at the place where it joined when it was fired, as a node's actions would, and the layer draws the
+// shots in the order in which they were fired, with a sprite that it keeps for the purpose.
+class BulletLayer : public Node {
  public:
+  static BulletLayer* create(MyBattleMap& map) { return make<BulletLayer>(map); }
   // Puts a shot of the definition's kind on the troop's map. Bombs have no target; the aim is in map points.
   static void fire(const BulletDefinition& definition, const MyUnit& troop, MyBattleBuilding* target, Point aim);
-  AttackBulletInstant(const BulletDefinition& kind, const MyUnit& troop, MyBattleBuilding* target);
 
- protected:
-  // Joins the map, and gives what it does until it strikes; null when there is no shot after all.
-  virtual Action* launch(const MyUnit& troop, Point mark);
+  explicit BulletLayer(MyBattleMap& map);
+  BulletLayer(const BulletLayer&) = delete;
+  BulletLayer& operator=(const BulletLayer&) = delete;
+  ~BulletLayer() override;
 
-  const BulletDefinition& definition;
+  // The shots that are flying or exploding.
+  int getBulletCount() const { return static_cast<int>(drawn_.size()) - spentCount_; }
+
+  void visit(DrawList& list, const DrawState& inherited) override;
+  void cleanup() override;
+  void pauseSchedulerAndActions() override;
+  void resumeSchedulerAndActions() override;
 
  private:
-  void attackTarget();
-  void attackTargetAoe();
-  void explode();
+  // What the shots of one definition share: the pictures, found once.
+  struct Kind {
+    const BulletDefinition* definition;
+    Ref<UnitBean> type;  // owns the definition
+    // By the troop's facing; a kind that is not directional has the one picture in every place.
+    std::array<Ref<SpriteFrame>, kDirectionCount> projectiles;
+    std::vector<Ref<SpriteFrame>> explosion;
+  };
 
-  Ref<UnitBean> type_;  // owns the definition
+  struct Bullet final : ActionStepper {
+    enum class Phase { Flying, Exploding, Spent };
+
+    explicit Bullet(BulletLayer& owner) : layer(&owner) {}
+    void stepActions(float dt) override;
+    void fly(float dt);
+    void strike();
+    void attackTarget();
+    void attackTargetAoe();
+    void explode();
+    void showExplosion(float dt);
+    void spend();
+
+    BulletLayer* layer;
+    const Kind* kind = nullptr;
+    Ref<MyBattleBuilding> target;
+    float damage = 0;
+    Phase phase = Phase::Flying;
+    // The time of the flight, then of the explosion.
+    float elapsed = 0;
+    size_t nextFrame = 0;
+    SpriteFrame* shown = nullptr;
+    Point from;
+    Point mark;
+    Point position;
+    ActionStepper::Pass::Slot slot{this};
+  };
+
+  const Kind& kindOf(const BulletDefinition& definition, const MyUnit& troop);
+  Bullet& take();
+  // Returns the spent shots to the pool, keeping the order of the rest.
+  void sweep();
+
   MyBattleMap& map_;
-  Ref<MyBattleBuilding> target_;
-  float damage_;
-};
-
-// A projectile that flies to its mark.
-class AttackBulletAnimate : public AttackBulletInstant {
- public:
-  using AttackBulletInstant::AttackBulletInstant;
-
- private:
-  Action* launch(const MyUnit& troop, Point mark) override;
+  std::deque<Kind> kinds_;
+  // Every record that the layer has made; those in the pool are spent.
+  std::deque<Bullet> records_;
+  std::vector<Bullet*> pool_;
+  // In the order of firing, with the spent ones that are not yet swept.
+  std::vector<Bullet*> drawn_;
+  int spentCount_ = 0;
+  bool paused_ = true;
+  Ref<Sprite> stamp_;
 };

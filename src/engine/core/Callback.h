@@ -50,6 +50,10 @@ class SenderCallback {
   void operator()(Sender sender) const {
     if (const auto function = function_) function(sender);
   }
+  // Without the copy, for a holder that keeps the callback where nothing can replace or destroy it during the call.
+  void callInPlace(Sender sender) const {
+    if (function_) function_(sender);
+  }
 
  private:
   std::function<void(Sender)> function_;

@@ -89,7 +89,11 @@ void TimerOwner::advanceTimers(float dt, uint64_t pass) {
     timer.delay = 0;
     // Dead before its last call, so that the call can schedule it afresh.
     if (timer.repeat != kForever) timer.live = timer.repeat-- > 0;
-    timer.function(std::exchange(timer.elapsed, 0.F));
+    // Moved out for the call, which may schedule more timers and so move this one, and back after it. Nothing else
+    // writes a timer's function, and the list keeps its order and length until the end of the pass.
+    TimerFunction function = std::move(timer.function);
+    function.callInPlace(std::exchange(timer.elapsed, 0.F));
+    timers_[i].function = std::move(function);
   }
   if (std::exchange(advancing_, false)) updateMembership();
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/render/DrawList.h"
 
@@ -19,7 +20,9 @@ Node* Node::create() { return make<Node>(); }
 Node::Node() : TimerOwner(OwnedByParent{}) {}
 
 Node::~Node() {
-  for (Node* child : children_) child->parent_ = nullptr;
+  for (Node* child : children_) {
+    if (child) child->parent_ = nullptr;
+  }
 }
 
 void Node::setPosition(Point position) {
@@ -98,7 +101,9 @@ void Node::setVisible(bool visible) {
 
 void Node::announceVisibility() {
   onVisibilityChanged();
-  for (Node* child : children_) child->announceVisibility();
+  for (Node* child : children_) {
+    if (child) child->announceVisibility();
+  }
 }
 
 bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
@@ -132,8 +137,10 @@ void Node::attach(Node* child, int z) {
   child->parent_ = this;
   child->z_ = z;
   child->arrival_ = nextArrival_++;
-  childrenUnsorted_ = childrenUnsorted_ || (!children_.empty() && children_.back()->z_ > z);
+  const Order order{z, child->arrival_};
+  if (sortedCount_ == children_.size() && (order_.empty() || order_.back() < order)) ++sortedCount_;
   children_.push_back(alive);
+  order_.push_back(order);
 
   if (running_) child->onEnter();
   if (child->running_) child->onEnterTransitionFinished();
@@ -141,14 +148,31 @@ void Node::attach(Node* child, int z) {
 
 void Node::removeChild(Node* child, bool cleanup) { detach(child, cleanup); }
 
+size_t Node::findChild(const Node* child) const {
+  // The unsorted tail holds the youngest, and is short.
+  for (size_t place = children_.size(); place-- > sortedCount_;) {
+    if (children_[place] == child) return place;
+  }
+  const auto sortedEnd = order_.begin() + static_cast<ptrdiff_t>(sortedCount_);
+  const auto found = std::lower_bound(order_.begin(), sortedEnd, Order{child->z_, child->arrival_});
+  const auto place = static_cast<size_t>(found - order_.begin());
+  return found != sortedEnd && children_[place] == child ? place : kNotFound;
+}
+
 void Node::detach(Node* child, bool cleanup) {
   if (!child || child->parent_ != this) return;
-  // What is removed is mostly young, so search from the end.
-  const auto place = std::find(children_.rbegin(), children_.rend(), child);
-  if (place == children_.rend()) return;
+  const size_t place = findChild(child);
+  if (place == kNotFound) return;
 
-  const Ref<Node> alive = child;
-  children_.erase(std::next(place).base());
+  const Ref<Node> alive = std::move(children_[place]);
+  ++holes_;
+  while (!children_.empty() && !children_.back()) {
+    children_.pop_back();
+    order_.pop_back();
+    --holes_;
+  }
+  sortedCount_ = std::min(sortedCount_, children_.size());
+
   if (child->running_) child->onExit();
   child->parent_ = nullptr;
   if (cleanup) child->cleanup();
@@ -159,6 +183,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
+  // The last child is never a hole.
   while (!children_.empty()) detach(children_.back(), cleanup);
 }
 
@@ -166,35 +191,84 @@ void Node::removeFromParent(bool cleanup) {
   if (parent_) parent_->removeChild(this, cleanup);
 }
 
-const std::vector<Ref<Node>>& Node::getChildren() const {
-  if (!std::exchange(childrenUnsorted_, false)) return children_;
-
-  // An insertion sort, as only a few children are out of place from one frame to the next.
-  const auto before = [](const Node* a, const Node* b) {
-    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
-  };
-  for (auto next = children_.begin(); next != children_.end(); ++next) {
-    if (next == children_.begin() || !before(*next, next[-1])) continue;
-    Ref<Node> moving = std::move(*next);
-    auto hole = next;
-    for (; hole != children_.begin() && before(moving, hole[-1]); --hole) *hole = std::move(hole[-1]);
-    *hole = std::move(moving);
+void Node::tidyChildren() const {
+  size_t sorted = sortedCount_;
+  if (holes_ > 0) {
+    // Close the holes, keeping the order of the rest.
+    size_t kept = 0;
+    for (size_t place = 0; place < children_.size(); ++place) {
+      if (place == sortedCount_) sorted = kept;
+      if (!children_[place]) continue;
+      if (kept != place) {
+        children_[kept] = std::move(children_[place]);
+        order_[kept] = order_[place];
+      }
+      ++kept;
+    }
+    if (sortedCount_ == children_.size()) sorted = kept;
+    children_.resize(kept);
+    order_.resize(kept);
+    holes_ = 0;
   }
-  return children_;
+  if (sorted < children_.size()) mergeUnsortedTail(sorted);
+  sortedCount_ = children_.size();
+}
+
+// Sorts the children from `begin` on, which hold no hole, and merges them into those before, which are in order. From
+// one frame to the next only a few children are new or have changed their z, so this costs about one pass over them.
+void Node::mergeUnsortedTail(size_t begin) const {
+  thread_local std::vector<size_t> ranks;
+  thread_local std::vector<Ref<Node>> tailChildren;
+  thread_local std::vector<Order> tailOrder;
+
+  const size_t end = children_.size();
+  ranks.resize(end - begin);
+  std::iota(ranks.begin(), ranks.end(), begin);
+  std::ranges::sort(ranks, [this](size_t a, size_t b) { return order_[a] < order_[b]; });
+  tailChildren.clear();
+  tailOrder.clear();
+  for (const size_t rank : ranks) {
+    tailChildren.push_back(std::move(children_[rank]));
+    tailOrder.push_back(order_[rank]);
+  }
+
+  // From the back, so that every child moves once at most.
+  size_t sorted = begin;
+  size_t tail = tailChildren.size();
+  for (size_t write = end; tail > 0;) {
+    --write;
+    if (sorted > 0 && tailOrder[tail - 1] < order_[sorted - 1]) {
+      --sorted;
+      children_[write] = std::move(children_[sorted]);
+      order_[write] = order_[sorted];
+    } else {
+      --tail;
+      children_[write] = std::move(tailChildren[tail]);
+      order_[write] = tailOrder[tail];
+    }
+  }
+  tailChildren.clear();
 }
 
 Node* Node::getChildByTag(int tag) const {
   for (Node* child : children_) {
-    if (child->tag_ == tag) return child;
+    if (child && child->tag_ == tag) return child;
   }
   return nullptr;
 }
 
 void Node::setZOrder(int z) {
+  if (!parent_) {
+    z_ = z;
+    return;
+  }
+  const size_t place = parent_->findChild(this);
   z_ = z;
-  if (!parent_) return;
   arrival_ = parent_->nextArrival_++;
-  parent_->childrenUnsorted_ = true;
+  if (place == kNotFound) return;
+  parent_->order_[place] = {z_, arrival_};
+  // Those behind it are still in order among themselves, and the next sort merges them back.
+  parent_->sortedCount_ = std::min(parent_->sortedCount_, place);
 }
 
 // The hooks may add and remove children, so these work on a copy and skip those that have moved meanwhile.
@@ -240,11 +314,16 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
 
   const DrawState handedDown{state.transform, cascadesColor_ ? state.color : Color::White,
                              cascadesOpacity_ ? state.opacity : uint8_t{255}};
+  // A child's drawing should not remove a sibling, but if it does, it leaves a hole.
   const auto& children = getChildren();
   size_t next = 0;
-  for (; next < children.size() && children[next]->z_ < 0; ++next) children[next]->visit(list, handedDown);
+  for (; next < children.size() && order_[next].z < 0; ++next) {
+    if (Node* child = children[next]) child->visit(list, handedDown);
+  }
   if (state.opacity > 0) draw(list, state);
-  for (; next < children.size(); ++next) children[next]->visit(list, handedDown);
+  for (; next < children.size(); ++next) {
+    if (Node* child = children[next]) child->visit(list, handedDown);
+  }
 
   if (clip) list.popClip();
 }

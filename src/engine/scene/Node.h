@@ -19,11 +19,28 @@ struct DrawState {
   uint8_t opacity = 255;
 };
 
+// Whatever the action pass of each frame steps, in the order in which it joined the pass: every node that runs actions,
+// and flat records that keep time with them without being nodes.
+class ActionStepper {
+ public:
+  using Pass = TickList<ActionStepper>;
+  // The one pass. A member that joins during it is first stepped in the next.
+  static Pass& pass();
+
+  virtual void stepActions(float dt) = 0;
+
+ protected:
+  ActionStepper() = default;
+  ActionStepper(const ActionStepper&) = default;
+  ActionStepper& operator=(const ActionStepper&) = default;
+  ~ActionStepper() = default;
+};
+
 // A member of the scene graph. Children are placed from its lower-left corner, with y up and rotation clockwise.
 // They draw by z and then by arrival; a negative z draws behind the node itself.
 //
 // A node's timers and actions wait until it enters the running scene, pause when it leaves and end at cleanup.
-class Node : public TimerOwner {
+class Node : public TimerOwner, public ActionStepper {
  public:
   static constexpr int kNoTag = -1;
 
@@ -139,9 +156,12 @@ class Node : public TimerOwner {
 
   Node* getParent() const { return parent_; }
   // In drawing order. Loop over copyChildren when the loop may add, remove or reorder.
-  const std::vector<Ref<Node>>& getChildren() const;
+  const std::vector<Ref<Node>>& getChildren() const {
+    if (sortedCount_ != children_.size() || holes_ > 0) tidyChildren();
+    return children_;
+  }
   std::vector<Ref<Node>> copyChildren() const { return getChildren(); }
-  int getChildCount() const { return static_cast<int>(children_.size()); }
+  int getChildCount() const { return static_cast<int>(children_.size() - holes_); }
   // The first child with the tag, or null.
   Node* getChildByTag(int tag) const;
   template <class T>
@@ -202,14 +222,31 @@ class Node : public TimerOwner {
   virtual void onVisibilityChanged() {}
 
  private:
+  // Where a child stands among its siblings.
+  struct Order {
+    int z;
+    uint64_t arrival;
+    auto operator<=>(const Order&) const = default;
+  };
+  static constexpr size_t kNotFound = ~size_t{0};
+
   void attach(Node* child, int z);
   void detach(Node* child, bool cleanup);
+  size_t findChild(const Node* child) const;
+  void tidyChildren() const;
+  void mergeUnsortedTail(size_t begin) const;
   void announceVisibility();
-  void advanceActions(float dt);
+  void stepActions(float dt) override;
 
   // What every frame reads comes first.
   mutable Transform toParent_;
+  // The children in storage order, and beside each its place in the drawing order, so that sorting reads no child.
+  // The first sortedCount_ are in order. A removed child leaves a hole (a null child that keeps its order) until the
+  // next sort, so that removal takes no search across the siblings and no shift of those behind it.
   mutable std::vector<Ref<Node>> children_;
+  mutable std::vector<Order> order_;
+  mutable size_t sortedCount_ = 0;
+  mutable size_t holes_ = 0;
   int z_ = 0;
   Color color_;
   uint8_t opacity_ = 255;
@@ -217,7 +254,6 @@ class Node : public TimerOwner {
   bool cascadesOpacity_ = false;
   bool cascadesColor_ = false;
   mutable bool transformStale_ = false;
-  mutable bool childrenUnsorted_ = false;
   bool placedByCorner_ = false;
   bool running_ = false;
   bool actionsPaused_ = true;
@@ -238,5 +274,5 @@ class Node : public TimerOwner {
 
   // An action that has stopped leaves a null here until the end of the node's next step.
   std::vector<Ref<Action>> actions_;
-  TickList<Node>::Slot actionSlot_{this};
+  ActionStepper::Pass::Slot actionSlot_{this};
 };

@@ -6,16 +6,12 @@
 #include "engine/core/Singleton.h"
 #include "engine/scene/Node.h"
 
-namespace {
-
-TickList<Node>& animatedNodes() { return *singleton<TickList<Node>>(); }
-
-}  // namespace
+ActionStepper::Pass& ActionStepper::pass() { return *singleton<Pass>(); }
 
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
   if (std::find(actions_.begin(), actions_.end(), action) == actions_.end()) actions_.emplace_back(action);
-  if (!actionsPaused_) actionSlot_.join(animatedNodes());
+  if (!actionsPaused_) actionSlot_.join(ActionStepper::pass());
   action->start(this);
   return action;
 }
@@ -63,14 +59,14 @@ void Node::pauseSchedulerAndActions() {
 void Node::resumeSchedulerAndActions() {
   resumeTimers();
   actionsPaused_ = false;
-  if (!actions_.empty()) actionSlot_.join(animatedNodes());
+  if (!actions_.empty()) actionSlot_.join(ActionStepper::pass());
 }
 
 void Node::advanceAllActions(float dt) {
-  animatedNodes().forEach([dt](Node& node) { node.advanceActions(dt); });
+  ActionStepper::pass().forEach([dt](ActionStepper& member) { member.stepActions(dt); });
 }
 
-void Node::advanceActions(float dt) {
+void Node::stepActions(float dt) {
   const Ref<Node> alive = this;
   for (size_t i = 0, count = actions_.size(); i < count && !actionsPaused_; ++i) {
     const Ref<Action> action = actions_[i];
