@@ -1,11 +1,17 @@
 #include "shell/TransitonScene.h"
 
 #include "alliance/UnionChallenge.h"
+#include "data/MyGameInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "framework/dialogs/DialogLook.h"
 #include "framework/dialogs/Overlays.h"
+#include "framework/dialogs/Tips.h"
+#include "framework/util/Sounds.h"
 #include "framework/util/TQUtil.h"
 #include "net/ChatUtil.h"
 #include "shell/resources/GarbageResourceCollection.h"
@@ -23,6 +29,33 @@ constexpr const char* kLoneTextures[] = {
     "publish/share0.png", "publish/share1.png", "publish/share2.png", "publish/share3.png",              // not an asset
 };
 // clang-format on
+
+// Longer than any target takes on a working network, short enough that a player still waits for it. After it the
+// transition gives up: a server that never answers, a reply that cannot be read and a target that builds nothing would
+// otherwise leave the wait screen up for good.
+constexpr float kPatienceSeconds = 20;
+
+// The home scene's own reload, which finds no map to save here.
+void reloadHome() {
+  logDebug("---StartScene::toRefreshStartScene()被调用---");
+  playClick();
+  Audio::stopMusic();
+  MyGameInfo::getInstance()->enemyOil = MyGameInfo::getInstance()->enemyIron = 0;
+  TransitonScene::switchTo(SceneCode::Home);
+}
+
+// Gives the back key to the way back, once there is one.
+class BackKeyLayer : public Layer {
+ public:
+  explicit BackKeyLayer(TransitonScene* scene) : scene_(scene) { setKeysEnabled(true); }
+
+  void onBackKey() override {
+    if (scene_ && scene_->isAbandoned()) reloadHome();
+  }
+
+ private:
+  Weak<TransitonScene> scene_;
+};
 
 }  // namespace
 
@@ -45,6 +78,7 @@ TransitonScene::TransitonScene(int code, Payload payload)
   tip_->setOpacity(0);
   tip_->runAction(act::sequence({act::delay(0.5F), act::fadeIn(0.1F)}));
   addChild(MyUtil::getWaitLayer("努力加载中"));
+  addChild(make<BackKeyLayer>(this));
 }
 
 TransitonScene::~TransitonScene() { logDebug("transitonScene has release"); }
@@ -52,6 +86,20 @@ TransitonScene::~TransitonScene() { logDebug("transitonScene has release"); }
 void TransitonScene::onEnterTransitionFinished() {
   TQBaseScene::onEnterTransitionFinished();
   scheduleOnce(&TransitonScene::toChangeSceneWait, 0.3F);
+  scheduleOnce(&TransitonScene::giveUp, kPatienceSeconds);
+}
+
+void TransitonScene::showNetworkTip() {
+  abandoned_ = true;
+  // Nothing is loading any more.
+  removeChildByTag(DialogTag::kWait);
+  addChild(MyUtil::getCommonTipDialog("你的网络不给力啊~!", reloadHome), 10);
+}
+
+void TransitonScene::giveUp() {
+  if (abandoned_) return;
+  logWarning("the scene of code %d has not come in %g s", code_, kPatienceSeconds);
+  showNetworkTip();
 }
 
 void TransitonScene::toChangeSceneWait() {
@@ -98,5 +146,7 @@ void TransitonScene::showTarget() {
   if (abandoned_) return;
   const auto* text = std::get_if<std::string>(&payload_);
   const auto [scene, fades] = target_->build(text ? *text : std::string());
-  if (scene) Director::getInstance()->replaceScene(scene, fades ? kFadeSeconds : 0);
+  if (!scene) return;
+  unschedule(&TransitonScene::giveUp);
+  Director::getInstance()->replaceScene(scene, fades ? kFadeSeconds : 0);
 }

@@ -57,8 +57,9 @@ class TransitonScene : public TQBaseScene {
   // Once the connection has been made again: the replies that were on their way are lost, so this asks again.
   // False when it has not asked yet, or has all that it waits for.
   bool requestAgain();
-  // Under the tip of an expired session: the target is no longer built, and the tip's button leads home.
-  void abandon() { abandoned_ = true; }
+  // The tip of a bad network, for an expired session or a target that does not come in time. The target is then no
+  // longer built, nor asked for again, and the tip's button, or the back key, leads home.
+  void showNetworkTip();
   bool isAbandoned() const { return abandoned_; }
 
   void onEnterTransitionFinished() override;
@@ -70,6 +71,7 @@ class TransitonScene : public TQBaseScene {
   void isLoadResourceCallback() { sheetsLoaded_ = true; }
   void waitForTarget();
   void showTarget();
+  void giveUp();
 
   int code_;
   const TransitionTarget* target_;  // null for an unknown code

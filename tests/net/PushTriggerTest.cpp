@@ -4,8 +4,10 @@
 
 #include "data/MyGameInfo.h"
 #include "framework/util/NTPTime.h"
+#include "net/connection/MyHttpConnection.h"
 #include "net/connection/ReplyRouting.h"
 #include "shell/TransitonScene.h"
+#include "tests/net/LoopbackPeer.h"
 #include "tests/support/StageTest.h"
 
 namespace {
@@ -55,6 +57,29 @@ TEST_F(Disconnect, DuringASceneChangeTheLoginFollowsOnceTheNewSceneHasEntered) {
   const auto* login = as<TransitonScene>(runningScene());
   ASSERT_NE(login, nullptr);
   EXPECT_EQ(login->getCode(), SceneCode::Login);
+}
+
+// A server that drops each connection soon after it is made is called again later and later, and at once again
+// after a connection that held for half a minute.
+TEST(Reconnect, BacksOffFromAServerThatDropsEachConnection) {
+  LoopbackPeer server;
+  MyHttpConnection& connection = *MyHttpConnection::getInstance();
+  PushTrigger::getInstance();
+  ASSERT_TRUE(connection.initSocket(server.address(), 1));
+  server.accept();
+  const auto dropAndTimeTheReturn = [&] {
+    server.hangUp();
+    waitUntil([&] { return !connection.channel().traffic(); });
+    int ticks = 0;
+    for (; !MyHttpConnection::isConn() && ticks < 1000; ++ticks) Scheduler::getInstance()->update(0.1f);
+    server.accept();
+    return std::lround(ticks / 10.0);
+  };
+  std::vector<long> waits;
+  for (int drop = 0; drop < 8; ++drop) waits.push_back(dropAndTimeTheReturn());
+  EXPECT_THAT(waits, testing::ElementsAre(0, 1, 2, 4, 8, 16, 30, 30));
+  Scheduler::getInstance()->update(30.1f);
+  EXPECT_EQ(dropAndTimeTheReturn(), 0);
 }
 
 }  // namespace

@@ -261,8 +261,10 @@ class BreakageSocket : public testing::Test {
     if (connection.channel().isOpen()) connection.sendbyPipline();
   }
 
+  // While the connection is down, time passes too, for a reconnect that waits.
   void pumpBus() {
     for (int message = 0; message < 3; ++message) MyMessageManage::getInstance()->excuteMsg();
+    if (!connection.channel().isOpen()) Scheduler::getInstance()->update(1);
   }
 
   // Runs the bus until the client has had so many of these replies.

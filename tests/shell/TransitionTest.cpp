@@ -1,4 +1,5 @@
 #include "data/MyGameInfo.h"
+#include "engine/input/Keys.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/SpriteFrame.h"
 #include "framework/dialogs/Overlays.h"
@@ -103,9 +104,7 @@ TEST_F(TransitionTest, ElsewhereAReconnectEndsAWaitThatNoReplyWillEnd) {
   EXPECT_FALSE(findShown("正在加载排名"));
 }
 
-TEST_F(TransitionTest, WithNothingToBuildItStaysUntilTheSessionExpires) {
-  TransitonScene::switchTo(1018);
-  seconds(3);
+TEST_F(TransitionTest, AnExpiredSessionEndsTheWaitAtOnce) {
   TransitonScene::switchTo(SceneCode::Attack, 7);
   seconds(2);
   receive(R"({"cmd": "gameData.getOthers", "succ": false})");
@@ -116,6 +115,39 @@ TEST_F(TransitionTest, WithNothingToBuildItStaysUntilTheSessionExpires) {
   seconds(0.5F);
   ASSERT_TRUE(as<TransitonScene>(runningScene()));
   EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Home);
+}
+
+// Whatever keeps the target from coming, the tip of a bad network ends the wait in 20 s, and its button or the back
+// key leads home.
+TEST_F(TransitionTest, AWaitThatNothingWillEndEndsWithTheNetworkTip) {
+  const std::string tooDeep = std::string(200, '[') + std::string(200, ']');
+  const std::pair<int, std::string> cases[] = {
+      {1018, ""},                                                           // a code with no target
+      {SceneCode::UnionChallenge, ""},                                      // no challenge to show
+      {SceneCode::Attack, R"({"cmd":"gameData.getOthers","succ":false})"},  // a refused attack builds nothing
+      {SceneCode::Home, ""},                                                // a server that never sends the base
+      {SceneCode::Home, R"({"cmd":"gameData.getMyself","succ":true,"details":{"oil":1)"},  // cut off
+      {SceneCode::Home, R"({"cmd":"gameData.getMyself","succ":true,"details":)" + tooDeep + "}"},
+  };
+  for (const bool byKey : {false, true}) {
+    for (const auto& [code, reply] : cases) {
+      SCOPED_TRACE(reply);
+      TransitonScene::switchTo(code);
+      seconds(2);
+      if (!reply.empty()) peer.write(*wire::frameReply(reply));
+      if (code == SceneCode::Home) peer.write(*wire::frameReply(R"({"cmd":"union.getByMovraId","succ":true})"));
+      seconds(17);
+      EXPECT_TRUE(findShown("努力加载中"));
+      EXPECT_FALSE(findShown("你的网络不给力啊~!"));
+      seconds(2);
+      ASSERT_TRUE(findShown("你的网络不给力啊~!"));
+      EXPECT_FALSE(findShown("努力加载中"));
+      byKey ? KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Back) : tap("dialogkonw.png");
+      seconds(0.5F);
+      ASSERT_TRUE(as<TransitonScene>(runningScene()));
+      EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Home);
+    }
+  }
 }
 
 // The tip of an expired session comes before the requests are due: none of them goes out, and its button leads home.

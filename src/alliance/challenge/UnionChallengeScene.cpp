@@ -97,7 +97,8 @@ Action* bob() { return act::repeatForever(act::sequence({act::moveBy(0.5F, {0, 5
 
 }  // namespace
 
-Scene* UnionChallenge::createScene() { return make<UnionChallengeScene>(); }
+// Without a room there is nobody to fight and nothing to tap, and only the server's end of a fight leads out.
+Scene* UnionChallenge::createScene() { return state().room.roomId < 0 ? nullptr : make<UnionChallengeScene>(); }
 
 UnionChallengeScene::UnionChallengeScene() : map_(MyUnionChallengeMap::create("map/ditu002.tmx")) {
   addChild(map_);

@@ -26,9 +26,20 @@ void MyMessageManage::unRegisterTrigger(MyBaseTrigger* trigger) {
   pendingRemovals_.emplace_back(trigger);
 }
 
-void MyMessageManage::post(Ref<MyBaseMessage> message) {
+uint64_t MyMessageManage::post(Ref<MyBaseMessage> message) {
   const std::lock_guard lock(msgMutex_);
-  queue_.push_back(std::move(message));
+  queue_.push_back({++posted_, std::move(message)});
+  return posted_;
+}
+
+uint64_t MyMessageManage::taken() {
+  const std::lock_guard lock(msgMutex_);
+  return taken_;
+}
+
+void MyMessageManage::withdraw(const std::vector<uint64_t>& numbers) {
+  const std::lock_guard lock(msgMutex_);
+  std::erase_if(queue_, [&](const Queued& queued) { return std::ranges::binary_search(numbers, queued.number); });
 }
 
 void MyMessageManage::excuteMsg() {
@@ -43,8 +54,9 @@ void MyMessageManage::excuteMsg() {
 Ref<MyBaseMessage> MyMessageManage::takeOldest() {
   const std::lock_guard lock(msgMutex_);
   if (queue_.empty()) return nullptr;
-  Ref<MyBaseMessage> message = std::move(queue_.front());
+  auto [number, message] = std::move(queue_.front());
   queue_.pop_front();
+  taken_ = number;
   return message;
 }
 

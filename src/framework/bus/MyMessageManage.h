@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -19,7 +20,12 @@ class MyMessageManage : public TimerOwner {
   void registerTrigger(MyBaseTrigger* trigger);
   void unRegisterTrigger(MyBaseTrigger* trigger);
 
-  void post(Ref<MyBaseMessage> message);
+  // Gives the message's number, counting from 1 in the order of posting. A message has left the queue once
+  // taken() has reached its number, so a poster can tell how many of its own still wait.
+  uint64_t post(Ref<MyBaseMessage> message);
+  uint64_t taken();
+  // Takes back those of these, in ascending order, that still wait: the replies that a broken connection had read.
+  void withdraw(const std::vector<uint64_t>& numbers);
   // The delivery tick.
   void excuteMsg();
 
@@ -28,7 +34,14 @@ class MyMessageManage : public TimerOwner {
   void applyPendingChanges();
 
   std::mutex msgMutex_;
-  std::deque<Ref<MyBaseMessage>> queue_;
+  struct Queued {
+    uint64_t number;
+    Ref<MyBaseMessage> message;
+  };
+
+  std::deque<Queued> queue_;
+  uint64_t posted_ = 0;
+  uint64_t taken_ = 0;
   std::vector<Ref<MyBaseTrigger>> triggers_;
   std::vector<Ref<MyBaseTrigger>> pendingAdditions_;
   std::vector<Ref<MyBaseTrigger>> pendingRemovals_;

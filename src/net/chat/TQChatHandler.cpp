@@ -16,6 +16,12 @@ using Kind = TQChatInfoBean::Kind;
 constexpr float kStepInterval = 1;
 constexpr std::string_view kHandshake = R"({"sys":{"version":"0.0.1","type":"c"}})";
 
+// What the chat server may leave for the once-a-second step before its connection counts as broken: far more than a
+// busy world says in a second, and room for the longest package twice over. So a flood costs bounded memory, and the
+// step that shows the lines stays short.
+constexpr size_t kMostWaitingRecords = 200;
+constexpr size_t kMostWaitingBytes = size_t{32} << 20;
+
 }  // namespace
 
 TQChatHandler* TQChatHandler::getInstance() { return singleton<TQChatHandler>(); }
@@ -41,22 +47,34 @@ bool TQChatHandler::initConnectChat(const wire::Address& address) {
     // What the previous connection left unread must not steer this one.
     const std::lock_guard lock(receiveMutex_);
     received_.clear();
+    receivedBytes_ = 0;
   }
   const auto onBytes = [this, reader = wire::PackageReader()](std::string_view bytes) mutable {
     reader.feed(bytes);
     while (const auto package = reader.next()) {
-      if (auto record = MyJsonUtil::parseChatInfoBean(*package)) receive(std::move(*record));
+      auto record = MyJsonUtil::parseChatInfoBean(*package);
+      if (record && !receive(std::move(*record), sizeof(TQChatInfoBean) + package->body.size())) {
+        logWarning("the chat server sends faster than the game takes its lines");
+        return false;
+      }
     }
     return true;
   };
-  if (!channel_.socketConnect(address, {onBytes, [this] { receive({Kind::ConnectionLost}); }})) return false;
+  const auto onLost = [this] {
+    const std::lock_guard lock(receiveMutex_);
+    received_.push_back({Kind::ConnectionLost});
+  };
+  if (!channel_.socketConnect(address, {onBytes, onLost})) return false;
   schedule(&TQChatHandler::excuteMsg, kStepInterval);
   return true;
 }
 
-void TQChatHandler::receive(TQChatInfoBean record) {
+bool TQChatHandler::receive(TQChatInfoBean record, size_t bytes) {
   const std::lock_guard lock(receiveMutex_);
+  if (received_.size() >= kMostWaitingRecords || receivedBytes_ + bytes > kMostWaitingBytes) return false;
   received_.push_back(std::move(record));
+  receivedBytes_ += bytes;
+  return true;
 }
 
 void TQChatHandler::excuteMsg() {
@@ -64,6 +82,7 @@ void TQChatHandler::excuteMsg() {
   {
     const std::lock_guard lock(receiveMutex_);
     records.swap(received_);
+    receivedBytes_ = 0;
   }
   for (const TQChatInfoBean& record : records) handle(record);
 }

@@ -43,7 +43,8 @@ class TQChatHandler : public TimerOwner {
   enum class State { Gate, GateAnswered, Connector };
 
   bool initConnectChat(const wire::Address& address);
-  void receive(TQChatInfoBean record);
+  // False, with nothing kept, past the bound of what may wait.
+  bool receive(TQChatInfoBean record, size_t bytes);
   void handle(const TQChatInfoBean& record);
   void onConnectionLost();
   bool isEntered() const { return entered_ && channel_.isOpen(); }
@@ -63,5 +64,6 @@ class TQChatHandler : public TimerOwner {
 
   std::mutex receiveMutex_;
   std::vector<TQChatInfoBean> received_;
+  size_t receivedBytes_ = 0;
   SocketChannel channel_;  // last, so that its threads end before what they use
 };

@@ -1,5 +1,7 @@
 #include "net/connection/MyHttpConnection.h"
 
+#include <deque>
+
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "framework/bus/MyCallbackUtil.h"
@@ -15,13 +17,61 @@ namespace {
 constexpr float kScanInterval = 0.5f;
 constexpr std::string_view kDisconnectCmd = R"({"cmd":"system.disconnect"})";
 
+// What a server may leave waiting on the bus before its connection counts as broken: 25 s of delivery, more than ten
+// times the longest burst that a server has reason to send, and room for several of the largest replies. A server
+// that sends faster than the game takes costs no more than this, and what it sends after waits no longer.
+constexpr size_t kMostWaitingReplies = 250;
+constexpr size_t kMostWaitingBytes = size_t{16} << 20;
+
+// The replies that one connection has posted and the bus has not yet taken.
+class Backlog {
+ public:
+  // False, with nothing posted, when the message would pass the bound.
+  bool post(MyMessageManage& bus, Ref<TQMessage> message, size_t bytes) {
+    for (const uint64_t taken = bus.taken(); !waiting_.empty() && waiting_.front().number <= taken;) {
+      bytes_ -= waiting_.front().bytes;
+      waiting_.pop_front();
+    }
+    if (waiting_.size() >= kMostWaitingReplies || bytes_ + bytes > kMostWaitingBytes) return false;
+    waiting_.push_back({bus.post(std::move(message)), bytes});
+    bytes_ += bytes;
+    return true;
+  }
+
+  // A broken connection's replies go with it, so that the bus tells of the loss next, not after all the rest.
+  void withdraw(MyMessageManage& bus) {
+    std::vector<uint64_t> numbers;
+    for (const Posted& posted : waiting_) numbers.push_back(posted.number);
+    bus.withdraw(numbers);
+    waiting_.clear();
+    bytes_ = 0;
+  }
+
+ private:
+  struct Posted {
+    uint64_t number;
+    size_t bytes;
+  };
+
+  std::deque<Posted> waiting_;
+  size_t bytes_ = 0;
+};
+
 SocketChannel::Listener postingToBus() {
   const Ref<MyMessageManage> bus = MyMessageManage::getInstance();
   return {
       .onBytes =
-          [bus, reader = wire::ReplyReader()](std::string_view bytes) mutable {
+          [bus, reader = wire::ReplyReader(), backlog = Backlog()](std::string_view bytes) mutable {
             reader.feed(bytes);
-            while (const auto reply = reader.next()) bus->post(getMessageByCommander(*reply));
+            while (const auto reply = reader.next()) {
+              // A keep-alive says only that the line is alive, which its bytes have shown already.
+              if (*reply == wire::ReplyReader::kKeepAlive) continue;
+              if (!backlog.post(*bus, getMessageByCommander(*reply), sizeof(TQMessage) + reply->size())) {
+                logWarning("the server sends faster than the game takes its replies");
+                backlog.withdraw(*bus);
+                return false;
+              }
+            }
             return !reader.broken();
           },
       .onLost = [bus] { bus->post(getMessageByCommander(kDisconnectCmd)); },

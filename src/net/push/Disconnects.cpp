@@ -1,7 +1,10 @@
 #include "net/push/Disconnects.h"
 
+#include <algorithm>
+
 #include "data/MyGameInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "framework/dialogs/DialogLook.h"
@@ -20,6 +23,27 @@ MyHttpConnection& server() { return *MyHttpConnection::getInstance(); }
 void leaveChat() { TQChatHandler::getInstance()->sendDisconnect(); }
 
 constexpr char kLoginDue[] = "backToLogin";
+constexpr char kReconnectDue[] = "reconnect";
+constexpr char kSteady[] = "steadyConnection";
+
+// A server that drops each connection soon after it is made would be called again at once, for ever: each connection
+// that ends within kSteadySeconds of its reconnect doubles the wait before the next one, from kFirstWait up to
+// kLongestWait. The first reconnect is at once, and so is any after a connection that held.
+constexpr float kSteadySeconds = 30;
+constexpr float kFirstWait = 1;
+constexpr float kLongestWait = 30;
+
+struct Pacing {
+  float wait = 0;  // before the next reconnect
+};
+
+Pacing& pacing() { return *singleton<Pacing>(); }
+
+void resetPacing() {
+  server().unschedule(kSteady);
+  server().unschedule(kReconnectDue);
+  pacing().wait = 0;
+}
 
 // During a scene change the login waits until the new scene has entered: that scene would wait for ever for replies
 // on the closed connection.
@@ -30,6 +54,7 @@ void backToLogin(int code, const TransitonScene::Payload& notice) {
     Director::getInstance()->replaceScene(TransitonScene::create(code, notice));
   };
   server().unschedule(kLoginDue);
+  resetPacing();
   if (TQBaseScene::entered()) return leave(0);
   server().schedule(kLoginDue, 0, leave);
 }
@@ -53,6 +78,7 @@ void reconnect(bool reloadHome) {
     leaveChat();
     return;
   }
+  server().scheduleOnce(kSteady, kSteadySeconds, [](float /*elapsed*/) { pacing().wait = 0; });
   logInAgain();
   auto* transition = as<TransitonScene>(runningScene());
   if (reloadHome) {
@@ -83,9 +109,8 @@ void logOut(const std::string& warning, DisconnectReason reason) {
   server().sendCacheCmd();
 }
 
-}  // namespace
-
-void Disconnects::onConnectionLost() {
+// By the reason as it stands now, which may have changed while a reconnect waited.
+void actOnLoss() {
   DisconnectReason& reason = PushTrigger::getInstance()->disconnectReason;
   switch (reason) {
     case DisconnectReason::Unexpected: reconnect(false); break;
@@ -102,6 +127,20 @@ void Disconnects::onConnectionLost() {
     case DisconnectReason::LoginFailed: return;
   }
   reason = DisconnectReason::Unexpected;
+}
+
+}  // namespace
+
+void Disconnects::onConnectionLost() {
+  using enum DisconnectReason;
+  if (const auto reason = PushTrigger::getInstance()->disconnectReason; reason != Unexpected && reason != Paused) {
+    return actOnLoss();
+  }
+  server().unschedule(kSteady);
+  const float wait = std::exchange(pacing().wait, std::clamp(pacing().wait * 2, kFirstWait, kLongestWait));
+  if (wait <= 0) return actOnLoss();
+  logInfo("reconnecting in %g s", wait);
+  server().scheduleOnce(kReconnectDue, wait, [](float /*elapsed*/) { actOnLoss(); });
 }
 
 void Disconnects::obeyExit(const std::string& warning) { logOut(warning, DisconnectReason::OrderedOut); }

@@ -2,11 +2,7 @@
 
 #include "data/MyGameInfo.h"
 #include "data/replies/UnionJsonUtil.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Audio.h"
 #include "framework/bus/TQMessage.h"
-#include "framework/dialogs/Tips.h"
-#include "framework/util/Sounds.h"
 #include "net/connection/MyHttpConnection.h"
 #include "shell/transition/Targets.h"
 
@@ -24,15 +20,6 @@ constexpr std::pair<std::string_view, unsigned> kKeptReplies[] = {
     {"getRobInfo", Awaited::Raid},
 };
 
-// The home scene's own reload, which finds no map to save here.
-void reloadHome() {
-  logDebug("---StartScene::toRefreshStartScene()被调用---");
-  playClick();
-  Audio::stopMusic();
-  MyGameInfo::getInstance()->enemyOil = MyGameInfo::getInstance()->enemyIron = 0;
-  TransitonScene::switchTo(SceneCode::Home);
-}
-
 }  // namespace
 
 TransitionTrigger* TransitionTrigger::create(TransitonScene* scene) { return make<TransitionTrigger>(scene); }
@@ -44,8 +31,7 @@ bool TransitionTrigger::excuteMsg(MyBaseMessage* message) {
   if (!reply || !scene_) return false;
 
   if (reply->is(MessageType::OtherPush, "sessionExpired")) {
-    scene_->abandon();
-    scene_->addChild(MyUtil::getCommonTipDialog("你的网络不给力啊~!", reloadHome), 10);
+    scene_->showNetworkTip();
   } else if (reply->is(MessageType::UnionReply, "getByMovraId") && reply->succ) {
     UnionJsonUtil::parseUserUnion(reply->detail);
     scene_->markArrived(Awaited::Alliance);

@@ -111,6 +111,29 @@ TEST_F(ChatSocket, BeatsAtMostOnceASecondByTheLatestHandshake) {
   EXPECT_EQ(chat.channel().traffic()->bytesToServer - before, 2 * 4);
 }
 
+// A chat server that floods is dropped once 200 records wait for the step, or 32 MiB: the step then finds the lines
+// that came before, and the loss, which starts the gate afresh.
+TEST_F(ChatSocket, AFloodBreaksTheConnectionWithinItsBounds) {
+  const auto line = [](size_t size) {
+    return data({ChatMessage::Type::Push, 0, "onChat", R"({"msg":")" + std::string(size, 'x') + R"(","target":"*"})"});
+  };
+  for (const auto& [count, size] : {std::pair<size_t, size_t>{201, 10}, {3, 12 << 20}}) {
+    size_t heard = 0;
+    chat.setLineListener([&](const TQChatMsg& /*line*/) { ++heard; });
+    passGate(connector.port());
+    shakeHands(connector, 30);
+    std::string flood;
+    for (size_t index = 0; index < count; ++index) flood += line(size);
+    connector.write(flood);
+    waitUntil([this] { return !chat.channel().traffic(); });
+    chat.excuteMsg();
+    EXPECT_EQ(heard, count - 1) << size;
+    EXPECT_FALSE(TQChatHandler::isConn());
+    connector.hangUp();
+  }
+  chat.setLineListener({});
+}
+
 TEST_F(ChatSocket, StartsAfreshAtTheGateAfterAFailedSwitch) {
   chat.startChat("127.0.0.1");
   EXPECT_FALSE(TQChatHandler::isConn());

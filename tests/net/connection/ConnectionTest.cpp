@@ -51,8 +51,8 @@ class GameSocket : public testing::Test {
     waitUntil([this] { return !connection.channel().traffic(); });
   }
 
-  std::vector<std::string> delivered() {
-    for (int tick = 0; tick < 10; ++tick) MyMessageManage::getInstance()->excuteMsg();
+  std::vector<std::string> delivered(int ticks = 10) {
+    for (int tick = 0; tick < ticks; ++tick) MyMessageManage::getInstance()->excuteMsg();
     return std::exchange(inbox->heard, {});
   }
 
@@ -71,7 +71,25 @@ TEST_F(GameSocket, RepliesArriveWholeHoweverTheyAreSplitOrJoined) {
 
   const std::string big(2500, 'x');
   feed("}" + reply("big", big) + "000000" + "hello!" + reply("last"));
-  EXPECT_THAT(delivered(), ElementsAre("slow:", "big:" + big, ":", ":", "last:"));
+  EXPECT_THAT(delivered(), ElementsAre("slow:", "big:" + big, "last:"));
+}
+
+// Past 250 replies or 16 MiB that the bus has not yet taken from it, a connection counts as broken, and what it had
+// read goes with it, so that the loss is told next. Keep-alives cost nothing.
+TEST_F(GameSocket, AFloodBreaksTheConnectionWithinItsBounds) {
+  for (const auto& [count, size] : {std::pair<int, size_t>{250, 1}, {16, 999'000}}) {
+    feed(reply("before"));
+    EXPECT_THAT(delivered(1), ElementsAre("before:"));
+    std::string flood;
+    for (int index = 0; index < count; ++index) flood += reply("flood", std::string(size, 'x')) + "000000";
+    feed(flood);
+    EXPECT_TRUE(MyHttpConnection::isConn()) << size;
+    server.write(reply("flood", std::string(size, 'x')));
+    waitForLoss();
+    connect();
+    feed(reply("fresh"));
+    EXPECT_THAT(delivered(), ElementsAre("disconnect:", "fresh:"));
+  }
 }
 
 TEST_F(GameSocket, ACutOrANegativeLengthGivesExactlyOneDisconnect) {
