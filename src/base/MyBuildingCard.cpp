@@ -6,6 +6,8 @@
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/Icons.h"
+#include "framework/widgets/MyPriorityMenu.h"
+#include "framework/widgets/TouchPriority.h"
 
 namespace {
 
@@ -30,9 +32,13 @@ MyBuildingCard::MyBuildingCard(const BuildingKind& kind, std::function<void(MyBu
   add(kind.shop.card.create(), picturePlace, 2);
   addPrice();
 
-  Sprite* detail = add(Sprite::create("creatordetail.png"), {175, 68}, kTextZ);
+  // The detail mark is a button of its own that does nothing. Its menu is asked before the grid that holds the card,
+  // so that a tap on the mark never starts a placement.
+  SpriteMenuItem* detail = SpriteMenuItem::create("creatordetail.png", "creatordetail.png", {});
+  detail->setPosition({175, 68});
   detail->setScaleX(0.88F * 0.8F);
   detail->setScaleY(0.8F);
+  add(MyPriorityMenu::createAtOrigin(TouchPriority::Popup, {detail}), {}, kTextZ);
 
   if (limit_ >= 1) add(Label::create(strf("%d/%d", count_, limit_), 20), {175, kSize.height - 57}, kTextZ);
   if (MyGameInfo::getInstance()->getLevel() < unlockLevel_) addLock();

@@ -12,8 +12,13 @@
 
 namespace {
 
-// A finger that moves further than this in one event is no longer tapping.
+// A finger that moves further than this, in one event or from where it came down, is no longer tapping.
 constexpr float kTapSlop = 14;
+
+// However finely the host slices a stroke, it is a stroke: a pan must not end as a tap on what it began on.
+bool isStroke(const Touch& touch) {
+  return touch.delta().length() > kTapSlop || touch.location.distanceTo(touch.start) > kTapSlop;
+}
 
 bool isTouchable(const MenuItem& item) { return item.isVisible() && item.isEnabled(); }
 
@@ -97,7 +102,7 @@ void MyMap::myTouchMoved(const Touch& touch) {
   auto* item = as<MyTiledMenuItem>(selected_);
   if (dragging_ && item && item->isMovable()) return drag(*item, tileAt(touch.location));
 
-  if (!panning_ && touch.delta().length() > kTapSlop) {
+  if (!panning_ && isStroke(touch)) {
     panning_ = true;
     if (selected_) selected_->unselected();
   }

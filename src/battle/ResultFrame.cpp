@@ -58,6 +58,5 @@ void ResultFrame::addLootRow(float y, int resourceType, AtlasLabel* amount, cons
 }
 
 AtlasLabel* ResultFrame::createOilBalance(int oil) {
-  // The atlas's '/' is its minus sign; nothing spent and nothing taken is a plain nought, not "-0".
-  return Digits::kNumber7.label(oil >= 0 ? strf("%d", oil) : strf("/%d", -oil));
+  return Digits::kNumber7.label(oil >= 1 ? strf("%d", oil) : strf("/%d", -oil));
 }

@@ -28,6 +28,51 @@ TEST_F(HomeMapTest, GlidesAfterAFlingAndNeverUncoversTheWindow) {
   EXPECT_EQ(map->getPosition(), Point());
 }
 
+// A stroke that starts on a building pans the map however finely the host slices it, so the next tap on the building
+// picks it up at once; a finger that only trembles still taps.
+TEST_F(HomeMapTest, AStrokeFromABuildingPansAndTheNextTapPicksItUp) {
+  struct Case {
+    Point travel;
+    int moves;
+    bool tapped;
+  };
+  for (const auto& [travel, moves, tapped] :
+       {Case{{0, 50}, 20, false}, Case{{0, 50}, 1, false}, Case{{120, 0}, 60, false}, Case{{6, 6}, 3, true}}) {
+    MyBuilding* mill = add({.tag = kSteelMill, .x = 30, .y = 30});
+    const Point from = placeOf({30, 30});
+    drag(from, from + travel, moves);
+    seconds(1);
+    EXPECT_EQ(mill->isActive(), tapped) << travel.y << " in " << moves;
+    EXPECT_FALSE(mill->isSelected());
+    if (!tapped) {
+      tap(placeOf({30, 30}));
+      EXPECT_TRUE(mill->isActive()) << travel.y << " in " << moves;
+    }
+    map->cancelAllBuilding();
+    map->removeChild(mill, true);
+  }
+}
+
+// A large building at rest answers on its footprint, ends included, and not on the picture that rises above it; once
+// picked up it answers on its whole picture.
+TEST_F(HomeMapTest, ALargeBuildingAtRestIsTouchedOnItsFootprint) {
+  MyBuilding* hq = add({.tag = kHeadquarters, .x = 30, .y = 30});
+  const Point half = hq->getFootprint().center();
+  const Rect picture = hq->rect();
+  const Point topCorner = map->transTiledToMap(Point(30, 30) - half);
+  ASSERT_GT(picture.maxY(), topCorner.y + 20) << "the picture rises above the footprint";
+  const Point aboveFootprint = map->toWorld({topCorner.x, picture.maxY() - 10});
+
+  const auto hit = [&](Point place) { return map->itemForTouch(Touch{.location = place, .start = place}) == hq; };
+  EXPECT_TRUE(hit(placeOf({30, 30})));
+  EXPECT_TRUE(hit(placeOf({30 + half.x, 30 - half.y})));
+  EXPECT_FALSE(hit(placeOf({30 + half.x + 0.1F, 30})));
+  EXPECT_FALSE(hit(aboveFootprint));
+  tap(placeOf({30, 30}));
+  ASSERT_TRUE(hq->isActive());
+  EXPECT_TRUE(hit(aboveFootprint));
+}
+
 TEST_F(HomeMapTest, APinchIsBoundedAndSpringsBack) {
   touch(Phase::Began, {470, 320}, 0);
   touch(Phase::Began, {490, 320}, 1);

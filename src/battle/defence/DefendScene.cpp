@@ -50,14 +50,9 @@ void DefendScene::initUI() {
 
 void DefendScene::showLanes() {
   MyBattleMap& map = getMap();
-  // The camera frames the way from the lane to the headquarters, where the fight will be, rather than the landing
-  // ground alone, which is empty grass once the troops have set off.
-  const Node* headquarters = map.getChildByTag(BuildingTag::kHeadquarters);
-  const auto visit = [&map, headquarters](const AttackLane& lane) {
+  const auto visit = [&map](const AttackLane& lane) {
     lane.addMarks(map);
-    const Point landing = map.transTiledToMap(lane.getCentre());
-    const Point framed = headquarters ? (landing + headquarters->getPosition()) / 2 : landing;
-    return act::easeInOut(TQMoveTo::create(2, winCenter() - framed), 2);
+    return act::easeInOut(TQMoveTo::create(2, winCenter() - map.transTiledToMap(lane.getCentre())), 2);
   };
   const auto startTimer = [this] { scheduleOnce(&DefendScene::startAttack, 2); };
   map.runAction(act::sequence(
