@@ -189,6 +189,31 @@ TEST_F(Troops, EachShootsAtItsOwnLevelAndASpentBulletGoes) {
   EXPECT_EQ(bullets.getBulletCount(), 0);
 }
 
+// Drawn frames give the spent shots back to the pool, from which the next volleys take them; a map that goes with
+// shots in the air ends them, and they hurt nothing more.
+TEST_F(Troops, SpentShotsAreTakenAgainAndGoWithTheirMap) {
+  const Ref<UnitBean> type = typeWith(strf(R"("as": {%s, "bt": {"abi": {"bd": 10, "at": 0.5}}})", kRadar));
+  const Ref<MyBattleBuilding> refinery = build(kOilRefinery, {20, 20});
+  deploy(type, {22, 20});
+  const auto drawnSeconds = [](float time) {
+    for (int frame = 0; frame < std::lround(time * 60); ++frame) {
+      frames(1);
+      Director::getInstance()->draw();
+    }
+  };
+  drawnSeconds(3.75F);
+  EXPECT_EQ(lifeOf(refinery), 100 - 4 * 10);
+  EXPECT_EQ(map->getBulletLayer(BattleZ::kOverBuildings).getBulletCount(), 0);
+
+  drawnSeconds(0.5F);
+  EXPECT_EQ(map->getBulletLayer(BattleZ::kOverBuildings).getBulletCount(), 1);
+  // Held, as a scene on its way out may be.
+  const Ref<MyBattleMap> gone = map;
+  clearField();
+  drawnSeconds(1);
+  EXPECT_EQ(lifeOf(refinery), 100 - 4 * 10);
+}
+
 TEST_F(Troops, TheRadarPicksTheNearestOfItsKindsAndTheEarlierOfTwo) {
   build(kWall, {31, 30});
   const auto* first = build(kOilRefinery, {35, 30});

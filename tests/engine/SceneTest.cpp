@@ -189,6 +189,37 @@ TEST_F(SceneTest, ChildOrderMatchesASortedListOverManySteps) {
   }
 }
 
+// A child whose drawing takes siblings away leaves holes: those behind it still draw in order, in this frame too.
+TEST_F(SceneTest, ADrawingThatRemovesSiblingsSkipsNoneOfTheRest) {
+  struct Noted : Node {
+    Noted(Trace& log, std::string id) : trace(log), name(std::move(id)) {}
+    void draw(DrawList& /*list*/, const DrawState& /*state*/) override {
+      trace.push_back(name);
+      if (hook) std::exchange(hook, nullptr)();
+    }
+    Trace& trace;
+    std::string name;
+    std::function<void()> hook;
+  };
+  Node* parent = scene->add(Node::create(), {});
+  std::map<std::string, Noted*> nodes;
+  for (const char* name : {"a", "b", "c", "d", "e"}) nodes[name] = parent->add(make<Noted>(trace, name), {});
+  nodes["c"]->hook = [&] {
+    parent->removeChild(nodes["a"]);
+    parent->removeChild(nodes["d"]);
+  };
+  const auto drawn = [&] {
+    trace.clear();
+    DrawList list;
+    list.reset(winSize());
+    parent->visit(list, {});
+    return trace;
+  };
+  EXPECT_THAT(drawn(), ElementsAre("a", "b", "c", "e"));
+  EXPECT_EQ(parent->getChildCount(), 3);
+  EXPECT_THAT(drawn(), ElementsAre("b", "c", "e"));
+}
+
 TEST_F(SceneTest, TimersAndActionsRunOnlyInTheScene) {
   const Ref<Node> node = Node::create();
   int ticks = 0;
