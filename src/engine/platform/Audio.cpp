@@ -129,6 +129,9 @@ class QuietSoundLibrary {
 bool Audio::openDevice() {
   if (mixer().open) return true;
   const QuietSoundLibrary quiet;
+  // Without XDG_RUNTIME_DIR no sound server of a desktop session can be reached, and looking for one leaves folders
+  // in the home and in /tmp: the sound card is asked directly, unless the player chose a driver.
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     mixer().close();  // forgets the sounds that were only looked for
     mixer().open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
