@@ -193,14 +193,20 @@ void dump(std::ostream& out) {
 namespace {
 
 // Texts that a screen sets over, across or beyond something on purpose. Each row is a fault that the audit lets
-// pass: the text (a part of it) or picture, the fault, and why it is not one there. None is needed yet.
+// pass: the text (a part of it) or picture, the fault, and why it is not one there.
 struct Allowance {
   std::string_view what;
   Fault fault;
   std::string_view why;
 };
 
-constexpr std::array<Allowance, 0> kAllowances{};
+constexpr std::array kAllowances{
+    // The chat panel hangs on its own layer above every screen, pushed off to the left so that only its slide button
+    // shows at the window's edge.
+    Allowance{"charButton.png", Fault::OverDialog, "the chat panel's slide button stays above every screen"},
+    // Without an alliance the window adds the warning line of the warning stack, which lies across its tab row.
+    Allowance{"您必须首先要加入或者创建联盟。", Fault::Overlap, "the warning stack places it over the tab row"},
+};
 
 // Less than this, in points, is a touch of anti-aliased edges, not a fault.
 constexpr float kSlack = 2;
@@ -289,10 +295,12 @@ std::vector<std::string> auditLayout() {
   // A dialog's frame is what its pictures cover, but for those that cover the window (a shield, a backdrop); and a
   // dialog ends where the last of its nodes is drawn.
   std::map<Node*, Rect> frames;
+  std::map<Node*, size_t> starts;
   std::map<Node*, size_t> ends;
   for (size_t at = 0; at < seen.size(); ++at) {
     const Seen& one = seen[at];
     if (!one.dialog) continue;
+    starts.try_emplace(one.dialog, at);
     ends[one.dialog] = at;
     if (isText(one) || one.whole.size.width * one.whole.size.height > windowArea * 0.9F) continue;
     if (one.node->getPictureName().empty() || one.node->getDisplayedOpacity() == 0) continue;
@@ -304,6 +312,13 @@ std::vector<std::string> auditLayout() {
       frame->second = Rect{low, {high.x - low.x, high.y - low.y}};
     }
   }
+
+  // A text drawn before a dialog that covers it lies behind that dialog, where whatever it touches is hidden too.
+  const auto isBehindDialog = [&](size_t at, const Rect& ink) {
+    return std::ranges::any_of(frames, [&](const auto& frame) {
+      return at < starts[frame.first] && overlaps(ink.intersection(seen[at].clip), frame.second);
+    });
+  };
 
   std::vector<std::string> faults;
   const auto report = [&](const Seen& one, const Rect& box, Fault fault, std::string_view what) {
@@ -325,9 +340,11 @@ std::vector<std::string> auditLayout() {
     if (const auto frame = frames.find(one.dialog); frame != frames.end() && reachesBeyond(ink, frame->second)) {
       report(one, ink, Fault::Frame, "runs out of its dialog's frame");
     }
-    for (size_t other = at + 1; other < seen.size(); ++other) {
+    const bool isHidden = isBehindDialog(at, ink);
+    for (size_t other = at + 1; other < seen.size() && !isHidden; ++other) {
       const Seen& next = seen[other];
       if (!isText(next) || next.dialog != one.dialog || next.onMap != one.onMap) continue;
+      if (isBehindDialog(other, inkOf(next))) continue;
       // What a view hides of either does not count.
       if (overlaps(ink.intersection(one.clip), inkOf(next).intersection(next.clip)) &&
           !isAllowed(next, Fault::Overlap)) {
