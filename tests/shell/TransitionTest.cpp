@@ -120,14 +120,12 @@ TEST_F(TransitionTest, AnExpiredSessionEndsTheWaitAtOnce) {
 // Whatever keeps the target from coming, the tip of a bad network ends the wait in 20 s, and its button or the back
 // key leads home.
 TEST_F(TransitionTest, AWaitThatNothingWillEndEndsWithTheNetworkTip) {
-  const std::string tooDeep = std::string(200, '[') + std::string(200, ']');
+  // A reply that cannot be read at all breaks the connection instead, as the connection's own tests show.
   const std::pair<int, std::string> cases[] = {
       {1018, ""},                                                           // a code with no target
       {SceneCode::UnionChallenge, ""},                                      // no challenge to show
       {SceneCode::Attack, R"({"cmd":"gameData.getOthers","succ":false})"},  // a refused attack builds nothing
       {SceneCode::Home, ""},                                                // a server that never sends the base
-      {SceneCode::Home, R"({"cmd":"gameData.getMyself","succ":true,"details":{"oil":1)"},  // cut off
-      {SceneCode::Home, R"({"cmd":"gameData.getMyself","succ":true,"details":)" + tooDeep + "}"},
   };
   for (const bool byKey : {false, true}) {
     for (const auto& [code, reply] : cases) {
