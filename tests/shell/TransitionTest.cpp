@@ -73,6 +73,12 @@ TEST_F(TransitionTest, HomeWaitsForBothRepliesAndAnUnreadableBaseLeadsToTheLogin
   receive(R"({"cmd": "union.getByMovraId", "succ": true, "details": {}})");
   EXPECT_TRUE(as<ServerScene>(runningScene()));
   EXPECT_TRUE(findShown("数据异常"));
+  // The account's connection went with its data, so the login scene neither ends the game for it nor logs in behind.
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  seconds(3);
+  EXPECT_FALSE(findShown("服务器连接异常"));
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  EXPECT_TRUE(as<ServerScene>(runningScene()));
 }
 
 // Neither request is kept whole, and a reply on its way dies with the connection.
