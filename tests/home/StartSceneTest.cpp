@@ -146,6 +146,20 @@ TEST_F(StartSceneTest, ANameOfMoreThanEighteenBytesIsRefusedAboveTheDialog) {
   EXPECT_FALSE(home->getChildByTag(HomeTag::kWait));
 }
 
+// U+202E would turn the rest of the line around wherever the name is shown, and so let it pose as another.
+TEST_F(StartSceneTest, ANameWithAControlOfDirectionIsRefusedBeforeItIsSent) {
+  enter();
+  home->toChangeName(3);
+  tap("ui/serverMetalEditText.png");
+  ASSERT_TRUE(TextField::focused());
+  TextField::focused()->insert("老\u202E李");
+  tap("dialogsure.png");
+  seconds(1);
+  EXPECT_TRUE(findShown("昵称中不能有控制字符"));
+  EXPECT_TRUE(home->getChildByTag(HomeTag::kPrompt));
+  EXPECT_FALSE(home->getChildByTag(HomeTag::kWait));
+}
+
 // A price below 0 passes any check of what the player has, and a charge below 0 would give diamonds.
 TEST_F(StartSceneTest, APriceBelowZeroIsRefusedWhenBuyingAndWhenCharged) {
   MyGameInfo& player = *MyGameInfo::getInstance();

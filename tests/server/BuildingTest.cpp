@@ -212,7 +212,9 @@ TEST_F(BuildingTest, ARenameUsesUpItsCardOnlyWhenItSucceeds) {
     return client->send({{"cmd", "user.updateNickname"}, {"nickname", name}, {"rewardId", card}}).succ;
   };
   EXPECT_FALSE(rename("老王"));
-  for (const std::string& controlled : {std::string("老\0李", 7), std::string("老\n李"), std::string("老\u0085李")}) {
+  for (const std::string& controlled :
+       {std::string("老\0李", 7), std::string("老\n李"), std::string("老\u0085李"), std::string("老\u202E李"),
+        std::string("\u200F老李"), std::string("老李\u2069")}) {
     const Envelope refusal =
         client->send({{"cmd", "user.updateNickname"}, {"nickname", controlled}, {"rewardId", card}});
     EXPECT_EQ(refusal.msg, "昵称中不能有控制字符") << controlled;
