@@ -28,11 +28,16 @@ struct Switch {
 constexpr Switch kMusic{"背景音乐:", &MyGameInfo::musicOn, Sound::kMusicSwitch, Audio::setMusicVolume};
 constexpr Switch kEffects{"音效:", &MyGameInfo::effectsOn, Sound::kEffectsSwitch, Audio::setEffectsVolume};
 
-// What a setting is called, what it is now, and the button that changes it.
-void addRow(Node* dialog, float y, std::string_view caption, Node* value, Label* action, MenuCallback onTap) {
+// Where a row's value starts; a switch's state stands a little further right.
+constexpr float kValueX = 100;
+constexpr float kStateX = 120;
+
+// What a setting is called, what it is now, and the button that changes it. The captions start in one column.
+void addRow(Node* dialog, float y, std::string_view caption, Node* value, Label* action, MenuCallback onTap,
+            float valueX = kValueX) {
   Node* row = dialog->add(Node::create(), winCenter() + Point{-215, y});
-  row->add(Label::create(caption, kFontSize, kCaptionColor), {0, 20});
-  row->addAnchored(value, Anchor::Left, {70, 20});
+  row->addAnchored(Label::create(caption, kFontSize, kCaptionColor), Anchor::Left, {0, 20});
+  row->addAnchored(value, Anchor::Left, {valueX, 20});
   MenuItem* button = createStretchedButton(kPlainLook, {120, 35}, "", kFontSize, kCaptionColor, std::move(onTap));
   button->add(action, button->getContentSize().center(), 1);
   row->add(MyPriorityMenu::create(TouchPriority::Popup, {button}), {400, 20});
@@ -60,7 +65,7 @@ void addSwitch(Node* dialog, float y, const Switch& setting) {
     setting.setVolume(on ? 1 : 0);
     Settings::setBool(setting.key, on);
     refresh(on);
-  });
+  }, kStateX);
 }
 
 void chanageNickname(StartScene* scene) {
