@@ -37,7 +37,7 @@ struct PrizeLook {
   std::string icon;
   std::string name;
   int64_t count = 1;
-  std::string texture;  // the sheet under "soldiers/" that holds the icon, if it is not always loaded
+  std::string texture;    // the sheet under "soldiers/" that holds the icon, if it is not always loaded
   bool isAmount = false;  // the count is so much of a resource, which is worth telling even when it is 1
 };
 

@@ -59,7 +59,8 @@ void RisingFigures::add(Node* figure) {
   for (const Flight& flight : flights_) starts.push_back(flight.start + kFigureSeconds);
   std::ranges::sort(starts);
   const auto start = std::ranges::find_if(starts, [&](float time) {
-    return time >= clock_ && std::ranges::none_of(flights_, [&](const Flight& flight) { return meets(box, time, flight); });
+    return time >= clock_ &&
+           std::ranges::none_of(flights_, [&](const Flight& flight) { return meets(box, time, flight); });
   });
   flights_.push_back({figure, box, *start});
   advance(0);

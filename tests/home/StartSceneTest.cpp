@@ -179,8 +179,11 @@ TEST_F(StartSceneTest, TheFiguresOfNeighbouringTombstonesRecycledTogetherNeverCo
   for (int id = 3; id < 13; ++id) base.buildings.push_back({.id = id, .tag = kOilRefinery, .x = 4.0F * id, .y = 5});
   // Side by side on the screen, and one a row lower.
   for (const auto& [id, x, y, store] : {std::tuple{13, 20, 30, 40000}, {14, 21, 29, 20000}, {15, 21, 31, 60000}}) {
-    base.buildings.push_back({.id = id, .tag = kTombstone, .sid = BuildingStateId::kTombstone,
-                              .x = static_cast<float>(x), .y = static_cast<float>(y),
+    base.buildings.push_back({.id = id,
+                              .tag = kTombstone,
+                              .sid = BuildingStateId::kTombstone,
+                              .x = static_cast<float>(x),
+                              .y = static_cast<float>(y),
                               .arg0 = static_cast<float>(store)});
   }
   home = StartScene::create(base);

@@ -60,12 +60,15 @@ void addSwitch(Node* dialog, float y, const Switch& setting) {
   };
   bool& on = MyGameInfo::getInstance()->*setting.isOn;
   refresh(on);
-  addRow(dialog, y, setting.caption, state, action, [&on, &setting, refresh] {
-    on = !on;
-    setting.setVolume(on ? 1 : 0);
-    Settings::setBool(setting.key, on);
-    refresh(on);
-  }, kStateX);
+  addRow(
+      dialog, y, setting.caption, state, action,
+      [&on, &setting, refresh] {
+        on = !on;
+        setting.setVolume(on ? 1 : 0);
+        Settings::setBool(setting.key, on);
+        refresh(on);
+      },
+      kStateX);
 }
 
 void chanageNickname(StartScene* scene) {
