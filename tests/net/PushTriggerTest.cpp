@@ -80,9 +80,7 @@ struct BackedOff : StageTest {
     seconds(1);
   }
 
-  static bool isReconnecting() {
-    return MyHttpConnection::isConn() || MyHttpConnection::getInstance()->isConnecting();
-  }
+  static bool isReconnecting() { return MyHttpConnection::isConn() || MyHttpConnection::getInstance()->isConnecting(); }
 
   LoopbackPeer server;
 };

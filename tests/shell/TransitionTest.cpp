@@ -121,8 +121,8 @@ TEST_F(TransitionTest, AnExpiredSessionEndsTheWaitAtOnce) {
 TEST_F(TransitionTest, AWaitThatNothingWillEndEndsWithTheNetworkTip) {
   const std::string tooDeep = std::string(200, '[') + std::string(200, ']');
   const std::pair<int, std::string> cases[] = {
-      {1018, ""},                                                           // a code with no target
-      {SceneCode::Home, ""},                                                // a server that never sends the base
+      {1018, ""},             // a code with no target
+      {SceneCode::Home, ""},  // a server that never sends the base
       {SceneCode::Home, R"({"cmd":"gameData.getMyself","succ":true,"details":{"oil":1)"},  // cut off
       {SceneCode::Home, R"({"cmd":"gameData.getMyself","succ":true,"details":)" + tooDeep + "}"},
   };
@@ -185,7 +185,7 @@ int shownTips() {
 // not repeat.
 TEST_F(TransitionTest, ATargetThatBuildsNothingEndsTheWaitAtOnce) {
   const std::pair<int, const char*> cases[] = {
-      {SceneCode::UnionChallenge, nullptr},                             // no challenge to show
+      {SceneCode::UnionChallenge, nullptr},                                 // no challenge to show
       {SceneCode::Attack, R"({"cmd":"gameData.getOthers","succ":false})"},  // a refused attack
   };
   for (const auto& [code, reply] : cases) {

@@ -37,7 +37,7 @@ constexpr float kLongestWait = 30;
 constexpr int kWaitZ = 1000;  // over every dialog
 
 struct Pacing {
-  float wait = 0;  // before the next reconnect
+  float wait = 0;         // before the next reconnect
   Weak<Node> connecting;  // the wait layer while a reconnect's connect is under way
 };
 
