@@ -1,10 +1,14 @@
 #include "base/CollectState.h"
 
+#include <algorithm>
+
 #include "base/BaseCodes.h"
 #include "base/MyBuilding.h"
 #include "base/Payments.h"
+#include "data/MyGameInfo.h"
 #include "data/rules/Codes.h"
-#include "framework/util/Mathlib.h"
+#include "data/rules/ProducerTable.h"
+#include "framework/util/NTPTime.h"
 #include "framework/widgets/MyMenuItem.h"
 #include "net/connection/MyHttpConnection.h"
 
@@ -12,6 +16,8 @@ namespace {
 
 constexpr double kReadyShare = 0.2;
 constexpr float kLeastForOneKey = 20;
+// A game clock that the server has not set since it was reset counts from 0, far behind any moment of the server's.
+constexpr std::int64_t kUnsetClockLagMs = 24LL * 3600 * 1000;
 
 }  // namespace
 
@@ -19,7 +25,21 @@ CollectState::CollectState(int id, Sprite* item, float output, float capacity, i
     : MyState(id, item), resourceType_(resourceType), output_(output), capacity_(capacity) {}
 
 void CollectState::setCapacity(float stored, int seconds) {
-  stored_ = Mathlib::bound(stored + output_ * static_cast<float>(seconds), capacity_, 0);
+  stored_ = Producers::fill(stored, output_, capacity_, seconds);
+}
+
+void CollectState::countFrom(std::int64_t settledAt, std::int64_t seconds) {
+  settledAt_ = settledAt;
+  counted_ = seconds;
+}
+
+std::optional<std::int64_t> CollectState::takeDueSeconds() {
+  const std::int64_t now = NTPTime::getInstance()->getCurrentTime();
+  if (settledAt_ <= 0 || now + kUnsetClockLagMs < settledAt_) return std::nullopt;
+  const std::int64_t due = Producers::secondsBetween(settledAt_, now);
+  const std::int64_t seconds = std::max<std::int64_t>(due - counted_, 0);
+  counted_ = std::max(counted_, due);
+  return seconds;
 }
 
 bool CollectState::checkCollect() {
@@ -28,13 +48,17 @@ bool CollectState::checkCollect() {
 }
 
 void CollectState::doStart() {
+  if (counted_ < 0) {
+    settledAt_ = MyGameInfo::getInstance()->lastTime;
+    counted_ = Producers::secondsBetween(settledAt_, NTPTime::getInstance()->getCurrentTime());
+  }
   if (!checkCollect()) return;
   addBobbingTip(resourceType_ == ResourceType::kOil ? "collectTip7.png" : "collectTip8.png", BuildingNode::kCollectTip,
                 0, 0);
 }
 
 void CollectState::doState() {
-  setCapacity(stored_, 1);
+  stored_ = Producers::fill(stored_, output_, capacity_, takeDueSeconds().value_or(1));
   if (!ready_) doStart();
   updateCollectButton();
 }
@@ -67,6 +91,8 @@ void CollectState::doCollectCheckCapacity() {
 }
 
 void CollectState::doCollect() {
+  // The last second may have passed since the last tick, and the server counts it.
+  if (const auto seconds = takeDueSeconds()) stored_ = Producers::fill(stored_, output_, capacity_, *seconds);
   const int amount = toWhole(stored_);
   floatChangeAndExperience(building(), resourceType_, amount, amount, building().getFootprint().height * 30 + 40);
   stored_ = 0;
