@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kReadyShare = 0.2;
 constexpr float kLeastForOneKey = 20;
-// A game clock that the server has not set since it was reset counts from 0, far behind any moment of the server's.
-constexpr std::int64_t kUnsetClockLagMs = 24LL * 3600 * 1000;
 
 }  // namespace
 
@@ -34,10 +32,14 @@ void CollectState::countFrom(std::int64_t settledAt, std::int64_t seconds) {
 }
 
 std::optional<std::int64_t> CollectState::takeDueSeconds() {
-  const std::int64_t now = NTPTime::getInstance()->getCurrentTime();
-  if (settledAt_ <= 0 || now + kUnsetClockLagMs < settledAt_) return std::nullopt;
-  const std::int64_t due = Producers::secondsBetween(settledAt_, now);
-  const std::int64_t seconds = std::max<std::int64_t>(due - counted_, 0);
+  const NTPTime& clock = *NTPTime::getInstance();
+  if (!clock.isSet() || settledAt_ <= 0) {
+    // The ticks count the seconds meanwhile, so the clock starts counting afresh once it is set again.
+    counted_ = -1;
+    return std::nullopt;
+  }
+  const std::int64_t due = Producers::secondsBetween(settledAt_, clock.getCurrentTime());
+  const std::int64_t seconds = counted_ < 0 ? 0 : std::max<std::int64_t>(due - counted_, 0);
   counted_ = std::max(counted_, due);
   return seconds;
 }
@@ -48,9 +50,10 @@ bool CollectState::checkCollect() {
 }
 
 void CollectState::doStart() {
+  // A new producer starts on the server's next whole second.
   if (counted_ < 0) {
     settledAt_ = MyGameInfo::getInstance()->lastTime;
-    counted_ = Producers::secondsBetween(settledAt_, NTPTime::getInstance()->getCurrentTime());
+    takeDueSeconds();
   }
   if (!checkCollect()) return;
   addBobbingTip(resourceType_ == ResourceType::kOil ? "collectTip7.png" : "collectTip8.png", BuildingNode::kCollectTip,

@@ -42,8 +42,8 @@ class CollectState : public MyState {
   bool checkCollect();
   void doCollect();
   void updateCollectButton();
-  // The whole seconds that the clock has passed since they were last taken; nothing while the game's clock has not
-  // been set by the server, when each tick is one second.
+  // The whole seconds that the game's clock has passed since they were last taken, none when counting starts; nothing
+  // while the server has not set the clock, when each tick is one second.
   std::optional<std::int64_t> takeDueSeconds();
 
   int resourceType_;
@@ -52,5 +52,5 @@ class CollectState : public MyState {
   float stored_ = 0;
   bool ready_ = false;
   std::int64_t settledAt_ = 0;
-  std::int64_t counted_ = -1;  // seconds from settledAt_ in the store; below 0 until counting has started
+  std::int64_t counted_ = -1;  // seconds from settledAt_ in the store; below 0 while not counting by the clock
 };

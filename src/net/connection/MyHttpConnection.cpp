@@ -154,7 +154,7 @@ void MyHttpConnection::sendOrdered(JsonObject command, const JsonObject& afterOr
   command.add("orderId", orderId).merge(afterOrderId);
   // When the player acted, by the server's clock, however late the command arrives: the server settles the
   // producers' stores up to then, as the map has shown them.
-  if (const std::int64_t now = NTPTime::getInstance()->getCurrentTime(); now > 0) command.add("time", now);
+  if (const NTPTime* clock = NTPTime::getInstance(); clock->isSet()) command.add("time", clock->getCurrentTime());
   resendOrderArray_.push_back({orderId, command.text()});
   enqueue(resendOrderArray_.back().text);
 }
