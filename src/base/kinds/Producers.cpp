@@ -102,7 +102,8 @@ BuildingKind kinds::createProducer(int tag, Look picture, const char* upgradeTex
   kind.home = createProducerHome(producer);
   kind.battle = createProducerBattle(producer);
   kind.shop = {.category = Economy,
-               .card = {picture.frame, {0.5, 0.6}, producer.ordinary ? 0.8F : 1},
+               // The super producers are the largest pictures: at 0.72 they keep within the card's sky.
+               .card = {picture.frame, {0.5, 0.6}, producer.ordinary ? 0.8F : 0.72F},
                .preview = picture,
                .cardLimit = Limit::Producer,
                .placingLimit = Limit::Producer,
