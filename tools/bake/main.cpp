@@ -1,5 +1,7 @@
 // Turns the sources in assets/ into the files that the game loads. See docs/assets.md.
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -60,6 +62,11 @@ std::vector<Product> productsOf(const Sources& sources, const Manifest& manifest
   return products;
 }
 
+// "1 picture", "2 pictures".
+std::string counted(size_t count, std::string_view thing) {
+  return fmt::format("{} {}{}", count, thing, count == 1 ? "" : "s");
+}
+
 // What a bake has to do: the pictures that the cache lacks, and the other files that it lacks (a picture that is a file
 // of its own comes from rendering it). `cacheHasSome` is false where the cache has none of either yet.
 struct Work {
@@ -106,14 +113,15 @@ void bakeFolder(const Sources& sources, const fs::path& target) {
     fmt::print("Baking the pictures and sounds of {} from the cache in {}.\n", sources.root().string(), folder);
   } else if (!work.cacheHasSome) {
     fmt::print(
-        "Baking the pictures and sounds of {}: the cache in {} has none of them yet, so this bake renders {} "
-        "pictures, which takes minutes.\n",
-        sources.root().string(), folder, work.pictures);
+        "Baking the pictures and sounds of {}: the cache in {} has none of them yet, so this bake renders {}, "
+        "which takes minutes.\n",
+        sources.root().string(), folder, counted(work.pictures, "picture"));
   } else {
-    fmt::print(
-        "Baking the pictures and sounds of {}: {} pictures to render and {} files to make, the rest from the "
-        "cache in {}.\n",
-        sources.root().string(), work.pictures, work.files, folder);
+    std::vector<std::string> toDo;
+    if (work.pictures > 0) toDo.push_back(counted(work.pictures, "picture") + " to render");
+    if (work.files > 0) toDo.push_back(counted(work.files, "file") + " to make");
+    fmt::print("Baking the pictures and sounds of {}: {}, the rest from the cache in {}.\n", sources.root().string(),
+               fmt::join(toDo, " and "), folder);
   }
   std::fflush(stdout);
 
@@ -137,12 +145,10 @@ void bakeFolder(const Sources& sources, const fs::path& target) {
   }
   baked.fill(products, cache, stamp);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Progress::Clock::now() - began).count();
-  if (made == 0 && rendered == 0) {
-    fmt::print("Baked {} files in {} s.\n", products.size(), seconds);
-  } else {
-    fmt::print("Baked {} files in {} s, rendering {} pictures and making {} of the files anew.\n", products.size(),
-               seconds, rendered, made.load());
-  }
+  std::string how;
+  if (rendered > 0) how += ", rendering " + counted(rendered, "picture");
+  if (made > 0) how += fmt::format("{} {} of the files anew", rendered > 0 ? " and making" : ", making", made.load());
+  fmt::print("Baked {} in {} s{}.\n", counted(products.size(), "file"), seconds, how);
 }
 
 void showContactSheet(const Sources& sources, const fs::path& file, std::span<const std::string> patterns) {
