@@ -147,11 +147,16 @@ void inParallel(size_t count, const std::function<void(size_t)>& work, unsigned 
 
 Progress::Progress(std::string what, size_t total, Clock::time_point began)
     : speaker_([this, what = std::move(what), total, began](const std::stop_token& stop) {
-        constexpr auto kInterval = std::chrono::seconds(10);
+        constexpr std::chrono::seconds kInterval(10);
         std::mutex mutex;
         std::condition_variable_any wake;
         std::unique_lock lock(mutex);
-        while (!wake.wait_for(lock, stop, kInterval, [&] { return stop.stop_requested(); })) {
+        // The lines keep to the tens of seconds from `began`, so that the steps of a bake, each with a Progress of its
+        // own, leave no longer silence between them.
+        const auto next = [&] {
+          return began + (std::chrono::floor<std::chrono::seconds>(Clock::now() - began) / kInterval + 1) * kInterval;
+        };
+        while (!wake.wait_until(lock, stop, next(), [&] { return stop.stop_requested(); })) {
           const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - began).count();
           fmt::print("  baking: {} of {} {} ({} s)\n", done_.load(), total, what, seconds);
           std::fflush(stdout);

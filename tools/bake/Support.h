@@ -55,7 +55,7 @@ std::string run(const std::vector<std::string>& command, const fs::path& folder)
 void inParallel(size_t count, const std::function<void(size_t)>& work, unsigned threadsPerCore = 1);
 
 // Says every ten seconds how far a long step has come, on a line of its own: while the bake holds the terminal, the
-// build shows nothing else. A step that ends sooner says nothing.
+// build shows nothing else. A bake that ends within ten seconds says nothing.
 class Progress {
  public:
   using Clock = std::chrono::steady_clock;
