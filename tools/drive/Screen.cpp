@@ -13,6 +13,7 @@
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Containers.h"
+#include "engine/ui/TouchGroup.h"
 #include "framework/widgets/MyPriorityMenu.h"
 
 namespace Screen {
@@ -204,6 +205,9 @@ constexpr std::array kAllowances{
     // The chat panel hangs on its own layer above every screen, pushed off to the left so that only its slide button
     // shows at the window's edge.
     Allowance{"charButton.png", Fault::OverDialog, "the chat panel's slide button stays above every screen"},
+    // The home's resource bar, with its figures and charge button, stands above the windows that open over the home,
+    // which leave it room at their top edge.
+    Allowance{"resourseBar.png", Fault::OverDialog, "the home's resource bar stands above its windows"},
     // Without an alliance the window adds the warning line of the warning stack, which lies across its tab row.
     Allowance{"您必须首先要加入或者创建联盟。", Fault::Overlap, "the warning stack places it over the tab row"},
 };
@@ -227,12 +231,16 @@ std::string describe(const Seen& seen, const Rect& box) {
   return strf("%s at %.0f,%.0f %.0fx%.0f", name, box.center().x, box.center().y, box.size.width, box.size.height);
 }
 
+// A picture's allowance holds for what the picture holds too.
 bool isAllowed(const Seen& seen, Fault fault) {
   const std::string text = oneLine(seen.node->getShownText());
   return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
     if (allowance.fault != fault) return false;
-    return text.empty() ? seen.node->getPictureName() == allowance.what
-                        : text.find(allowance.what) != std::string::npos;
+    if (!text.empty() && text.find(allowance.what) != std::string::npos) return true;
+    for (const Node* node = seen.node; node; node = node->getParent()) {
+      if (node->getPictureName() == allowance.what) return true;
+    }
+    return false;
   });
 }
 
@@ -269,7 +277,14 @@ bool isText(const Seen& seen) {
          seen.node->getShownText().find_first_not_of(" \n") != std::string_view::npos;
 }
 
-// A dialog is the node that holds a shield's menu.
+// A layout's root that takes the touches of all its area, as a window or a drawer of widgets does, hides what lies
+// under it as a shield does.
+bool isTouchableRoot(Node& node) {
+  auto* panel = as<ui::Panel>(&node);
+  return panel && !as<ui::ScrollView>(panel) && panel->isTouchable() && as<ui::TouchGroup>(node.getParent());
+}
+
+// A dialog is the node that holds a shield's menu, or a touchable layout.
 Dialogs findDialogs() {
   Dialogs dialogs;
   const auto search = [&](const auto& self, Node& node) -> void {
@@ -277,6 +292,7 @@ Dialogs findDialogs() {
     if (as<MenuItem>(&node) && as<MenuItem>(&node)->isShield() && node.getParent() && node.getParent()->getParent()) {
       dialogs.push_back(node.getParent()->getParent());
     }
+    if (isTouchableRoot(node)) dialogs.push_back(&node);
     for (const Ref<Node>& child : node.getChildren()) self(self, *child);
   };
   if (Scene* scene = runningScene()) search(search, *scene);
@@ -291,8 +307,7 @@ std::vector<std::string> auditLayout() {
   walkScene([&](const Seen& one) { seen.push_back(one); }, dialogs);
 
   const Rect window{{}, winSize()};
-  const float windowArea = window.size.width * window.size.height;
-  // A dialog's frame is what its pictures cover, but for those that cover the window (a shield, a backdrop); and a
+  // A dialog's frame is what its pictures cover, but for those that span the window (a shield, a backdrop); and a
   // dialog ends where the last of its nodes is drawn.
   std::map<Node*, Rect> frames;
   std::map<Node*, size_t> starts;
@@ -302,7 +317,9 @@ std::vector<std::string> auditLayout() {
     if (!one.dialog) continue;
     starts.try_emplace(one.dialog, at);
     ends[one.dialog] = at;
-    if (isText(one) || one.whole.size.width * one.whole.size.height > windowArea * 0.9F) continue;
+    const bool spansWindow =
+        one.whole.size.width >= window.size.width - kSlack && one.whole.size.height >= window.size.height - kSlack;
+    if (isText(one) || spansWindow) continue;
     if (one.node->getPictureName().empty() || one.node->getDisplayedOpacity() == 0) continue;
     const auto [frame, isNew] = frames.try_emplace(one.dialog, one.box);
     if (!isNew) {
@@ -352,11 +369,12 @@ std::vector<std::string> auditLayout() {
       }
     }
   }
-  // What is drawn after a dialog, outside it, must keep off its frame.
+  // What is drawn after a dialog, outside it, must keep off its frame, unless it belongs to a dialog opened over it.
   for (const auto& [dialog, frame] : frames) {
     for (size_t at = ends[dialog] + 1; at < seen.size(); ++at) {
       const Seen& one = seen[at];
       if (one.onMap || one.dialog == dialog || (!isText(one) && one.node != one.control)) continue;
+      if (one.dialog && starts[one.dialog] > starts[dialog]) continue;
       if (overlaps(one.box, frame)) report(one, one.box, Fault::OverDialog, "lies over a dialog in front of it");
     }
   }
