@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Containers.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/dialogs/DialogLook.h"
 #include "framework/widgets/MyPriorityMenu.h"
 
 namespace Screen {
@@ -194,11 +195,13 @@ void dump(std::ostream& out) {
 namespace {
 
 // Texts that a screen sets over, across or beyond something on purpose. Each row is a fault that the audit lets
-// pass: the text (a part of it) or picture, the fault, and why it is not one there.
+// pass: the text (a part of it) or picture, or else the tag of the node that holds it, the fault, and why it is not
+// one there.
 struct Allowance {
   std::string_view what;
   Fault fault;
   std::string_view why;
+  int tag = 0;
 };
 
 constexpr std::array kAllowances{
@@ -208,6 +211,8 @@ constexpr std::array kAllowances{
     // The home's resource bar, with its figures and charge button, stands above the windows that open over the home,
     // which leave it room at their top edge.
     Allowance{"resourseBar.png", Fault::OverDialog, "the home's resource bar stands above its windows"},
+    // Warnings, toasts and loudspeaker lines stand above every screen and dialog for the seconds that they show.
+    Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
     // Without an alliance the window adds the warning line of the warning stack, which lies across its tab row.
     Allowance{"您必须首先要加入或者创建联盟。", Fault::Overlap, "the warning stack places it over the tab row"},
 };
@@ -236,9 +241,9 @@ bool isAllowed(const Seen& seen, Fault fault) {
   const std::string text = oneLine(seen.node->getShownText());
   return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
     if (allowance.fault != fault) return false;
-    if (!text.empty() && text.find(allowance.what) != std::string::npos) return true;
+    if (allowance.tag == 0 && !text.empty() && text.find(allowance.what) != std::string::npos) return true;
     for (const Node* node = seen.node; node; node = node->getParent()) {
-      if (node->getPictureName() == allowance.what) return true;
+      if (allowance.tag != 0 ? node->getTag() == allowance.tag : node->getPictureName() == allowance.what) return true;
     }
     return false;
   });
