@@ -211,6 +211,8 @@ constexpr std::array kAllowances{
     // The home's resource bar, with its figures and charge button, stands above the windows that open over the home,
     // which leave it room at their top edge.
     Allowance{"resourseBar.png", Fault::OverDialog, "the home's resource bar stands above its windows"},
+    // The battle's caption of the reinforcements stands above the deploy bar, whose shield covers only the bar.
+    Allowance{"我的援军", Fault::Frame, "the caption stands above the deploy bar"},
     // Warnings, toasts and loudspeaker lines stand above every screen and dialog for the seconds that they show.
     Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
     // Without an alliance the window adds the warning line of the warning stack, which lies across its tab row.
