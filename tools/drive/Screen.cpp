@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "desktop/HostOverlay.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -117,14 +118,34 @@ std::string quoted(std::string_view text) {
   return result + '"';
 }
 
+// The lines of a text in the window, and the distance from one to the next; a widget's label fills its box.
+struct Lines {
+  Rect rect;
+  float pitch = 0;
+  float fontSize = 0;
+};
+
+std::optional<Lines> linesOf(const Seen& seen) {
+  const float scale = std::abs(seen.toWindow.d);
+  if (const auto* label = as<Label>(seen.node)) {
+    return Lines{seen.toWindow.apply(label->getTextRect()), label->getLineHeight() * scale,
+                 label->getFontSize() * scale};
+  }
+  const auto* widget = as<ui::Label>(seen.node);
+  const Label* text = widget ? widget->getTextLabel() : nullptr;
+  if (!text) return std::nullopt;
+  const float textScale = std::abs(text->getScaleY());
+  return Lines{seen.whole, text->getLineHeight() * textScale * scale, text->getFontSize() * textScale * scale};
+}
+
 // What a player reads of a text: its lines, not the whole of a box that may be far wider.
 // A line's box holds room above and below its glyphs, which the lines before and after may share.
 Rect inkOf(const Seen& seen) {
-  const auto* label = as<Label>(seen.node);
-  if (!label) return seen.whole;
-  const Rect lines = seen.toWindow.apply(label->getTextRect());
-  const float leading = std::min(label->getFontSize() * std::abs(seen.toWindow.d) * 0.15F, lines.size.height / 4);
-  return {{lines.minX(), lines.minY() + leading}, {lines.size.width, lines.size.height - 2 * leading}};
+  const auto lines = linesOf(seen);
+  if (!lines) return seen.whole;
+  const Rect& rect = lines->rect;
+  const float leading = std::min(lines->fontSize * 0.15F, rect.size.height / 4);
+  return {{rect.minX(), rect.minY() + leading}, {rect.size.width, rect.size.height - 2 * leading}};
 }
 
 }  // namespace
@@ -175,8 +196,9 @@ bool isShieldTouched() {
   return touched;
 }
 
-void dump(std::ostream& out) {
+void dump(std::ostream& out, bool withMap) {
   walkScene([&](const Seen& seen) {
+    if (seen.onMap && !withMap) return;
     std::string names;
     if (seen.node->getDisplayedOpacity() > 0) {
       if (const auto text = seen.node->getShownText(); !text.empty()) names += ' ' + quoted(text);
@@ -213,10 +235,13 @@ constexpr std::array kAllowances{
     Allowance{"resourseBar.png", Fault::OverDialog, "the home's resource bar stands above its windows"},
     // The battle's caption of the reinforcements stands above the deploy bar, whose shield covers only the bar.
     Allowance{"我的援军", Fault::Frame, "the caption stands above the deploy bar"},
+    // The battle's gift box lands a quarter of the window up, on the top edge of the deploy bar.
+    Allowance{"ui/chunjie.png", Fault::OverDialog, "the gift box lands on the deploy bar's edge"},
+    // What the host draws over the game, as a phone draws its web views and notices, stands above every dialog.
+    Allowance{"", Fault::OverDialog, "the host's web views and notices lie over the game", HostOverlay::kTag},
     // Warnings, toasts and loudspeaker lines stand above every screen and dialog for the seconds that they show.
     Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
-    // Without an alliance the window adds the warning line of the warning stack, which lies across its tab row.
-    Allowance{"您必须首先要加入或者创建联盟。", Fault::Overlap, "the warning stack places it over the tab row"},
+    Allowance{"", Fault::Overlap, "the message stacks stand above every screen", DialogTag::kMessageStack},
 };
 
 // Less than this, in points, is a touch of anti-aliased edges, not a fault.
@@ -232,9 +257,17 @@ bool overlaps(const Rect& one, const Rect& other) {
   return common.size.width > kSlack && common.size.height > kSlack;
 }
 
+// A button's picture is that of its normal image.
+std::string_view pictureOf(Node& node) {
+  if (const auto* item = as<SpriteMenuItem>(&node); item && item->getNormalImage()) {
+    return item->getNormalImage()->getPictureName();
+  }
+  return node.getPictureName();
+}
+
 std::string describe(const Seen& seen, const Rect& box) {
   const auto text = seen.node->getShownText();
-  const std::string name = text.empty() ? std::string(seen.node->getPictureName()) : quoted(text);
+  const std::string name = text.empty() ? std::string(pictureOf(*seen.node)) : quoted(text);
   return strf("%s at %.0f,%.0f %.0fx%.0f", name, box.center().x, box.center().y, box.size.width, box.size.height);
 }
 
@@ -244,8 +277,8 @@ bool isAllowed(const Seen& seen, Fault fault) {
   return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
     if (allowance.fault != fault) return false;
     if (allowance.tag == 0 && !text.empty() && text.find(allowance.what) != std::string::npos) return true;
-    for (const Node* node = seen.node; node; node = node->getParent()) {
-      if (allowance.tag != 0 ? node->getTag() == allowance.tag : node->getPictureName() == allowance.what) return true;
+    for (Node* node = seen.node; node; node = node->getParent()) {
+      if (allowance.tag != 0 ? node->getTag() == allowance.tag : pictureOf(*node) == allowance.what) return true;
     }
     return false;
   });
@@ -256,10 +289,10 @@ bool isAllowed(const Seen& seen, Fault fault) {
 bool isSlicedByView(const Seen& seen, const Rect& ink) {
   const Rect& clip = seen.clip;
   if (!reachesBeyond(ink, clip)) return false;
-  const auto* label = as<Label>(seen.node);
-  if (!label || ink.minX() < clip.minX() - kSlack || ink.maxX() > clip.maxX() + kSlack) return true;
-  const Rect lines = seen.toWindow.apply(label->getTextRect());
-  const float pitch = label->getLineHeight() * std::abs(seen.toWindow.d);
+  const auto text = linesOf(seen);
+  if (!text || ink.minX() < clip.minX() - kSlack || ink.maxX() > clip.maxX() + kSlack) return true;
+  const Rect& lines = text->rect;
+  const float pitch = text->pitch;
   const float leading = (lines.maxY() - ink.maxY()) + kSlack;
   const auto between = [&](float edge) {
     if (edge <= lines.minY() || edge >= lines.maxY()) return true;
