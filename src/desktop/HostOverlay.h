@@ -8,6 +8,10 @@
 // What a phone would show over the game: short notices and web views. It follows the game from scene to scene.
 class HostOverlay : public Node {
  public:
+  static constexpr int kTag = 1112;
+
+  HostOverlay() { setTag(kTag); }
+
   // The stand-in for a web page: a box that offers to open it in the browser.
   class WebBox : public ColorLayer {
    public:

@@ -210,6 +210,7 @@ void setLoginAnswer(Stage& stage, Arguments& arguments) {
 }
 
 // Fails on any fault of layout that the screen shows once it has settled: what slides or grows in has come to rest.
+// A battle's troops march on, so what lies on a map does not count.
 void checkLayout(Stage& stage, Arguments& /*arguments*/) {
   std::string before;
   int stillFor = 0;
@@ -218,7 +219,7 @@ void checkLayout(Stage& stage, Arguments& /*arguments*/) {
       [&] {
         if (!isSceneSteady()) return false;
         std::ostringstream places;
-        Screen::dump(places);
+        Screen::dump(places, false);
         stillFor = std::exchange(before, places.str()) == before ? stillFor + 1 : 0;
         return ++seenFor >= kRestlessFrames || stillFor >= kStillFrames;
       },
