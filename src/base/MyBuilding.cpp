@@ -5,8 +5,10 @@
 #include "base/BuildingKind.h"
 #include "base/MyMap.h"
 #include "base/StationArmyHandler.h"
+#include "base/TQScrollTMXTileMap.h"
 #include "data/rules/BuildingPrices.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/DialogLook.h"
 #include "framework/dialogs/EventManager.h"
@@ -17,6 +19,20 @@ namespace {
 constexpr float kSummaryFadeSeconds = 0.15F;
 constexpr int kSummaryZ = 20;
 constexpr int kDialogZ = 4;
+
+// Sends a map's view back to where it rested when it leaves the scene.
+class ViewReturn : public Node {
+ public:
+  explicit ViewReturn(TQScrollTMXTileMap* map) : map_(map) {}
+
+  void onExit() override {
+    Node::onExit();
+    if (map_) map_->lookBack();
+  }
+
+ private:
+  Weak<TQScrollTMXTileMap> map_;
+};
 
 }  // namespace
 
@@ -139,6 +155,34 @@ void MyBuilding::setActionBar(Node* bar) {
     scene->removeChildByTag(BuildingNode::kActionBar);
     scene->addChild(bar, 0, BuildingNode::kActionBar);
   }
+}
+
+void MyBuilding::keepInSight(float barTop) {
+  // Beside the columns of buttons down both sides, and under the resource bar.
+  constexpr float kSideMargin = 60;
+  constexpr float kTopBar = 60;
+  constexpr float kLabelsHeight = 30;
+  TQScrollTMXTileMap* map = getMap();
+  if (!map || !getParent()) return;
+
+  // Measured from where the view rests, which it may be on its way back to.
+  const Point rest = -map->awayFromRest();
+  const Rect picture = rect();
+  const Point lowerLeft = map->toWorld(picture.origin) + rest;
+  const Point upperRight = map->toWorld({picture.maxX(), picture.maxY()}) + rest;
+  const float top = std::max(upperRight.y, toWorld({0, info_->summaryHeight + kLabelsHeight}).y + rest.y);
+  const Rect seen{{kSideMargin, barTop}, {winSize().width - 2 * kSideMargin, winSize().height - kTopBar - barTop}};
+  // The least move that brings it in; its top first when it is taller than the room.
+  const auto shift = [](float low, float high, float roomLow, float roomHigh) {
+    if (high > roomHigh) return roomHigh - high;
+    return low < roomLow ? std::min(roomLow - low, roomHigh - high) : 0.F;
+  };
+  const Point by{shift(lowerLeft.x, upperRight.x, seen.minX(), seen.maxX()),
+                 shift(lowerLeft.y, top, seen.minY(), seen.maxY())};
+  if (by == Point{} || !actionBar_) return;
+  map->lookAside(by);
+  // Whatever takes the bar away, the view goes back with it.
+  actionBar_->addChild(make<ViewReturn>(map));
 }
 
 void MyBuilding::displaySummary() {

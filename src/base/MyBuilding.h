@@ -67,6 +67,9 @@ class MyBuilding : public MyTiledMenuItem {
   void dismissAllTransition() { getCurrentState()->dismissAllTransition(); }
   // Puts the bar in the scene, in place of any other; null takes this building's away.
   void setActionBar(Node* bar);
+  // Scrolls the map, as far as it goes, until the building and its labels stand between the window's top bar and
+  // this height, where an action bar ends.
+  void keepInSight(float barTop);
   // Its name and level, above it.
   void displaySummary();
   bool dismissSummary();

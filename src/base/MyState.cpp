@@ -86,6 +86,8 @@ void MyState::showAllTransition() {
   barTitle_ = addTitle(*bar, getTitle());
   fadeInAfter(barTitle_, 0, 0.3F);
   building().setActionBar(bar);
+  // The bar covers the foot of the window up to the top of its title plate.
+  building().keepInSight(bar->getPositionY() + barTitle_->getPositionY() + 25);
 }
 
 void MyState::refreshTitle() {
