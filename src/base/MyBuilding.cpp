@@ -1,5 +1,7 @@
 #include "base/MyBuilding.h"
 
+#include <algorithm>
+
 #include "alliance/ReinforceEventHandler.h"
 #include "base/BaseHost.h"
 #include "base/BuildingKind.h"
@@ -157,29 +159,24 @@ void MyBuilding::setActionBar(Node* bar) {
   }
 }
 
-void MyBuilding::keepInSight(float barTop) {
-  // Beside the columns of buttons down both sides, and under the resource bar.
+void MyBuilding::keepInSight(const Rect& plate) {
+  // The columns of buttons down both sides, and the resource bar.
   constexpr float kSideMargin = 60;
   constexpr float kTopBar = 60;
-  constexpr float kLabelsHeight = 30;
+  constexpr Size kLabels{120, 50};
   TQScrollTMXTileMap* map = getMap();
-  if (!map || !getParent()) return;
+  if (!map || !getParent() || !actionBar_) return;
 
-  // Measured from where the view rests, which it may be on its way back to.
-  const Point rest = -map->awayFromRest();
-  const Rect picture = rect();
-  const Point lowerLeft = map->toWorld(picture.origin) + rest;
-  const Point upperRight = map->toWorld({picture.maxX(), picture.maxY()}) + rest;
-  const float top = std::max(upperRight.y, toWorld({0, info_->summaryHeight + kLabelsHeight}).y + rest.y);
-  const Rect seen{{kSideMargin, barTop}, {winSize().width - 2 * kSideMargin, winSize().height - kTopBar - barTop}};
-  // The least move that brings it in; its top first when it is taller than the room.
-  const auto shift = [](float low, float high, float roomLow, float roomHigh) {
-    if (high > roomHigh) return roomHigh - high;
-    return low < roomLow ? std::min(roomLow - low, roomHigh - high) : 0.F;
-  };
-  const Point by{shift(lowerLeft.x, upperRight.x, seen.minX(), seen.maxX()),
-                 shift(lowerLeft.y, top, seen.minY(), seen.maxY())};
-  if (by == Point{} || !actionBar_) return;
+  // Its name and level, measured from where the view rests, which it may be on its way back to.
+  const Point labels = toWorld({0, info_->summaryHeight}) - map->awayFromRest();
+  const Rect room{{kSideMargin + kLabels.width / 2, kLabels.height / 2},
+                  {winSize().width - 2 * kSideMargin - kLabels.width, winSize().height - kTopBar - kLabels.height}};
+  Point by{std::clamp(labels.x, room.minX(), room.maxX()) - labels.x,
+           std::clamp(labels.y, room.minY(), room.maxY()) - labels.y};
+  const Rect shown{labels + by - kLabels.center(), kLabels};
+  // Under the bar's own title, it goes up above it.
+  if (shown.intersects(plate)) by.y = plate.maxY() + kLabels.height / 2 - labels.y;
+  if (by == Point{}) return;
   map->lookAside(by);
   // Whatever takes the bar away, the view goes back with it.
   actionBar_->addChild(make<ViewReturn>(map));

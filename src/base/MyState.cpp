@@ -86,8 +86,8 @@ void MyState::showAllTransition() {
   barTitle_ = addTitle(*bar, getTitle());
   fadeInAfter(barTitle_, 0, 0.3F);
   building().setActionBar(bar);
-  // The bar covers the foot of the window up to the top of its title plate.
-  building().keepInSight(bar->getPositionY() + barTitle_->getPositionY() + 25);
+  const Size plate{Label::create(getTitle(), 30)->getWidth() + 60, 50};
+  building().keepInSight({bar->toWorld(barTitle_->getPosition()) - plate.center(), plate});
 }
 
 void MyState::refreshTitle() {
