@@ -82,7 +82,7 @@ class TQScrollTMXTileMap : public TileMap, public MultiTouchListener {
   Size scaledMapSize_;
   Point origin_;
   float minScale_ = 0.5F;
-  Point velocity_;  // in points per frame
+  Point velocity_;                        // in points per frame
   std::optional<Point> restingPosition_;  // while the view looks aside
 
   bool touchEnabled_ = true;

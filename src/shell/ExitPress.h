@@ -13,9 +13,8 @@ class ExitPress {
     if (armed_) return true;
     armed_ = true;
     LumetNative::showExitMessage();
-    owner.runAction(act::sequence({act::delay(LumetNative::kSecondPressSeconds), act::call([this](Node*) {
-                                     armed_ = false;
-                                   })}));
+    owner.runAction(
+        act::sequence({act::delay(LumetNative::kSecondPressSeconds), act::call([this](Node*) { armed_ = false; })}));
     return false;
   }
 
