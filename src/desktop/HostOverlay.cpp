@@ -48,9 +48,11 @@ void HostOverlay::showNotice(Notice notice) {
   const auto buttons = static_cast<float>(notice.buttons.size());
   const float buttonRow = buttons > 0 ? 48 : 0;
   const Size size{std::max(label->getWidth(), kButtonPitch * buttons) + 64, label->getHeight() + 32 + buttonRow};
-  // Under that bar, and clear of the action bars and menus along the foot of the window.
-  notice_ = add(ColorLayer::create(kSlate, 235, size),
-                {(winSize().width - size.width) / 2, winSize().height - kTopBarHeight - size.height}, 1);
+  // A passing word stands under that bar, clear of the action bars and menus along the foot of the window; a question
+  // that waits for its answer stands in the middle.
+  const float bottom =
+      notice.seconds > 0 ? winSize().height - kTopBarHeight - size.height : (winSize().height - size.height) / 2;
+  notice_ = add(ColorLayer::create(kSlate, 235, size), {(winSize().width - size.width) / 2, bottom}, 1);
   notice_->add(ColorLayer::create(kBrass, 255, {size.width, 2}), {0, size.height});
   notice_->add(label, {size.width / 2, (size.height + buttonRow) / 2});
 
