@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float kFramesPerSecond = 60;
+constexpr float kSheetSeconds = 4;
 constexpr Color kInk{240, 232, 208};
 constexpr Color kBrass{255, 204, 92};
 constexpr Color kSlate{24, 27, 24};
@@ -24,6 +25,21 @@ constexpr float kButtonPitch = 170;
 Menu* createButton(std::string_view title, Callback onTap) {
   auto* item = LabelMenuItem::create(Label::create(strf("【%s】", title), 24, kBrass), std::move(onTap));
   return make<Menu>(std::vector<MenuItem*>{item}, std::numeric_limits<int>::min());
+}
+
+// Takes every touch of the window, before anything of the game's.
+class WindowShield : public MenuItem {
+ public:
+  explicit WindowShield(Callback onTap) : MenuItem(std::move(onTap)) { setContentSize(winSize()); }
+  bool isShield() const override { return true; }
+};
+
+// Slate, edged with brass all round.
+Node* createPanel(Size size) {
+  constexpr float kEdge = 2;
+  Node* panel = ColorLayer::create(kBrass, 255, size);
+  panel->add(ColorLayer::create(kSlate, 255, {size.width - 2 * kEdge, size.height - 2 * kEdge}), {kEdge, kEdge});
+  return panel;
 }
 
 }  // namespace
@@ -52,8 +68,8 @@ void HostOverlay::showNotice(Notice notice) {
   // that waits for its answer stands in the middle.
   const float bottom =
       notice.seconds > 0 ? winSize().height - kTopBarHeight - size.height : (winSize().height - size.height) / 2;
-  notice_ = add(ColorLayer::create(kSlate, 235, size), {(winSize().width - size.width) / 2, bottom}, 1);
-  notice_->add(ColorLayer::create(kBrass, 255, {size.width, 2}), {0, size.height});
+  // Opaque, so that the art under it does not show through its text.
+  notice_ = add(createPanel(size), {(winSize().width - size.width) / 2, bottom}, 1);
   notice_->add(label, {size.width / 2, (size.height + buttonRow) / 2});
 
   noticeAnswer_ = notice.buttons.empty() ? Callback() : notice.buttons.front().second;
@@ -71,6 +87,20 @@ void HostOverlay::showNotice(Notice notice) {
   noticeFramesLeft_ = notice.seconds > 0 ? static_cast<int>(std::lround(notice.seconds * kFramesPerSecond)) : -1;
   noticeBack_ = notice.back;
   noticeScene_ = runningScene();
+}
+
+void HostOverlay::showSheet(std::string_view text) {
+  if (sheet_) sheet_->removeFromParent();
+  Node* sheet = ColorLayer::create(Color::Black, 150, winSize());
+  auto* label = Label::create(text, 24, kInk);
+  const Size size{label->getWidth() + 96, label->getHeight() + 64};
+  Node* panel = sheet->add(createPanel(size), winCenter() - size.center());
+  panel->add(label, size.center());
+  auto* shield = make<WindowShield>([this] { sheetFramesLeft_ = 1; });
+  shield->setPosition(winCenter());
+  sheet->add(make<Menu>(std::vector<MenuItem*>{shield}, std::numeric_limits<int>::min()), {});
+  sheet_ = add(sheet, {}, 2);
+  sheetFramesLeft_ = static_cast<int>(kSheetSeconds * kFramesPerSecond);
 }
 
 HostOverlay::WebBox* HostOverlay::addWebBox(Callback onOpen) { return add(make<WebBox>(std::move(onOpen)), {}); }
@@ -94,6 +124,7 @@ void HostOverlay::update() {
   if (notice_ && (noticeFramesLeft_ > 0 && --noticeFramesLeft_ == 0)) closeNotice();
   // What it said was about the screen that the player has left.
   if (notice_ && noticeScene_.get() != runningScene()) closeNotice();
+  if (sheet_ && --sheetFramesLeft_ <= 0) sheet_->removeFromParent();
   for (const Ref<Node>& child : copyChildren()) {
     if (const auto* box = as<WebBox>(child); box && box->closed) child->removeFromParent();
   }

@@ -40,6 +40,9 @@ class HostOverlay : public Node {
   // Replaces the notice on show.
   void showNotice(Notice notice);
   void showNotice(std::string text) { showNotice(Notice{.text = std::move(text)}); }
+  // Stands over the whole window, as a phone's purchase flow stands over the game: it takes every touch while it
+  // shows, and goes at a tap or after a few seconds.
+  void showSheet(std::string_view text);
   WebBox* addWebBox(Callback onOpen);
 
   // The back key, before the game hears it: whether a notice has taken it.
@@ -56,4 +59,6 @@ class HostOverlay : public Node {
   BackKey noticeBack_ = BackKey::Game;
   Callback noticeAnswer_;
   Weak<Scene> noticeScene_;
+  Weak<Node> sheet_;
+  int sheetFramesLeft_ = 0;
 };
