@@ -131,6 +131,7 @@ TEST(OwnAccountTest, NamesTheFirstFaultOfARegistration) {
       {{"abcd", "secreT", "老李"}, "不一致"},
       {{"abcd", "secret", "", "12a"}, "QQ"},
       {{"abcd", "secret", "一二三四五六七"}, "昵称"},
+      {{"abcd", "secret", "老\u202E李"}, "控制字符"},
       {{"abcd", "secret", "老李", "", std::string(121, 'a')}, "签名档"},
   };
   for (const auto& [user, fault] : cases)

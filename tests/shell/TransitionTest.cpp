@@ -73,6 +73,12 @@ TEST_F(TransitionTest, HomeWaitsForBothRepliesAndAnUnreadableBaseLeadsToTheLogin
   receive(R"({"cmd": "union.getByMovraId", "succ": true, "details": {}})");
   EXPECT_TRUE(as<ServerScene>(runningScene()));
   EXPECT_TRUE(findShown("数据异常"));
+  // The account's connection went with its data, so the login scene neither ends the game for it nor logs in behind.
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  seconds(3);
+  EXPECT_FALSE(findShown("服务器连接异常"));
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  EXPECT_TRUE(as<ServerScene>(runningScene()));
 }
 
 // Neither request is kept whole, and a reply on its way dies with the connection.
@@ -120,14 +126,12 @@ TEST_F(TransitionTest, AnExpiredSessionEndsTheWaitAtOnce) {
 // Whatever keeps the target from coming, the tip of a bad network ends the wait in 20 s, and its button or the back
 // key leads home.
 TEST_F(TransitionTest, AWaitThatNothingWillEndEndsWithTheNetworkTip) {
-  const std::string tooDeep = std::string(200, '[') + std::string(200, ']');
+  // A reply that cannot be read at all breaks the connection instead, as the connection's own tests show.
   const std::pair<int, std::string> cases[] = {
       {1018, ""},                                                           // a code with no target
       {SceneCode::UnionChallenge, ""},                                      // no challenge to show
       {SceneCode::Attack, R"({"cmd":"gameData.getOthers","succ":false})"},  // a refused attack builds nothing
       {SceneCode::Home, ""},                                                // a server that never sends the base
-      {SceneCode::Home, R"({"cmd":"gameData.getMyself","succ":true,"details":{"oil":1)"},  // cut off
-      {SceneCode::Home, R"({"cmd":"gameData.getMyself","succ":true,"details":)" + tooDeep + "}"},
   };
   for (const bool byKey : {false, true}) {
     for (const auto& [code, reply] : cases) {

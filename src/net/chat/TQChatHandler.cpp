@@ -58,7 +58,8 @@ bool TQChatHandler::initConnectChat(const wire::Address& address) {
         return false;
       }
     }
-    return true;
+    if (reader.broken()) logWarning("the chat server sent a package of no known type");
+    return !reader.broken();
   };
   const auto onLost = [this] {
     const std::lock_guard lock(receiveMutex_);

@@ -66,12 +66,20 @@ SocketChannel::Listener postingToBus() {
             while (const auto reply = reader.next()) {
               // A keep-alive says only that the line is alive, which its bytes have shown already.
               if (*reply == wire::ReplyReader::kKeepAlive) continue;
-              if (!backlog.post(*bus, getMessageByCommander(*reply), sizeof(TQMessage) + reply->size())) {
+              // No server sends one, so most likely a length lied and the frames that follow are out of step, as
+              // the next header would show only when it happens not to be six digits.
+              Ref<TQMessage> message = getMessageByReply(*reply);
+              if (!message) {
+                logWarning("the server sent a frame that is not a reply");
+                return false;
+              }
+              if (!backlog.post(*bus, std::move(message), sizeof(TQMessage) + reply->size())) {
                 logWarning("the server sends faster than the game takes its replies");
                 backlog.withdraw(*bus);
                 return false;
               }
             }
+            if (reader.broken()) logWarning("the server sent a frame whose length is not six digits");
             return !reader.broken();
           },
       .onLost = [bus] { bus->post(getMessageByCommander(kDisconnectCmd)); },

@@ -1,5 +1,6 @@
 #include "net/ownaccount/OwnAccount.h"
 
+#include "data/rules/Names.h"
 #include "engine/platform/CrashReport.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
@@ -44,6 +45,7 @@ std::string_view OwnAccount::findFault(const UserBean& user, std::string_view pa
   if (user.password != passwordAgain) return "两次密码输入不一致";
   if (!TQUtil::isDigit(user.qq)) return "QQ只能输入数字";
   if (user.nickname.empty() || user.nickname.size() > 18) return "昵称请在6字以内";
+  if (Names::hasControlCharacter(user.nickname)) return Names::kNicknameWithControls;
   if (user.signature.size() > 120) return "签名档请在40字以内";
   return {};
 }

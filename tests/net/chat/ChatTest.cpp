@@ -134,6 +134,28 @@ TEST_F(ChatSocket, AFloodBreaksTheConnectionWithinItsBounds) {
   chat.setLineListener({});
 }
 
+// A package whose length lies puts the next header inside a body, where its type byte is seldom one that is known:
+// the connection is then lost, as a cut one is, instead of waiting for ever for a length read from a chat line.
+TEST_F(ChatSocket, APackageWhoseLengthLiesBreaksTheConnection) {
+  size_t heard = 0;
+  chat.setLineListener([&](const TQChatMsg& /*line*/) { ++heard; });
+  const std::string line = data({ChatMessage::Type::Push, 0, "onChat", R"({"msg":"hi","target":"*"})"});
+  for (const int lie : {+5, -5}) {
+    passGate(connector.port());
+    shakeHands(connector, 30);
+    std::string lying = line;
+    lying[3] = static_cast<char>(lying[3] + lie);
+    connector.write(line + lying + line + line);
+    waitUntil([this] { return !chat.channel().traffic(); });
+    chat.excuteMsg();
+    EXPECT_EQ(heard, 2) << lie;  // the line before, and the lying one, whose body cannot be read
+    EXPECT_FALSE(TQChatHandler::isConn());
+    connector.hangUp();
+    heard = 0;
+  }
+  chat.setLineListener({});
+}
+
 TEST_F(ChatSocket, StartsAfreshAtTheGateAfterAFailedSwitch) {
   chat.startChat("127.0.0.1");
   EXPECT_FALSE(TQChatHandler::isConn());

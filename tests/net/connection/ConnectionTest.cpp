@@ -70,7 +70,7 @@ TEST_F(GameSocket, RepliesArriveWholeHoweverTheyAreSplitOrJoined) {
   EXPECT_THAT(delivered(), ElementsAre());
 
   const std::string big(2500, 'x');
-  feed("}" + reply("big", big) + "000000" + "hello!" + reply("last"));
+  feed("}" + reply("big", big) + "000000" + reply("last"));
   EXPECT_THAT(delivered(), ElementsAre("slow:", "big:" + big, "last:"));
 }
 
@@ -92,18 +92,44 @@ TEST_F(GameSocket, AFloodBreaksTheConnectionWithinItsBounds) {
   }
 }
 
-TEST_F(GameSocket, ACutOrANegativeLengthGivesExactlyOneDisconnect) {
+TEST_F(GameSocket, ACutGivesExactlyOneDisconnect) {
   feed(reply("whole") + reply("cut").substr(0, 15));
   server.hangUp();
   waitForLoss();
   EXPECT_FALSE(MyHttpConnection::isConn());
   EXPECT_THAT(delivered(), ElementsAre("whole:", "disconnect:"));
+}
 
-  connect();
-  feed(reply("fresh"));
-  server.write("-00005" + reply("unseen"));
-  waitForLoss();
-  EXPECT_THAT(delivered(), ElementsAre("fresh:", "disconnect:"));
+// After a frame whose length lies, the next header falls inside a body: were it read as anything, the connection would
+// stay open and hear nothing more. So it is lost, and told as a cut is, and a new connection hears again.
+TEST_F(GameSocket, AFrameThatIsNoReplyBreaksTheConnection) {
+  const std::string envelope = R"({"cmd":"user.lie","msg":"x"})";
+  const std::string tooDeep = std::string(200, '[') + std::string(200, ']');
+  const std::string frames[] = {
+      // too short: the body is cut and the rest is out of step
+      "000010" + envelope,
+      // too long: the body takes in the next frame
+      "000100" + envelope + reply("swallowed"),
+      // headers that are not six digits
+      "hello!",
+      "+00002{}",
+      " 00002{}",
+      "-00005{}",
+      // JSON, but no envelope, or none that can be read
+      "000007[1,2,3]",
+      "000004null",
+      "000002\"\"",
+      *wire::frameReply(R"({"cmd":"user.deep","details":)" + tooDeep + "}"),
+  };
+  for (const std::string& frame : frames) {
+    feed(reply("before"));
+    server.write(frame + reply("unseen") + reply("unseen"));
+    waitForLoss();
+    EXPECT_THAT(delivered(), ElementsAre("before:", "disconnect:")) << frame;
+    connect();
+    feed(reply("fresh"));
+    EXPECT_THAT(delivered(), ElementsAre("fresh:")) << frame;
+  }
 }
 
 // The headless player takes a connection whose two ends agree for a quiet one, so a cut must not leave its loss to
