@@ -34,13 +34,6 @@ void onTypingKey(TextField& field, const SDL_Keysym& key) {
   }
 }
 
-void onKey(const SDL_KeyboardEvent& event) {
-  if (TextField* field = TextField::focused()) return onTypingKey(*field, event.keysym);
-  if (event.repeat) return;
-  if (event.keysym.sym == SDLK_ESCAPE) KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Back);
-  if (event.keysym.sym == SDLK_APPLICATION) KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Menu);
-}
-
 void compose(const char* text) {
   if (TextField* field = TextField::focused()) field->setComposition(text);
 }
@@ -71,6 +64,13 @@ bool Input::pump() {
   }
   followTextField();
   return true;
+}
+
+void Input::onKey(const SDL_KeyboardEvent& event) {
+  if (TextField* field = TextField::focused()) return onTypingKey(*field, event.keysym);
+  if (event.repeat) return;
+  if (event.keysym.sym == SDLK_ESCAPE) game_.pressBack();
+  if (event.keysym.sym == SDLK_APPLICATION) KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Menu);
 }
 
 void Input::onMouseButton(const SDL_MouseButtonEvent& event) {

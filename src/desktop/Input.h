@@ -17,6 +17,7 @@ class Input {
   bool pump();
 
  private:
+  void onKey(const SDL_KeyboardEvent& event);
   void onMouseButton(const SDL_MouseButtonEvent& event);
   void onWheel(const SDL_MouseWheelEvent& event) const;
   void onWindow(const SDL_WindowEvent& event);
