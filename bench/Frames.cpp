@@ -20,6 +20,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -109,6 +110,32 @@ void BM_HomeFrame(benchmark::State& state) {
       state, [&]() -> auto& { return measuredFrame(fortress); });
 }
 
+// Only the drawing of the home's frames.
+void BM_HomeReplay(benchmark::State& state) {
+  const OffscreenRenderer screen(kWindow);
+  Fortress fortress;
+  fortress.showAtHome();
+  const DrawList* list = nullptr;
+  timeFrames(
+      state, [&] { list = &measuredFrame(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
+}
+
+// The least that a frame can cost: the window covered once by one baked picture, a texel to a pixel, through the same
+// renderer and shader. The frames above are judged against it.
+void BM_DrawLimit(benchmark::State& state) {
+  const OffscreenRenderer screen(kWindow);
+  const Fortress fortress;
+  Texture* picture = TextureCache::getInstance()->load("loading.jpg");
+  if (!picture) return state.SkipWithError("no loading.jpg: build the assets");
+  const Size window = Director::getInstance()->getWinSize();
+  const Size texels = Size(kWindow.width, kWindow.height) * (1 / kPixelsPerPoint);
+  DrawList list;
+  list.reset(window);
+  list.addPicture(picture, {{}, texels}, {{}, window}, {}, {Color::White, 255});
+  timeFrames(
+      state, [&]() -> auto& { return rasterise(screen, list); });
+}
+
 bool parseCount(std::string_view text, int& count) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
   return error == std::errc{} && end == text.data() + text.size() && count > 0;
@@ -154,6 +181,8 @@ void registerAll(const Settings& settings) {
   frameBenchmark("BM_BattleRendered", BM_BattleRendered, settings.renderedFrames)->Arg(settings.renderedTroops);
   frameBenchmark("BM_BattleReplay", BM_BattleReplay, settings.renderedFrames)->Arg(settings.renderedTroops);
   frameBenchmark("BM_HomeFrame", BM_HomeFrame, settings.frames);
+  frameBenchmark("BM_HomeReplay", BM_HomeReplay, settings.renderedFrames);
+  frameBenchmark("BM_DrawLimit", BM_DrawLimit, settings.renderedFrames);
 }
 
 }  // namespace
