@@ -70,7 +70,8 @@ void timeFrames(benchmark::State& state, auto frame) {
   return Director::getInstance()->draw();
 }
 
-const DrawList& rasterise(const OffscreenRenderer& screen, const DrawList& list) {
+// Drawing a list and waiting for the driver to finish it; not inlined either, for the same reason.
+[[gnu::noinline]] const DrawList& rasterise(const OffscreenRenderer& screen, const DrawList& list) {
   screen.renderer().render(list, {0, 0, kWindow.width, kWindow.height});
   screen.renderer().finish();
   return list;
@@ -128,10 +129,10 @@ void BM_DrawLimit(benchmark::State& state) {
   Texture* picture = TextureCache::getInstance()->load("loading.jpg");
   if (!picture) return state.SkipWithError("no loading.jpg: build the assets");
   const Size window = Director::getInstance()->getWinSize();
-  const Size texels = Size(kWindow.width, kWindow.height) * (1 / kPixelsPerPoint);
+  const Size oneTexelAPixel = Size(kWindow.width, kWindow.height) * (1 / kPixelsPerPoint);
   DrawList list;
   list.reset(window);
-  list.addPicture(picture, {{}, texels}, {{}, window}, {}, {Color::White, 255});
+  list.addPicture(picture, {{}, oneTexelAPixel}, {{}, window}, {}, {Color::White, 255});
   timeFrames(
       state, [&]() -> auto& { return rasterise(screen, list); });
 }
