@@ -81,10 +81,13 @@ void lotteryResult(Request& request) {
   std::vector<int> stops(kReels);
   for (int& stop : stops) stop = request.world.random(0, static_cast<int>(machine.strip.size()) - 1);
 
+  // Each prize once, in the order of the first reel that shows it, as the prize dialog lists them under the reels.
   std::vector<std::string> icons, descs;
-  for (int index = 0; const Machine::Symbol& symbol : machine.strip) {
-    const auto matches = std::ranges::count(stops, index++);
-    if (matches == 0) continue;
+  for (auto reel = stops.begin(); reel != stops.end(); ++reel) {
+    const int stop = *reel;
+    if (std::find(stops.begin(), reel, stop) != reel) continue;
+    const Machine::Symbol& symbol = machine.strip[stop];
+    const auto matches = std::ranges::count(stops, stop);
     const int64_t factor = matches == 1 ? 1 : matches == 2 ? machine.pairFactor : machine.tripleFactor;
     const Prize prize{symbol.type, factor * (symbol.amount + symbol.perLevel * player.profile().level())};
     player.saved<Draws>().owed.push_back(prize);

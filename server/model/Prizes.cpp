@@ -33,22 +33,26 @@ PrizeLook toolLook(int64_t tool) {
   }
 }
 
+PrizeLook amountOf(const char* icon, const char* name, const Prize& prize) {
+  return {.icon = icon, .name = name, .count = prize.amount, .isAmount = true};
+}
+
 }  // namespace
 
 PrizeLook lookOf(const Prize& prize, World& world) {
   switch (prize.type) {
-    case ResourceType::kOil: return {"oilIcon.png", "石油", prize.amount};
-    case ResourceType::kIron: return {"ironIcon.png", "钢铁", prize.amount};
-    case ResourceType::kExperience: return {"expIcon.png", "经验", prize.amount};
-    case ResourceType::kGlory: return {"honorIcon.png", "功勋", prize.amount};
-    case ResourceType::kDiamond: return {"diamond.png", "钻石", prize.amount};
-    case ResourceType::kPower: return {"powerIcon.png", "战斗力", prize.amount};
-    case kLotteryCoin: return {"lotteryCoin.png", "抽奖硬币", prize.amount};
+    case ResourceType::kOil: return amountOf("oilIcon.png", "石油", prize);
+    case ResourceType::kIron: return amountOf("ironIcon.png", "钢铁", prize);
+    case ResourceType::kExperience: return amountOf("expIcon.png", "经验", prize);
+    case ResourceType::kGlory: return amountOf("honorIcon.png", "功勋", prize);
+    case ResourceType::kDiamond: return amountOf("diamond.png", "钻石", prize);
+    case ResourceType::kPower: return amountOf("powerIcon.png", "战斗力", prize);
+    case kLotteryCoin: return amountOf("lotteryCoin.png", "抽奖硬币", prize);
     case RewardType::kUnitUnlock: return unitLook(prize.amount, world);
     case RewardType::kRenameCard: return {"prizeRenameCard.png", "改名卡"};
     case RewardType::kVipTool: return toolLook(prize.amount);
     case RewardType::kBuilding: return buildingLook(prize.amount, world);
-    case RewardType::kVipPoints: return {"prizeVipPoints.png", "VIP点数", prize.amount};
+    case RewardType::kVipPoints: return amountOf("prizeVipPoints.png", "VIP点数", prize);
     case RewardType::kDailyCheck: return {"prizeCheckIn.png", "签到卡"};
     case RewardType::kShield: return {"prizeShield.png", "保护罩"};
     case RewardType::kAvatar: return {prize.icon, "头像"};
@@ -58,7 +62,7 @@ PrizeLook lookOf(const Prize& prize, World& world) {
 }
 
 std::string describe(const PrizeLook& look) {
-  return look.count > 1 ? look.name + "×" + std::to_string(look.count) : look.name;
+  return look.isAmount || look.count > 1 ? look.name + "×" + std::to_string(look.count) : look.name;
 }
 
 void putInRewardBox(Player& player, const std::vector<Prize>& prizes) {

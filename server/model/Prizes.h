@@ -37,11 +37,12 @@ struct PrizeLook {
   std::string icon;
   std::string name;
   int64_t count = 1;
-  std::string texture;  // the sheet under "soldiers/" that holds the icon, if it is not always loaded
+  std::string texture;    // the sheet under "soldiers/" that holds the icon, if it is not always loaded
+  bool isAmount = false;  // the count is so much of a resource, which is worth telling even when it is 1
 };
 
 PrizeLook lookOf(const Prize& prize, World& world);
-// Its name, with the count if there are several.
+// Its name, with the count if there are several or it is an amount.
 std::string describe(const PrizeLook& look);
 
 // The prizes that wait for the player to fetch them.

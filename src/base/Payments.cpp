@@ -1,6 +1,7 @@
 #include "base/Payments.h"
 
 #include "base/MyBuilding.h"
+#include "base/RisingFigures.h"
 #include "data/rules/BuildingPrices.h"
 #include "framework/dialogs/Confirmations.h"
 #include "home/PlayerHud.h"
@@ -17,7 +18,7 @@ int experienceFor(const MyBuilding& building, int amount) {
 
 void floatChange(MyBuilding& building, int resourceType, int amount, float height) {
   Node* figure = changeResourceAndFloatText(resourceType, amount, building.getPosition() + Point{0, height});
-  if (Node* map = building.getMap()) map->addChild(figure, MapZ::kFloatingText);
+  if (Node* map = building.getMap()) RisingFigures::of(*map).add(figure);
 }
 
 void floatChangeAndExperience(MyBuilding& building, int resourceType, int amount, int experience, float height) {

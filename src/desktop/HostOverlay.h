@@ -22,6 +22,9 @@ class HostOverlay : public Node {
 
   // Replaces the notice on show. With a button's title, it offers that button for as long as it is shown.
   void showNotice(std::string_view text, std::string_view button = "", Callback onButton = {});
+  // Stands over the whole window, as a phone's purchase flow stands over the game: it takes every touch while it
+  // shows, and goes at a tap or after a few seconds.
+  void showSheet(std::string_view text);
   WebBox* addWebBox(Callback onOpen);
 
   // Call between frames: the game asks for changes in the middle of drawing, when the scene must stay as it is.
@@ -30,4 +33,6 @@ class HostOverlay : public Node {
  private:
   Weak<Node> notice_;
   int noticeFramesLeft_ = 0;
+  Weak<Node> sheet_;
+  int sheetFramesLeft_ = 0;
 };

@@ -80,9 +80,9 @@ void HostServices::defineScreens() {
   defineAction(util, "toHome", options_.minimise);
   defineAction(util, "toSetting", [] { logInfo("check this machine's network settings"); });
   defineAction<int, int>(util, "toPuchase", [this](int userId, int serverId) {
-    if (!options_.topUp) return overlay().showNotice("这台服务器不提供充值，不会收取任何费用");
+    if (!options_.topUp) return overlay().showSheet("这台服务器不提供充值，不会收取任何费用");
     options_.topUp(serverId, userId);
-    overlay().showNotice("本游戏不收取任何费用");
+    overlay().showSheet("本游戏不收取任何费用");
   });
   defineAction<std::string>(util, "openBrowser", [this](const std::string& url) { openPage(url, "网页"); });
   defineAction<std::string, std::string>(util, "openWebView",

@@ -33,5 +33,8 @@ class PlayerHud : public PlayerDisplay {
 };
 
 // Changes the resource and gives a figure that rises from `point` and removes itself, for the caller to add. For an
-// unknown type it is an empty layer.
+// unknown type it is an empty layer. Its actions start when it is added.
 Node* changeResourceAndFloatText(int type, int amount, Point point);
+// How far such a figure rises, and in how many seconds, before it goes.
+inline constexpr float kFigureRise = 80;
+inline constexpr float kFigureSeconds = 2;

@@ -1,5 +1,9 @@
 #include "home/StartScene.h"
 
+#include <functional>
+#include <set>
+#include <tuple>
+
 #include "base/MyBuilding.h"
 #include "base/MyMap.h"
 #include "base/TombstoneStates.h"
@@ -9,6 +13,7 @@
 #include "data/records/BaseRecords.h"
 #include "data/replies/BuildingReplies.h"
 #include "engine/core/Format.h"
+#include "engine/text/GlyphLabels.h"
 #include "engine/ui/TextField.h"
 #include "framework/bus/MyCallbackUtil.h"
 #include "home/HomeHud.h"
@@ -166,6 +171,57 @@ TEST_F(StartSceneTest, APushedTombstoneIsAddedOnceAndThenRefilled) {
   ASSERT_EQ(count(kTombstone), 1);
   const MyState* state = home->getMap()->getChildByTag<MyBuilding>(kTombstone)->getCurrentState();
   EXPECT_EQ(dynamic_cast<const GarbageCollectionNormalState&>(*state).getResourceCount(), 900);
+}
+
+TEST_F(StartSceneTest, TheFiguresOfNeighbouringTombstonesRecycledTogetherNeverCoverOneAnother) {
+  HomeBase base{.buildings = {{.id = 1, .tag = kHeadquarters, .x = 29.5, .y = 29.5},
+                              {.id = 2, .tag = kRecyclingCentre, .level = 10, .x = 36.5, .y = 29.5}}};
+  for (int id = 3; id < 13; ++id) base.buildings.push_back({.id = id, .tag = kOilRefinery, .x = 4.0F * id, .y = 5});
+  // Side by side on the screen, and one a row lower.
+  for (const auto& [id, x, y, store] : {std::tuple{13, 20, 30, 40000}, {14, 21, 29, 20000}, {15, 21, 31, 60000}}) {
+    base.buildings.push_back({.id = id,
+                              .tag = kTombstone,
+                              .sid = BuildingStateId::kTombstone,
+                              .x = static_cast<float>(x),
+                              .y = static_cast<float>(y),
+                              .arg0 = static_cast<float>(store)});
+  }
+  home = StartScene::create(base);
+  Director::getInstance()->replaceScene(home);
+  seconds(2);
+  tap("ghostButton.png");
+  seconds(0.5F);
+  tap("确认回收");
+
+  // The digits of every figure now up, in window points.
+  const auto figures = [this] {
+    std::vector<std::pair<const Node*, Rect>> shown;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+      if (!node.isVisible()) return;
+      const auto* label = dynamic_cast<const AtlasLabel*>(&node);
+      if (label && label->getString().starts_with("/")) {
+        const Rect box = label->getBoundingBox();
+        const Point corner = node.getParent()->toWorld(box.origin);
+        const Point far = node.getParent()->toWorld({box.maxX(), box.maxY()});
+        shown.emplace_back(&node, Rect{corner, Size(far.x - corner.x, far.y - corner.y)});
+      }
+      for (const Node* child : node.getChildren()) walk(*child);
+    };
+    walk(*home->getMap());
+    return shown;
+  };
+  std::set<const Node*> seen;
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    const auto shown = figures();
+    for (size_t a = 0; a < shown.size(); ++a) {
+      seen.insert(shown[a].first);
+      for (size_t b = a + 1; b < shown.size(); ++b) {
+        ASSERT_FALSE(shown[a].second.intersects(shown[b].second)) << "frame " << frame;
+      }
+    }
+    frames(1);
+  }
+  EXPECT_EQ(seen.size(), 3 * 3) << "oil, experience and glory of each";
 }
 
 }  // namespace

@@ -27,5 +27,29 @@ TEST_F(ServerTest, ReceivingAllTakesOnlyTheResourcesThatWereShown) {
   EXPECT_EQ(saved<RewardBox>(li).entries.size(), 2);
 }
 
+TEST_F(ServerTest, TheLotteryListsThePrizesAsTheReelsShowThemWithTheirAmounts) {
+  DirectClient& li = join("li");
+  edit(li, [](Player& p) { p.saved<LotteryPurse>().coins = 60; });
+  const Json offer = li.send({{"cmd", "gameData.beginLottery"}}).details;
+  std::vector<std::string> strip;
+  for (const Json& icon : offer["icons"].items()) strip.push_back(icon.asString());
+  int coinPrizes = 0;
+  for (int draw = 0; draw < 60; ++draw) {
+    const Json outcome = li.send({{"cmd", "gameData.lotteryResult"}}).details;
+    std::vector<std::string> shown;
+    for (const Json& stop : outcome["result"].items()) {
+      const std::string& icon = strip.at(stop.asInt());
+      if (std::ranges::find(shown, icon) == shown.end()) shown.push_back(icon);
+    }
+    std::vector<std::string> listed, descs;
+    for (const Json& icon : outcome["icons"].items()) listed.push_back(icon.asString());
+    for (const Json& desc : outcome["descs"].items()) descs.push_back(desc.asString());
+    ASSERT_EQ(listed, shown) << "draw " << draw << ": " << outcome.text();
+    for (const std::string& desc : descs) EXPECT_THAT(desc, testing::HasSubstr("×")) << outcome.text();
+    coinPrizes += static_cast<int>(std::ranges::count(descs, "抽奖硬币×1"));
+  }
+  EXPECT_GT(coinPrizes, 0);
+}
+
 }  // namespace
 }  // namespace server

@@ -74,7 +74,7 @@ void refreshUnionInfo() {
   panel->find("label_dec")->setText(own.description);
   panel->find("label_uion_name")->setText(own.name);
   auto* notice = panel->find<ui::TextField>("td_notice");
-  notice->field().setPlaceholder("联盟高层很懒,什么也没留下!");
+  notice->field().setPlaceholder(kEmptyNotice);
   notice->setText(own.notice);
   for (const UnionResource& resource : kUnionResources) {
     figureOf(panel, resource)->setText(abbreviated(own.*resource.amount));

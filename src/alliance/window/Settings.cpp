@@ -163,7 +163,8 @@ void toModifyDeclaration() {
 void toModifyNotice() {
   if (ownUnion().role > UnionRole::kStaff) return UnionDialogs::refuse("需要参谋长级别以上级别才能修改公告");
   playClick();
-  openSetting(kNotice, ownUnion().notice);
+  const ui::Widget* root = openSetting(kNotice, ownUnion().notice);
+  root->find<ui::TextField>(kNotice.oldValue)->field().setPlaceholder(kEmptyNotice);
 }
 
 void toModifyUnionName() {

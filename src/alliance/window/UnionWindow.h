@@ -24,6 +24,9 @@ inline bool isOfficer() { return ownUnion().role < UnionRole::kStaff; }
 inline ui::Widget* findPanel(UnionTab tab) { return unionEventHandler()->findPanel(tab); }
 void showListWait();
 
+// What the notice reads while the officers have left none, on the tab and in its editor.
+inline constexpr const char* kEmptyNotice = "联盟高层很懒,什么也没留下!";
+
 // InfoTab.cpp
 void assembleUnionInfoEvent(ui::Widget* panel);
 void refreshUnionInfo();

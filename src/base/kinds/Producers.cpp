@@ -89,7 +89,8 @@ BuildingKind createProducer(int tag, Look picture, Resource resource, const char
   kind.home = createHome(resource, grade);
   kind.battle = createBattle(resource, grade);
   kind.shop = {.category = kinds::Economy,
-               .card = {picture.frame, {0.5, 0.6}},
+               // The super producers are the largest pictures: at this scale they keep within the card's sky.
+               .card = {picture.frame, {0.5, 0.6}, 0.72F},
                .preview = picture,
                .cardLimit = kinds::Limit::Producer,
                .placingLimit = kinds::Limit::Producer};

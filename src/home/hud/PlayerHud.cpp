@@ -94,10 +94,10 @@ Node* changeResourceAndFloatText(int type, int amount, Point point) {
   const Node* figure = layer->addAnchored(Digits::kNumber.label(text), Anchor::Left, {0, 0});
   Sprite* icon = layer->add(MyUtil::getResourceIcon(type), {figure->getWidth() + 22, 0});
   icon->setScale(0.7F);
-  for (Node* part : layer->getChildren()) part->runAction(act::fadeOut(2));
+  for (Node* part : layer->getChildren()) part->runAction(act::fadeOut(kFigureSeconds));
 
   const float iconAllowance = icon->getHeight() > 0 ? 160 / icon->getHeight() : 0;
   layer->setPosition({point.x - (figure->getWidth() + iconAllowance + 8) / 2, point.y});
-  layer->runAction(act::sequence({act::moveBy(2, {0, 80}), TQRemoveFromParentsAction::create()}));
+  layer->runAction(act::sequence({act::moveBy(kFigureSeconds, {0, kFigureRise}), TQRemoveFromParentsAction::create()}));
   return layer;
 }

@@ -28,11 +28,16 @@ struct Switch {
 constexpr Switch kMusic{"背景音乐:", &MyGameInfo::musicOn, Sound::kMusicSwitch, Audio::setMusicVolume};
 constexpr Switch kEffects{"音效:", &MyGameInfo::effectsOn, Sound::kEffectsSwitch, Audio::setEffectsVolume};
 
-// What a setting is called, what it is now, and the button that changes it.
-void addRow(Node* dialog, float y, std::string_view caption, Node* value, Label* action, MenuCallback onTap) {
+// Where a row's value starts; a switch's state stands a little further right.
+constexpr float kValueX = 100;
+constexpr float kStateX = 120;
+
+// What a setting is called, what it is now, and the button that changes it. The captions start in one column.
+void addRow(Node* dialog, float y, std::string_view caption, Node* value, float valueX, Label* action,
+            MenuCallback onTap) {
   Node* row = dialog->add(Node::create(), winCenter() + Point{-215, y});
-  row->add(Label::create(caption, kFontSize, kCaptionColor), {0, 20});
-  row->addAnchored(value, Anchor::Left, {70, 20});
+  row->addAnchored(Label::create(caption, kFontSize, kCaptionColor), Anchor::Left, {0, 20});
+  row->addAnchored(value, Anchor::Left, {valueX, 20});
   MenuItem* button = createStretchedButton(kPlainLook, {120, 35}, "", kFontSize, kCaptionColor, std::move(onTap));
   button->add(action, button->getContentSize().center(), 1);
   row->add(MyPriorityMenu::create(TouchPriority::Popup, {button}), {400, 20});
@@ -55,7 +60,7 @@ void addSwitch(Node* dialog, float y, const Switch& setting) {
   };
   bool& on = MyGameInfo::getInstance()->*setting.isOn;
   refresh(on);
-  addRow(dialog, y, setting.caption, state, action, [&on, &setting, refresh] {
+  addRow(dialog, y, setting.caption, state, kStateX, action, [&on, &setting, refresh] {
     on = !on;
     setting.setVolume(on ? 1 : 0);
     Settings::setBool(setting.key, on);
@@ -101,11 +106,11 @@ void toSetting(StartScene* scene) {
   menu->addAnchored(createCloseCross(StartScene::cancelTipDialog), {0.65, 0.65}, winCenter() + Point{285, 200});
   menu->addAnchored(TQShieldTouchMenuItem::create({650, 515}), Anchor::Center, winCenter());
 
-  addRow(dialog, 110, "角色昵称:", createText(player.nickname), createText("更改昵称"),
+  addRow(dialog, 110, "角色昵称:", createText(player.nickname), kValueX, createText("更改昵称"),
          [scene] { chanageNickname(scene); });
-  addRow(dialog, 40, "角色头像:", createPicture(player.avatar, 0.7F), createText("更换头像"),
+  addRow(dialog, 40, "角色头像:", createPicture(player.avatar, 0.7F), kValueX, createText("更换头像"),
          [scene] { toChangeAvatar(scene); });
-  addRow(dialog, -30, "旗帜:", createPicture(player.nationalFlag, 0.9F), createText("更换旗帜"),
+  addRow(dialog, -30, "旗帜:", createPicture(player.nationalFlag, 0.9F), kValueX, createText("更换旗帜"),
          [scene] { toChangeFlag(scene); });
   addSwitch(dialog, -100, kMusic);
   addSwitch(dialog, -170, kEffects);
