@@ -77,6 +77,12 @@ void timeFrames(benchmark::State& state, auto frame) {
   return list;
 }
 
+// Hands the frame's pictures to the driver and has it compile its shaders, which the first frame drawn would pay for.
+void prime(const OffscreenRenderer& screen, const DrawList& list) {
+  screen.renderer().render(list, {0, 0, kWindow.width, kWindow.height});
+  screen.renderer().finish();
+}
+
 // Logic, scene walk and batching.
 void BM_BattleFrame(benchmark::State& state) {
   Fortress fortress;
@@ -99,6 +105,7 @@ void BM_BattleReplay(benchmark::State& state) {
   const OffscreenRenderer screen(kWindow);
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
+  prime(screen, measuredFrame(fortress));
   const DrawList* list = nullptr;
   timeFrames(
       state, [&] { list = &measuredFrame(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
@@ -116,6 +123,7 @@ void BM_HomeReplay(benchmark::State& state) {
   const OffscreenRenderer screen(kWindow);
   Fortress fortress;
   fortress.showAtHome();
+  prime(screen, measuredFrame(fortress));
   const DrawList* list = nullptr;
   timeFrames(
       state, [&] { list = &measuredFrame(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
@@ -133,6 +141,7 @@ void BM_DrawLimit(benchmark::State& state) {
   DrawList list;
   list.reset(window);
   list.addPicture(picture, {{}, oneTexelAPixel}, {{}, window}, {}, {Color::White, 255});
+  prime(screen, list);
   timeFrames(
       state, [&]() -> auto& { return rasterise(screen, list); });
 }

@@ -11,7 +11,8 @@ bool DrawList::operator==(const DrawList& other) const {
   };
   // Bytes and not values: a vertex has no padding, and a bit that differs only costs a frame.
   static_assert(sizeof(Vertex) == 2 * sizeof(Point) + sizeof(Tint));
-  return window() == other.window() && std::ranges::equal(batches_, other.batches_, sameBatch) &&
+  return window() == other.window() &&
+         std::equal(batches_.begin(), batches_.end(), other.batches_.begin(), other.batches_.end(), sameBatch) &&
          quads_.size() == other.quads_.size() &&
          (quads_.empty() || std::memcmp(quads_.data(), other.quads_.data(), quads_.size() * sizeof(Quad)) == 0);
 }
