@@ -128,6 +128,21 @@ TEST_F(DrawingTest, ParticlesAreEmittedAndTheirSystemRemovesItself) {
   EXPECT_FALSE(system);
 }
 
+// The systems of one file share what it says, but a change to one is its own.
+TEST_F(DrawingTest, AChangeToOneParticleSystemLeavesTheOthersOfItsFile) {
+  const auto add = [&] {
+    const Weak<ParticleSystem> system = scene->add(ParticleSystem::create("sfx/buildParticle.plist"), winCenter());
+    system->setRemovedWhenFinished(true);
+    return system;
+  };
+  const Weak<ParticleSystem> lasting = add();
+  lasting->setDuration(30);
+  const Weak<ParticleSystem> plain = add();
+  seconds(5);
+  EXPECT_TRUE(lasting);
+  EXPECT_FALSE(plain);
+}
+
 // Each level of a mipmap is the mean of the one above it, and a side of one pixel stays one.
 TEST(ImageTest, HalvingAveragesEachTwoByTwo) {
   const auto grey = [](PixelSize size, std::vector<int> values) {
