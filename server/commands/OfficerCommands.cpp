@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rules/Codes.h"
+#include "data/rules/Names.h"
 #include "server/core/Request.h"
 #include "server/model/OfficerFile.h"
 #include "server/model/Prizes.h"
@@ -17,8 +18,8 @@ void updateNickname(Request& request) {
   Player& player = request.player;
   const std::string& name = request["nickname"].asString();
   const char* objection = nullptr;
-  if (hasControlCharacter(name)) {
-    objection = "昵称中不能有控制字符";
+  if (Names::hasControlCharacter(name)) {
+    objection = Names::kNicknameWithControls;
   } else if (request.world.findPlayerNamed(name)) {
     objection = "这个昵称已经有人使用了";
   } else if (!isFitToShow(request.world, name, kMaxNameBytes)) {

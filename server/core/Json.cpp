@@ -191,6 +191,17 @@ double Json::asDouble() const {
   return std::isfinite(number) ? number : 0;
 }
 
+std::optional<int64_t> Json::asWholeNumber() const {
+  if (const auto* number = std::get_if<int64_t>(&value_)) return *number;
+  const auto* text = std::get_if<std::string>(&value_);
+  if (!text) return std::nullopt;
+  int64_t number = 0;
+  const char* end = text->data() + text->size();
+  const auto [stop, error] = std::from_chars(text->data(), end, number);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return number;
+}
+
 bool Json::asBool() const {
   if (const auto* flag = std::get_if<bool>(&value_)) return *flag;
   return asString() == "true" || asLong() != 0;

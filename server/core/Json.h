@@ -66,6 +66,9 @@ class Json {
   double asDouble() const;
   bool asBool() const;
   const std::string& asString() const;
+  // An integer, or a text that is one and nothing more; nothing for anything else ("1e99", "7x", 1.5), which must not
+  // be taken for another number.
+  std::optional<int64_t> asWholeNumber() const;
 
   // Sets a member, in its old place if it has one.
   Json& set(std::string_view key, Json value);

@@ -12,6 +12,7 @@
 #include "data/UnionChallengeState.h"
 #include "data/records/BaseRecords.h"
 #include "data/replies/BuildingReplies.h"
+#include "data/rules/Levels.h"
 #include "engine/core/Format.h"
 #include "engine/text/GlyphLabels.h"
 #include "engine/ui/TextField.h"
@@ -148,6 +149,42 @@ TEST_F(StartSceneTest, ANameOfMoreThanEighteenBytesIsRefusedAboveTheDialog) {
   receive(R"({"cmd": "user.updateNickname", "succ": true, "msg": "一二三四五六"})");
   EXPECT_TRUE(findShown("一二三四五六"));
   EXPECT_FALSE(home->getChildByTag(HomeTag::kWait));
+}
+
+// U+202E would turn the rest of the line around wherever the name is shown, and so let it pose as another.
+TEST_F(StartSceneTest, ANameWithAControlOfDirectionIsRefusedBeforeItIsSent) {
+  enter();
+  home->toChangeName(3);
+  tap("ui/serverMetalEditText.png");
+  ASSERT_TRUE(TextField::focused());
+  TextField::focused()->insert("老\u202E李");
+  tap("dialogsure.png");
+  seconds(1);
+  EXPECT_TRUE(findShown("昵称中不能有控制字符"));
+  EXPECT_TRUE(home->getChildByTag(HomeTag::kPrompt));
+  EXPECT_FALSE(home->getChildByTag(HomeTag::kWait));
+}
+
+// A price below 0 passes any check of what the player has, and a charge below 0 would give diamonds.
+TEST_F(StartSceneTest, APriceBelowZeroIsRefusedWhenBuyingAndWhenCharged) {
+  MyGameInfo& player = *MyGameInfo::getInstance();
+  player.setExperienceNoFx(MyUtil::getExperienceByLevel(10));
+  enter();
+  player.setDiamond(50);
+  home->toShopCallBack();
+  seconds(1);
+  receive(R"({"cmd": "store.allMerch", "succ": true, "details": {"cards": [{"type": 1, "shopTag": 9, "resourceTag": 5,
+             "cost": -100000, "nameStr": "赠品", "displaySpriteStr": "diamond.png"}]}})");
+  tap("shopBoughtLabel_2.png");
+  tap(winCenter() + Point{140, -105});
+  seconds(0.5F);
+  EXPECT_TRUE(findShown("数据异常"));
+  EXPECT_FALSE(findShown("正在购买商品"));
+  tap("dialogkonw.png");
+
+  receive(R"({"cmd": "store.buyNewStore", "succ": true, "msg": "5:-177"})");
+  EXPECT_TRUE(findShown("数据异常"));
+  EXPECT_EQ(player.getResource(ResourceType::kDiamond), 50);
 }
 
 TEST_F(StartSceneTest, TheFoldedMenuRepeatsABadgeUntilItIsSpread) {

@@ -53,7 +53,8 @@ TEST_F(AllianceTest, ARefusedFoundingCostsNothing) {
   }
   // The name is also the key of the alliance's chat channel.
   edit(leader, [](Player& player) { allianceOf(player)->diamond = 1000; });
-  for (const std::string& controlled : {std::string("新\0军", 7), std::string("\x7f"), std::string("新\u009f军")}) {
+  for (const std::string& controlled : {std::string("新\0军", 7), std::string("\x7f"), std::string("新\u009f军"),
+                                        std::string("新\u202A军"), std::string("\u2066新军")}) {
     EXPECT_EQ(found(li, {{"name", controlled}}).msg, "联盟名称中不能有控制字符") << controlled;
     EXPECT_EQ(leader.send({{"cmd", "union.updateName"}, {"name", controlled}}).msg, "联盟名称中不能有控制字符");
   }

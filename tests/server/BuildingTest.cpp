@@ -58,7 +58,7 @@ TEST_F(BuildingTest, ARefineryIsPaidBuiltCollectedAndSold) {
   ASSERT_TRUE(accepted("building.resourceCollect", {{"id", 2}}));
   EXPECT_EQ(profile().oil, kStock + 60) << "a scaffold produces nothing";
 
-  ASSERT_TRUE(accepted("building.remove", {{"id", 2}}));
+  ASSERT_TRUE(accepted("building.remove", {{"id", "2"}}));  // as a text, as the client writes some numbers
   EXPECT_EQ(profile().iron, kStock - 400 + 100);
   EXPECT_TRUE(shown(2).isNull());
 }
@@ -80,6 +80,11 @@ TEST_F(BuildingTest, WhatTheClientWouldNotSendChangesNothing) {
       {"building.update", {{"id", 4}}},                                // at its highest level
       {"building.updatebyDiamond", {{"id", 5}, {"costDiamond", 60}}},  // takes time
       {"reward.createBuilding", {{"id", 9}, {"rewardId", 1}, {"x", 15}, {"y", 15}}},
+      // Ids that are not whole numbers name no building, though they start with the digits of one.
+      {"building.create", at(51, 15, 15).set("id", "9e0")},
+      {"building.remove", {{"id", "2e9"}}},
+      {"building.remove", {{"id", 4.5}}},
+      {"building.move", {{"id", "5 "}, {"x", 10.5}, {"y", 40.5}}},
   };
   for (const auto& [command, arguments] : commands) EXPECT_FALSE(accepted(command, arguments)) << command << arguments;
   EXPECT_EQ(home(*client), before);
@@ -207,7 +212,9 @@ TEST_F(BuildingTest, ARenameUsesUpItsCardOnlyWhenItSucceeds) {
     return client->send({{"cmd", "user.updateNickname"}, {"nickname", name}, {"rewardId", card}}).succ;
   };
   EXPECT_FALSE(rename("老王"));
-  for (const std::string& controlled : {std::string("老\0李", 7), std::string("老\n李"), std::string("老\u0085李")}) {
+  for (const std::string& controlled :
+       {std::string("老\0李", 7), std::string("老\n李"), std::string("老\u0085李"), std::string("老\u202E李"),
+        std::string("\u200F老李"), std::string("老李\u2069")}) {
     const Envelope refusal =
         client->send({{"cmd", "user.updateNickname"}, {"nickname", controlled}, {"rewardId", card}});
     EXPECT_EQ(refusal.msg, "昵称中不能有控制字符") << controlled;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/rules/Names.h"
 #include "net/wire/ChatFraming.h"
 #include "server/core/Request.h"
 #include "server/model/Words.h"
@@ -30,7 +31,7 @@ Routes::Handler forRole(int lowestRole, void (*handler)(Request&, Alliance&)) {
 
 const char* objectionToName(World& world, std::string_view name) {
   if (name.empty()) return "联盟名称不能为空";
-  if (hasControlCharacter(name)) return "联盟名称中不能有控制字符";
+  if (Names::hasControlCharacter(name)) return "联盟名称中不能有控制字符";
   // The name is also the key of the alliance's chat channel.
   if (!isFitToShow(world, name, kMaxNameBytes) || name == wire::kWorldChannel) return "这个联盟名称不能使用";
   return findAllianceNamed(world, name) ? "这个联盟名称已经有人使用了" : nullptr;

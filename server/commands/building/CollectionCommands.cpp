@@ -50,7 +50,7 @@ float recyclingRateOf(Base& base, const World& world) {
 void recycleTombstones(Request& request) {
   Base& base = currentBase(request.player);
   const float rate = recyclingRateOf(base, request.world);
-  const auto isMeant = [all = request["action"].asString() == "all", id = request["id"].asInt()](const Building& each) {
+  const auto isMeant = [all = request["action"].asString() == "all", id = buildingIdOf(request)](const Building& each) {
     return each.tag == kTombstone && (all || each.id == id);
   };
   for (const Building& building : base.buildings) {

@@ -41,7 +41,7 @@ bool isBelowLimit(Player& player, const Base& base, const ServerBuilding& kind) 
 // Under the id and at the place that the command gives. Anything wider than a tile starts as a scaffold.
 bool place(Request& request, const ServerBuilding& kind, int level) {
   Base& base = currentBase(request.player);
-  const Building building{.id = request["id"].asInt(),
+  const Building building{.id = buildingIdOf(request).value_or(0),
                           .tag = kind.tag,
                           .sid = kind.width > 1 ? BuildingStateId::kUnbuilt : BuildingStateId::kWorking,
                           .level = level,

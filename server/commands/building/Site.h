@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "data/rules/BuildingCatalogue.h"
 #include "server/core/Request.h"
 #include "server/model/Base.h"
@@ -17,6 +20,10 @@ struct Site {
   Building& building;
   const ServerBuilding& kind;
 };
+
+// The building id that the command's member names, written as a number or as a text. Nothing when it is not a whole
+// number that an id can be: "1e99" or "3x" must not name building 1 or 3.
+std::optional<int> buildingIdOf(const Request& request, std::string_view key = "id");
 
 // A handler that refuses the command when the player has no such building.
 Routes::Handler atSite(void (*handle)(Request& request, const Site& site));

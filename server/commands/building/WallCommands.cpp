@@ -41,7 +41,7 @@ void combine(Request& request, const Site& site) {
   const Building wall = site.building;
   const bool alongX = request["direction"].asInt() == 0;
   const std::optional<int> first = findRun(site.base, wall, alongX);
-  if (!first || request["combineId"].asInt() != site.base.nextId) return request.refuse(kNotPossible);
+  if (!first || buildingIdOf(request, "combineId") != site.base.nextId) return request.refuse(kNotPossible);
 
   int levels = 0;
   for (int offset = *first; offset < *first + kRunLength; ++offset) {

@@ -18,6 +18,11 @@ char32_t Utf8::pop(std::string_view& text) {
   return character;
 }
 
+bool Utf8::isInvisibleControl(char32_t character) {
+  return (character >= 0x200B && character <= 0x200F) || (character >= 0x202A && character <= 0x202E) ||
+         (character >= 0x2060 && character <= 0x2069) || character == 0xFEFF;
+}
+
 std::u32string Utf8::decode(std::string_view text) {
   std::u32string characters;
   while (!text.empty()) characters += pop(text);

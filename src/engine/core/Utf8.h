@@ -11,6 +11,10 @@ char32_t pop(std::string_view& text);
 std::u32string decode(std::string_view text);
 std::string encode(char32_t character);
 
+// The characters that steer the text around them and are never drawn: zero-width spaces and joiners, the marks and
+// embeddings of the direction of writing, the byte order mark. No typeface need have glyphs for them.
+bool isInvisibleControl(char32_t character);
+
 size_t length(std::string_view text);
 // The first `count` characters.
 std::string_view prefix(std::string_view text, size_t count);

@@ -67,7 +67,7 @@ Font::~Font() = default;
 
 int Font::getAdvance(char32_t character) {
   const auto [entry, isNew] = advances_.try_emplace(character, 0);
-  if (isNew && character >= ' ') {
+  if (isNew && character >= ' ' && !Utf8::isInvisibleControl(character)) {
     if (!TTF_GlyphIsProvided32(face_->font, character)) reportMissing("glyph", Utf8::encode(character));
     TTF_GlyphMetrics32(face_->font, character, nullptr, nullptr, nullptr, nullptr, &entry->second);
   }
@@ -107,8 +107,8 @@ std::vector<Font::Line> Font::breakLines(std::string_view text, int maxWidth) {
 void Font::paint(const Line& line, Image& image, int x, int y) {
   for (const char32_t character : line.text) {
     // An 8-bit surface whose values are the glyph's coverage.
-    const Surface glyph(character > ' ' ? TTF_RenderGlyph32_Shaded(face_->font, character, {255, 255, 255, 255}, {})
-                                        : nullptr);
+    const bool drawn = character > ' ' && !Utf8::isInvisibleControl(character);
+    const Surface glyph(drawn ? TTF_RenderGlyph32_Shaded(face_->font, character, {255, 255, 255, 255}, {}) : nullptr);
     for (int row = std::max(-y, 0); glyph && row < std::min(glyph->h, image.size.height - y); ++row) {
       const uint8_t* coverage = static_cast<const uint8_t*>(glyph->pixels) + ptrdiff_t{row} * glyph->pitch;
       for (int column = std::max(-x, 0); column < std::min(glyph->w, image.size.width - x); ++column) {

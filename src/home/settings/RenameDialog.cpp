@@ -1,4 +1,5 @@
 #include "data/MyGameInfo.h"
+#include "data/rules/Names.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
@@ -24,6 +25,7 @@ constexpr std::size_t kMaxNameBytes = 18;
 
 void sureChangeName(StartScene* scene, MenuItem* button, const std::string& name, int rewardId) {
   if (name.empty() || name.size() > kMaxNameBytes) return scene->showTip("昵称请在6个中文字符以内！");
+  if (Names::hasControlCharacter(name)) return scene->showTip(Names::kNicknameWithControls);
   StartScene::cancelTipDialog(button);
   scene->showWait("正在修改昵称", 1000);
   MyHttpConnection::getInstance()->sendChangeNickName(name, rewardId);

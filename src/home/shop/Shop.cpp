@@ -28,6 +28,8 @@ constexpr int kListTag = 1054;
 constexpr int kDetailsTag = 1055;
 constexpr int kPurchaseTag = 1032;
 constexpr Size kListSize{870, 400};
+// A price below 0 passes any check of what the player has, and a charge below 0 would give.
+constexpr char kBadPrice[] = "数据异常";
 
 struct Tab {
   ButtonLook look;
@@ -162,7 +164,10 @@ class ShopWindow : public Layer {
   void toSureBuyResource(MyShopCard* card) {
     const ShopOffer& offer = card->getOffer();
     const bool affordable = MyGameInfo::getInstance()->getResource(offer.resourceTag) >= static_cast<float>(offer.cost);
-    if (affordable) {
+    if (offer.cost < 0) {
+      Audio::playEffect("sounds/sfx_error.wav");
+      scene_->showTip(kBadPrice);
+    } else if (affordable) {
       scene_->showWait("正在购买商品", 100);
       Audio::playEffect("sounds/sfx_updateBuilding.mp3");
       MyHttpConnection::getInstance()->sendBuyCommodity(offer.shopTag);
@@ -209,6 +214,7 @@ void toDisplayHot(StartScene* scene, const std::vector<ShopOffer>& offers) {
 
 void sureBuyResourceCallBack(Node* scene, int resourceType, int amount) {
   scene->removeChildByTag(DialogTag::kWait);
+  if (amount < 0) return scene->addChild(MyUtil::getCommonTipDialog(kBadPrice, StartScene::cancelTipDialog), 2);
   MyGameInfo::getInstance()->changeResource(resourceType, -amount);
   scene->addChild(MyUtil::getCommonTipDialog("物品已发送至奖励盒子。", StartScene::cancelTipDialog), 2);
 }

@@ -57,17 +57,13 @@ std::optional<std::string_view> takeSegment(std::string_view& route) {
   return segment;
 }
 
-}  // namespace
-
-TQCommander MyJsonUtil::parseTQCommanderByString(std::string_view text) {
+TQCommander read(const JsonDocument& envelope) {
   using namespace RapidJsonHelper;
-  const JsonDocument envelope(text);
   return {GetStringOf(envelope, "cmd"), GetBoolOf(envelope, "succ"), GetStringOf(envelope, "msg"),
           envelope["details"].toJson(), GetStringOf(envelope, "funcTag")};
 }
 
-Ref<TQMessage> getMessageByCommander(std::string_view text) {
-  TQCommander envelope = MyJsonUtil::parseTQCommanderByString(text);
+Ref<TQMessage> messageOf(TQCommander envelope) {
   std::string_view name = envelope.cmd;
   const std::string_view group = takeSegment(name).value_or(envelope.cmd);
   const auto middle = takeSegment(name);
@@ -86,4 +82,17 @@ Ref<TQMessage> getMessageByCommander(std::string_view text) {
   message->detail = std::move(envelope.details);
   message->funcTag = std::move(envelope.funcTag);
   return message;
+}
+
+}  // namespace
+
+TQCommander MyJsonUtil::parseTQCommanderByString(std::string_view text) { return read(JsonDocument(text)); }
+
+Ref<TQMessage> getMessageByCommander(std::string_view text) {
+  return messageOf(MyJsonUtil::parseTQCommanderByString(text));
+}
+
+Ref<TQMessage> getMessageByReply(std::string_view text) {
+  const JsonDocument envelope(text);
+  return envelope.isObject() ? messageOf(read(envelope)) : nullptr;
 }

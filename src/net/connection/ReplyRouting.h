@@ -20,3 +20,5 @@ TQCommander parseTQCommanderByString(std::string_view text);
 
 // The bus message for any text from the server, typed by its route. Safe on any thread.
 Ref<TQMessage> getMessageByCommander(std::string_view text);
+// The same for a reply read off the connection; null when it is not a JSON object, which no server sends.
+Ref<TQMessage> getMessageByReply(std::string_view text);

@@ -89,7 +89,9 @@ std::optional<TQChatPackage> PackageReader::next() {
   if (broken_ || buffer_.size() < kHeaderSize) return std::nullopt;
   const auto type = static_cast<PackageType>(buffer_.front());
   const size_t size = bigEndian(std::string_view(buffer_).substr(1, kHeaderSize - 1));
-  broken_ = size > maxBodySize_;
+  // A type that no peer sends means that the last length lied and this is no header: what follows is out of step.
+  const bool knownType = type >= PackageType::Handshake && type <= PackageType::Kick;
+  broken_ = size > maxBodySize_ || (size > 0 && !knownType);
   auto body = broken_ ? std::nullopt : take(kHeaderSize, size);
   if (!body) return std::nullopt;
   return TQChatPackage{size == 0 ? PackageType::Heartbeat : type, std::move(*body)};

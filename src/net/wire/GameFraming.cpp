@@ -41,9 +41,12 @@ std::optional<std::string> CommandReader::next() {
 
 std::optional<std::string> ReplyReader::next() {
   if (broken_ || buffer_.size() < kHeaderSize) return std::nullopt;
-  const int length = Decimal::toInt(std::string_view(buffer_).substr(0, kHeaderSize));
-  broken_ = length < 0;
+  // The server writes every length in full, so anything else is a frame that lied about its length, and what follows
+  // it can no longer be told apart.
+  const std::string_view header = std::string_view(buffer_).substr(0, kHeaderSize);
+  broken_ = !std::ranges::all_of(header, [](char c) { return c >= '0' && c <= '9'; });
   if (broken_) return std::nullopt;
+  const int length = Decimal::toInt(header);
   auto body = take(kHeaderSize, static_cast<size_t>(length));
   return length == 0 ? std::string(kKeepAlive) : body;
 }

@@ -33,10 +33,10 @@ class CommandReader : public StreamReader {
   std::optional<std::string> next();
 };
 
-// The client's side. A negative length breaks it.
+// The client's side. A header that is not six digits breaks it.
 class ReplyReader : public StreamReader {
  public:
-  // What a header of 0, or one that is no number, reads as.
+  // What a header of six zeros reads as.
   static constexpr std::string_view kKeepAlive = "2";
 
   std::optional<std::string> next();

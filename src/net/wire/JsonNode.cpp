@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "net/wire/Decimal.h"
@@ -30,6 +31,41 @@ bool isTooDeep(std::string_view text) {
     }
   }
   return false;
+}
+
+// "\\u" and four hexadecimal digits.
+constexpr std::size_t kEscapeSize = 6;
+
+// The UTF-16 unit that the escape at `at` stands for; -1 when there is no such escape.
+int escapedUnit(std::string_view text, std::size_t at) {
+  if (at + kEscapeSize > text.size() || text.substr(at, 2) != "\\u") return -1;
+  const char* digits = text.data() + at + 2;
+  unsigned unit = 0;
+  const auto [end, error] = std::from_chars(digits, text.data() + at + kEscapeSize, unit, 16);
+  return error == std::errc() && end == text.data() + at + kEscapeSize ? static_cast<int>(unit) : -1;
+}
+
+bool isHighSurrogate(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// A surrogate escape without its partner stands for no character, and the parser would refuse the whole text for it.
+// It becomes "\uFFFD", the character that says one was lost; the text keeps its length. Empty when nothing changes.
+std::string withoutLoneSurrogates(std::string_view text) {
+  std::string mended;
+  for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+    const int unit = escapedUnit(text, at);
+    if (isHighSurrogate(unit) && isLowSurrogate(escapedUnit(text, at + kEscapeSize))) {
+      at += 2 * kEscapeSize;
+      continue;
+    }
+    if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+      if (mended.empty()) mended = text;
+      mended.replace(at + 2, kEscapeSize - 2, "FFFD");
+    }
+    // Past the whole escape, so that the second character of "\\" never starts one.
+    at += unit < 0 ? 2 : kEscapeSize;
+  }
+  return mended;
 }
 
 std::string_view textOf(const rapidjson::Value& value) { return {value.GetString(), value.GetStringLength()}; }
@@ -104,6 +140,8 @@ JsonDocument::JsonDocument(std::string_view text) : document_(std::make_unique<r
     errorCode_ = rapidjson::kParseErrorDocumentEmpty;
   } else if (isTooDeep(text)) {
     errorCode_ = rapidjson::kParseErrorTermination;
+  } else if (const std::string mended = withoutLoneSurrogates(text); !mended.empty()) {
+    errorCode_ = document_->Parse(mended.data(), mended.size()).GetParseError();
   } else {
     errorCode_ = document_->Parse(text.data(), text.size()).GetParseError();
   }

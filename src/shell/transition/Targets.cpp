@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "framework/util/TQUtil.h"
 #include "home/StartScene.h"
+#include "net/PushTrigger.h"
 #include "net/ThirdServerScene.h"
 #include "net/connection/MyHttpConnection.h"
 #include "progression/SupplyRaid.h"
@@ -76,6 +77,10 @@ Arrival toStartScene(const std::string& reply) {
   }
   if (const auto base = MyJsonUtil::parseNativeInfo(reply)) return {StartScene::create(*base)};
   ServerScene::forgetAccount();
+  // The login scene takes a connection that is still open for another account's and ends the game, so this one goes
+  // now, and quietly: the player logs in again from there.
+  PushTrigger::getInstance()->disconnectReason = DisconnectReason::LoginFailed;
+  server().channel().cut();
   ServerScene* login = ServerScene::create();
   if (!reply.empty()) login->showTip("数据异常");
   return {login, false};

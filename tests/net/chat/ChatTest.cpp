@@ -47,10 +47,12 @@ class ChatSocket : public testing::Test {
     chat.excuteMsg();
   }
 
+  // The step that hears of it may start a connect, which the next frame tells.
   void hangUp(LoopbackPeer& peer) {
     peer.hangUp();
     waitUntil([this] { return !chat.channel().traffic(); });
     chat.excuteMsg();
+    finishConnecting();
   }
 
   static std::string request(LoopbackPeer& peer) {
@@ -70,6 +72,7 @@ class ChatSocket : public testing::Test {
 
   void passGate(uint16_t connectorPort) {
     chat.startChat(gate.address());
+    finishConnecting();
     EXPECT_EQ(shakeHands(gate, 30), "gate.gateHandler.queryEntry " + who);
     answer(gate, response(R"({"host":"127.0.0.1","port":)" + std::to_string(connectorPort) + "}"));
     EXPECT_EQ(request(gate), "gate.gateHandler.cutoffGater " + who);
@@ -134,8 +137,49 @@ TEST_F(ChatSocket, AFloodBreaksTheConnectionWithinItsBounds) {
   chat.setLineListener({});
 }
 
+// A package whose length lies puts the next header inside a body, where its type byte is seldom one that is known:
+// the connection is then lost, as a cut one is, instead of waiting for ever for a length read from a chat line.
+TEST_F(ChatSocket, APackageWhoseLengthLiesBreaksTheConnection) {
+  size_t heard = 0;
+  chat.setLineListener([&](const TQChatMsg& /*line*/) { ++heard; });
+  const std::string line = data({ChatMessage::Type::Push, 0, "onChat", R"({"msg":"hi","target":"*"})"});
+  for (const int lie : {+5, -5}) {
+    passGate(connector.port());
+    shakeHands(connector, 30);
+    std::string lying = line;
+    lying[3] = static_cast<char>(lying[3] + lie);
+    connector.write(line + lying + line + line);
+    waitUntil([this] { return !chat.channel().traffic(); });
+    chat.excuteMsg();
+    EXPECT_EQ(heard, 2) << lie;  // the line before, and the lying one, whose body cannot be read
+    EXPECT_FALSE(TQChatHandler::isConn());
+    connector.hangUp();
+    heard = 0;
+  }
+  chat.setLineListener({});
+}
+
+// The switch to a connector that hangs holds no frame, and a leave abandons it.
+TEST_F(ChatSocket, AConnectorThatHangsHoldsNoFrame) {
+  const FullListener hanging;
+  chat.startChat(gate.address());
+  finishConnecting();
+  shakeHands(gate, 30);
+  answer(gate, response(R"({"host":"127.0.0.1","port":)" + std::to_string(hanging.port()) + "}"));
+  request(gate);
+  gate.hangUp();
+  waitUntil([this] { return !chat.channel().traffic(); });
+  chat.excuteMsg();
+  for (int frame = 0; frame < 600; ++frame) Scheduler::getInstance()->update(1 / 60.F);
+  EXPECT_TRUE(chat.isConnecting());
+  chat.sendDisconnect();
+  EXPECT_FALSE(chat.isConnecting());
+  EXPECT_FALSE(TQChatHandler::isConn());
+}
+
 TEST_F(ChatSocket, StartsAfreshAtTheGateAfterAFailedSwitch) {
   chat.startChat("127.0.0.1");
+  finishConnecting();
   EXPECT_FALSE(TQChatHandler::isConn());
   passGate(1);
   EXPECT_FALSE(TQChatHandler::isConn());

@@ -35,8 +35,7 @@ class GameSocket : public testing::Test {
   }
 
   void connect() {
-    EXPECT_TRUE(connection.initSocket(server.address(), 3));
-    server.accept();
+    EXPECT_TRUE(connectGame(server, 3));
     written = 0;
   }
 
@@ -70,7 +69,7 @@ TEST_F(GameSocket, RepliesArriveWholeHoweverTheyAreSplitOrJoined) {
   EXPECT_THAT(delivered(), ElementsAre());
 
   const std::string big(2500, 'x');
-  feed("}" + reply("big", big) + "000000" + "hello!" + reply("last"));
+  feed("}" + reply("big", big) + "000000" + reply("last"));
   EXPECT_THAT(delivered(), ElementsAre("slow:", "big:" + big, "last:"));
 }
 
@@ -92,18 +91,79 @@ TEST_F(GameSocket, AFloodBreaksTheConnectionWithinItsBounds) {
   }
 }
 
-TEST_F(GameSocket, ACutOrANegativeLengthGivesExactlyOneDisconnect) {
+// What tells how the connection ends outlives a flood's withdrawal, so that the loss is understood: here, as a login
+// elsewhere.
+TEST_F(GameSocket, AFloodLeavesWhatSaysHowTheConnectionEnds) {
+  std::string flood = *wire::frameReply(R"({"cmd":"system.multiLogin"})");
+  for (int index = 0; index < 300; ++index) flood += reply("flood");
+  server.write(flood);
+  waitForLoss();
+  EXPECT_THAT(delivered(), ElementsAre("multiLogin:", "disconnect:"));
+}
+
+// A connect runs off the main thread. One that hangs holds no frame, tells nothing while it hangs, and gives way to
+// the next; one that is no longer wanted is let finish and closed.
+TEST_F(GameSocket, AConnectHoldsNoFrameAndMayBeAbandoned) {
+  server.hangUp();
+  waitForLoss();
+  int told = 0;
+  const FullListener hanging;
+  connection.initSocket(hanging.address(), 5, [&](bool /*connected*/) { ++told; });
+  for (int frame = 0; frame < 600; ++frame) Scheduler::getInstance()->update(1 / 60.F);
+  EXPECT_TRUE(connection.isConnecting());
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  EXPECT_TRUE(connectGame(server, 3));
+
+  server.hangUp();
+  waitForLoss();
+  connection.initSocket(server.address(), 3, [&](bool /*connected*/) { ++told; });
+  connection.abandonConnect();
+  EXPECT_FALSE(connection.isConnecting());
+  server.accept();
+  EXPECT_THROW(server.readCommand(), std::runtime_error);
+  Scheduler::getInstance()->update(0);
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  EXPECT_EQ(told, 0);
+}
+
+TEST_F(GameSocket, ACutGivesExactlyOneDisconnect) {
   feed(reply("whole") + reply("cut").substr(0, 15));
   server.hangUp();
   waitForLoss();
   EXPECT_FALSE(MyHttpConnection::isConn());
   EXPECT_THAT(delivered(), ElementsAre("whole:", "disconnect:"));
+}
 
-  connect();
-  feed(reply("fresh"));
-  server.write("-00005" + reply("unseen"));
-  waitForLoss();
-  EXPECT_THAT(delivered(), ElementsAre("fresh:", "disconnect:"));
+// After a frame whose length lies, the next header falls inside a body: were it read as anything, the connection would
+// stay open and hear nothing more. So it is lost, and told as a cut is, and a new connection hears again.
+TEST_F(GameSocket, AFrameThatIsNoReplyBreaksTheConnection) {
+  const std::string envelope = R"({"cmd":"user.lie","msg":"x"})";
+  const std::string tooDeep = std::string(200, '[') + std::string(200, ']');
+  const std::string frames[] = {
+      // too short: the body is cut and the rest is out of step
+      "000010" + envelope,
+      // too long: the body takes in the next frame
+      "000100" + envelope + reply("swallowed"),
+      // headers that are not six digits
+      "hello!",
+      "+00002{}",
+      " 00002{}",
+      "-00005{}",
+      // JSON, but no envelope, or none that can be read
+      "000007[1,2,3]",
+      "000004null",
+      "000002\"\"",
+      *wire::frameReply(R"({"cmd":"user.deep","details":)" + tooDeep + "}"),
+  };
+  for (const std::string& frame : frames) {
+    feed(reply("before"));
+    server.write(frame + reply("unseen") + reply("unseen"));
+    waitForLoss();
+    EXPECT_THAT(delivered(), ElementsAre("before:", "disconnect:")) << frame;
+    connect();
+    feed(reply("fresh"));
+    EXPECT_THAT(delivered(), ElementsAre("fresh:")) << frame;
+  }
 }
 
 // The headless player takes a connection whose two ends agree for a quiet one, so a cut must not leave its loss to
@@ -179,11 +239,11 @@ TEST_F(GameSocket, AStalledPeerBlocksNeitherTheGameNorTheEndOfTheConnection) {
 }
 
 TEST_F(GameSocket, OnlyASuccessfulNewConnectChangesTheAddress) {
-  EXPECT_TRUE(connection.initSocket("elsewhere:1", 9));
+  EXPECT_EQ(connectGame("elsewhere:1", 9), true);  // the open connection stays
   connection.channel().cut();
   waitForLoss();
   for (const char* address : {"", "127.0.0.1", "127.0.0.1:", ":80", "127.0.0.1:70000", "127.0.0.1:1"}) {
-    EXPECT_FALSE(connection.initSocket(address, 9)) << address;
+    EXPECT_EQ(connectGame(address, 9), false) << address;
   }
   EXPECT_EQ(connection.getCacheHostUrl(), server.address());
   EXPECT_EQ(LumetNative::serverId(), 3);

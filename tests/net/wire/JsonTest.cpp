@@ -48,6 +48,21 @@ TEST(JsonNode, BadOrBottomlessTextHasNoRoot) {
   EXPECT_TRUE(JsonDocument("[\"\\\"" + std::string(1000, '[') + "\"]"));
 }
 
+// A surrogate escape without its partner stands for U+FFFD, so that one odd name does not cost the whole reply.
+TEST(JsonNode, ReadsALoneSurrogateAsTheReplacementCharacter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("a\ud800b")", "a\uFFFDb"},
+      {R"("\uDFFF")", "\uFFFD"},
+      {R"("\uD800\uD800\uDC00")", "\uFFFD\U00010000"},
+      {R"("\uD83D\uDE00\uDE00")", "\U0001F600\uFFFD"},
+      {R"("\uD800\n")", "\uFFFD\n"},
+      {R"("\\uD800")", "\\uD800"},  // an escaped backslash, and then plain text
+      {R"("\u00e9\uD800")", "\u00e9\uFFFD"},
+  };
+  for (const auto& [json, text] : cases) EXPECT_EQ(JsonDocument(json).asString(), text) << json;
+  EXPECT_FALSE(JsonDocument(R"("\uD80")"));
+}
+
 TEST(JsonWriter, KeepsOrderAndTypesAndEscapesText) {
   JsonObject object{{"z", "引号\"\n"}, {"n", 5}, {"x", 5.0F}, {"rate", 0.3F}, {"ok", true}};
   object.add("ids", std::vector{1, 2}).merge({}).merge({{"inner", JsonObject{{"nan", std::nan("")}}}});
