@@ -35,9 +35,7 @@ struct ParticleSystem::Particle {
 ParticleSystem* ParticleSystem::create(std::string_view file) { return make<ParticleSystem>(file); }
 
 ParticleSystem::ParticleSystem(std::string_view file)
-    : file_(file),
-      recipe_(&ParticleRecipe::load(file)),
-      random_(singleton<ParticleSeeds>()->next()) {
+    : file_(file), recipe_(&ParticleRecipe::load(file)), random_(singleton<ParticleSeeds>()->next()) {
   if (!recipe_->texture.empty()) setTexture(TextureCache::getInstance()->load(recipe_->texture));
 }
 
