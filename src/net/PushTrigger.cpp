@@ -21,6 +21,8 @@
 #include "framework/util/NTPTime.h"
 #include "framework/util/TQUtil.h"
 #include "net/AccountKeys.h"
+#include "net/chat/TQChatHandler.h"
+#include "net/connection/MyHttpConnection.h"
 #include "net/push/Disconnects.h"
 #include "net/push/ScreenPushes.h"
 #include "net/wire/Decimal.h"
@@ -187,4 +189,11 @@ bool PushTrigger::excuteMsg(MyBaseMessage* message) {
 void PushTrigger::clear() {
   unionApplyJoinArray.clear();
   mailSessions.clear();
+}
+
+void PushTrigger::logOut() {
+  disconnectReason = DisconnectReason::Logout;
+  MyHttpConnection::getInstance()->sendDisconnect();
+  TQChatHandler::getInstance()->sendDisconnect();
+  Disconnects::onLogout();
 }

@@ -27,6 +27,8 @@ class PushTrigger : public MyBaseTrigger {
   bool excuteMsg(MyBaseMessage* message) override;
   // Forgets the applications and the mail; the reason stays.
   void clear();
+  // Asks the server to end the session, which then closes the connection; with none, the login scene comes at once.
+  void logOut();
 
   DisconnectReason disconnectReason = DisconnectReason::Unexpected;
   // Applications to the player's alliance that have not been answered.

@@ -11,7 +11,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
+#include "framework/dialogs/DialogLook.h"
 #include "framework/dialogs/Tips.h"
+#include "framework/util/Sounds.h"
 #include "framework/util/TQUtil.h"
 #include "net/AccountKeys.h"
 #include "net/PushTrigger.h"
@@ -20,6 +22,7 @@
 #include "net/login/InviteDialog.h"
 #include "net/login/LoginTrigger.h"
 #include "net/ownaccount/OwnAccount.h"
+#include "net/push/Disconnects.h"
 #include "progression/QuestManager.h"
 #include "shell/TransitonScene.h"
 #include "shell/bridge/LumetNative.h"
@@ -32,6 +35,14 @@ constexpr int kServerPanelTag = 16;
 constexpr char kSheet[] = "ui/server.plist";
 constexpr char kSheetTexture[] = "ui/server.pvr.ccz";
 constexpr char kConnectionTip[] = "服务器连接异常\n请检查网络后重试";
+constexpr char kNetworkTip[] = "你的网络不给力啊~!";
+
+// The next login scene would take a connection left open for one that cannot be trusted, and end the game.
+void closeUnusedConnection() {
+  if (!MyHttpConnection::isConn()) return;
+  PushTrigger::getInstance()->disconnectReason = DisconnectReason::LoginFailed;
+  MyHttpConnection::getInstance()->channel().cut();
+}
 
 }  // namespace
 
@@ -89,6 +100,8 @@ void ServerScene::onExit() {
 void ServerScene::onEnterTransitionFinished() {
   TQBaseScene::onEnterTransitionFinished();
   forgetAccount();
+  // Whichever way the player came here, a reconnect would log in behind this scene and take the player home unasked.
+  Disconnects::stopReconnecting();
   // A connection that another account has left open is never reused.
   if (MyHttpConnection::isConn()) {
     showFinalTip(kConnectionTip, guarded(this, &ServerScene::exitGameByForced));
@@ -139,6 +152,7 @@ void ServerScene::showFinalTip(std::string_view text, Callback onConfirm, int z)
 }
 
 void ServerScene::stopWaiting(std::string_view tip, int z) {
+  unschedule(&ServerScene::giveUpLogin);
   removeChildByTag(DialogTag::kWait);
   if (!tip.empty()) showTip(tip, z);
 }
@@ -152,10 +166,38 @@ bool ServerScene::checkServerIsOpen(std::string_view maintenanceTip) {
   }
 }
 
-bool ServerScene::connect() {
-  if (MyHttpConnection::getInstance()->initSocket(current_->hostUrl, current_->serverId)) return true;
-  stopWaiting(kConnectionTip);
-  return false;
+void ServerScene::connect(Callback onConnected) {
+  unschedule(&ServerScene::giveUpLogin);
+  scheduleOnce(&ServerScene::giveUpLogin, kLoginPatienceSeconds);
+  const auto told = [scene = Weak<ServerScene>(this), onConnected = std::move(onConnected)](bool connected) {
+    const Ref<ServerScene> alive = scene.get();
+    if (!alive) {
+      if (connected) closeUnusedConnection();
+      return;
+    }
+    if (!connected) return alive->stopWaiting(kConnectionTip);
+    onConnected();
+  };
+  MyHttpConnection::getInstance()->initSocket(current_->hostUrl, current_->serverId, told);
+}
+
+void ServerScene::giveUpLogin() {
+  logWarning("the server has not answered the login in %g s", kLoginPatienceSeconds);
+  removeChildByTag(DialogTag::kWait);
+  MyHttpConnection::getInstance()->abandonConnect();
+  closeUnusedConnection();
+  gaveUp_ = true;
+  showFinalTip(kNetworkTip, guarded(this, &ServerScene::backToLogin));
+}
+
+void ServerScene::backToLogin() {
+  playClick();
+  TransitonScene::switchTo(SceneCode::Login);
+}
+
+void ServerScene::onBackKey() {
+  if (gaveUp_) return backToLogin();
+  keyBackClicked();
 }
 
 void ServerScene::toLogin() {
@@ -165,6 +207,7 @@ void ServerScene::toLogin() {
 void ServerScene::displayInvite(std::string_view text) { addChild(InviteDialog::create(this, text), 10); }
 
 void ServerScene::toStartScene() {
+  unschedule(&ServerScene::giveUpLogin);
   PushTrigger::getInstance()->disconnectReason = DisconnectReason::Unexpected;
   TransitonScene::switchTo(SceneCode::Home, "true");
 }

@@ -15,6 +15,8 @@ class OwnAccount;
 class ServerScene : public TQBaseScene, public KeyListener {
  public:
   static constexpr char kMaintenanceTip[] = "服务器正在维护,详\n情请关注官方网站公告";
+  // As long as a scene change waits for its target.
+  static constexpr float kLoginPatienceSeconds = 20;
 
   static ServerScene* create();
   // Drops all that the client knows of the account last logged in.
@@ -35,11 +37,14 @@ class ServerScene : public TQBaseScene, public KeyListener {
   void showTip(std::string_view text, int z = 10);
   // A tip that cannot be dismissed.
   void showFinalTip(std::string_view text, Callback onConfirm, int z = 10);
-  // Lifts the wait layer, and says why.
+  // Lifts the wait layer, and says why. The wait for the server ends with it.
   void stopWaiting(std::string_view tip = {}, int z = 10);
-  // Both stop the waiting with a tip when they give false.
+  // Stops the waiting with a tip when it gives false.
   bool checkServerIsOpen(std::string_view maintenanceTip = kMaintenanceTip);
-  bool connect();
+  // Connects to the current server off the main thread and then calls `onConnected`, or stops the waiting with a
+  // tip. From here the server has kLoginPatienceSeconds to answer the login, after which the tip of a bad network
+  // leads back to a new login scene.
+  void connect(Callback onConnected);
 
   void displayInvite(std::string_view text);
   void toStartScene();
@@ -53,7 +58,7 @@ class ServerScene : public TQBaseScene, public KeyListener {
   void onEnter() override;
   void onEnterTransitionFinished() override;
   void onExit() override;
-  void onBackKey() override { keyBackClicked(); }
+  void onBackKey() override;
 
  protected:
   // For `create`, once the object is whole.
@@ -71,10 +76,13 @@ class ServerScene : public TQBaseScene, public KeyListener {
 
  private:
   void initServerInfo(const SeverInfoBean& server);
+  void giveUpLogin();
+  void backToLogin();
 
   std::vector<SeverInfoBean> servers_;
   const SeverInfoBean* current_ = nullptr;
   Weak<Layer> list_;
   Ref<OwnAccount> ownAccount_;
+  bool gaveUp_ = false;
   TriggerRegistration trigger_;
 };

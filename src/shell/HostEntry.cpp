@@ -6,8 +6,6 @@
 #include "engine/platform/Audio.h"
 #include "framework/bus/LocalMessages.h"
 #include "net/PushTrigger.h"
-#include "net/chat/TQChatHandler.h"
-#include "net/connection/MyHttpConnection.h"
 #include "shell/LoadingScene.h"
 #include "shell/bridge/LumetNative.h"
 
@@ -26,11 +24,7 @@ void HostEntry::startNextScence() {
   if (LoadingScene* scene = LoadingScene::getInstance()) scene->startNextScence();
 }
 
-void HostEntry::logout() {
-  PushTrigger::getInstance()->disconnectReason = DisconnectReason::Logout;
-  MyHttpConnection::getInstance()->sendDisconnect();
-  TQChatHandler::getInstance()->sendDisconnect();
-}
+void HostEntry::logout() { PushTrigger::getInstance()->logOut(); }
 
 std::string HostEntry::getUserName() { return MyGameInfo::getInstance()->nickname; }
 

@@ -31,8 +31,9 @@ constexpr const char* kLoneTextures[] = {
 // clang-format on
 
 // Longer than any target takes on a working network, short enough that a player still waits for it. After it the
-// transition gives up: a server that never answers, a reply that cannot be read and a target that builds nothing would
-// otherwise leave the wait screen up for good.
+// transition gives up: a server that never answers or a reply that cannot be read would otherwise leave the wait
+// screen up for good. It counts from when the bus has delivered what it held when the scene entered, since the
+// target's replies come behind that: a healthy server may leave 25 s of it.
 constexpr float kPatienceSeconds = 20;
 
 // The home scene's own reload, which finds no map to save here.
@@ -86,20 +87,35 @@ TransitonScene::~TransitonScene() { logDebug("transitonScene has release"); }
 void TransitonScene::onEnterTransitionFinished() {
   TQBaseScene::onEnterTransitionFinished();
   scheduleOnce(&TransitonScene::toChangeSceneWait, 0.3F);
-  scheduleOnce(&TransitonScene::giveUp, kPatienceSeconds);
+  backlog_ = MyMessageManage::getInstance()->posted();
+  schedule(&TransitonScene::awaitBacklog);
 }
 
 void TransitonScene::showNetworkTip() {
+  if (gaveUp_) return;
   abandoned_ = true;
   // Nothing is loading any more.
   removeChildByTag(DialogTag::kWait);
   addChild(MyUtil::getCommonTipDialog("你的网络不给力啊~!", reloadHome), 10);
 }
 
+void TransitonScene::awaitBacklog() {
+  if (!MyMessageManage::getInstance()->hasLeft(backlog_)) return;
+  unschedule(&TransitonScene::awaitBacklog);
+  scheduleOnce(&TransitonScene::giveUp, kPatienceSeconds);
+}
+
 void TransitonScene::giveUp() {
   if (abandoned_) return;
   logWarning("the scene of code %d has not come in %g s", code_, kPatienceSeconds);
+  endWaiting();
+}
+
+void TransitonScene::endWaiting() {
+  unschedule(&TransitonScene::awaitBacklog);
+  unschedule(&TransitonScene::giveUp);
   showNetworkTip();
+  gaveUp_ = true;
 }
 
 void TransitonScene::toChangeSceneWait() {
@@ -146,7 +162,12 @@ void TransitonScene::showTarget() {
   if (abandoned_) return;
   const auto* text = std::get_if<std::string>(&payload_);
   const auto [scene, fades] = target_->build(text ? *text : std::string());
-  if (!scene) return;
+  if (!scene) {
+    // All that it waited for has come, and nothing more will.
+    logWarning("the scene of code %d cannot be built from what came", code_);
+    return endWaiting();
+  }
+  unschedule(&TransitonScene::awaitBacklog);
   unschedule(&TransitonScene::giveUp);
   Director::getInstance()->replaceScene(scene, fades ? kFadeSeconds : 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -57,8 +58,9 @@ class TransitonScene : public TQBaseScene {
   // Once the connection has been made again: the replies that were on their way are lost, so this asks again.
   // False when it has not asked yet, or has all that it waits for.
   bool requestAgain();
-  // The tip of a bad network, for an expired session or a target that does not come in time. The target is then no
-  // longer built, nor asked for again, and the tip's button, or the back key, leads home.
+  // The tip of a bad network, for an expired session or a target that does not come: in time, or at all. The target
+  // is then no longer built, nor asked for again, and the tip's button, or the back key, leads home. Once the wait
+  // has ended so, an expired session adds no second tip.
   void showNetworkTip();
   bool isAbandoned() const { return abandoned_; }
 
@@ -71,7 +73,9 @@ class TransitonScene : public TQBaseScene {
   void isLoadResourceCallback() { sheetsLoaded_ = true; }
   void waitForTarget();
   void showTarget();
+  void awaitBacklog();
   void giveUp();
+  void endWaiting();
 
   int code_;
   const TransitionTarget* target_;  // null for an unknown code
@@ -80,6 +84,8 @@ class TransitonScene : public TQBaseScene {
   unsigned arrived_ = 0;
   bool sheetsLoaded_ = false;
   bool abandoned_ = false;
+  bool gaveUp_ = false;
+  uint64_t backlog_ = 0;  // the last message that the bus held when the scene entered
   Ref<Node> tip_;
   TriggerRegistration trigger_;
 };

@@ -386,8 +386,7 @@ class DormantTest : public StageTest {
     MyJsonUtil::parseUnitBeans(DataCompressionUtil::pack(R"([{"cid":11,"sfn":"bubing1"}])"));
     serverAddress = server_.address();
     if (connectsItself()) return;
-    ASSERT_TRUE(MyHttpConnection::getInstance()->initSocket(server_.address(), 1));
-    server_.accept();
+    ASSERT_TRUE(connectGame(server_));
     accepted_ = true;
   }
 

@@ -24,10 +24,7 @@ struct MockHome : Scene, RewardScene {
 
 class RewardUseTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(MyHttpConnection::getInstance()->initSocket(server_.address(), 1));
-    server_.accept();
-  }
+  void SetUp() override { ASSERT_TRUE(connectGame(server_)); }
 
   bool use(const RewardBean& reward) { return RewardUse::toUseOrRecieveCallBack(reward, home_); }
 

@@ -1,8 +1,12 @@
 #include "engine/core/Log.h"
+#include "engine/input/Keys.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/TextField.h"
+#include "framework/bus/LocalMessages.h"
 #include "net/ServerScene.h"
+#include "net/ThirdServerScene.h"
 #include "net/connection/MyHttpConnection.h"
 #include "net/connection/ReplyRouting.h"
 #include "net/ownaccount/AccountForms.h"
@@ -37,6 +41,13 @@ struct LoginTest : StageTest {
     Director::getInstance()->replaceScene(login);
     seconds(1);
     return login;
+  }
+
+  // Connects as the login does once the host has said yes.
+  void logIn(ServerScene* login) {
+    login->connect([] {});
+    finishConnecting();
+    peer.accept();
   }
 
   static void receive(std::string_view envelope) {
@@ -90,8 +101,7 @@ TEST_F(LoginTest, TheWheelChoosesItsMiddleRowOnlyWhenConfirmed) {
 }
 
 TEST_F(LoginTest, AnInvitationCodeNeedsEightBytesAndMayBeTriedAgain) {
-  open(1)->connect();
-  peer.accept();
+  logIn(open(1));
   receive(R"({"cmd": "push.fillinInvitationCode", "msg": "谁请你来的"})");
   fill("请输入邀请码", "1234567");
   tap("确 定");
@@ -111,8 +121,7 @@ TEST_F(LoginTest, AnInvitationCodeNeedsEightBytesAndMayBeTriedAgain) {
 TEST_F(LoginTest, ABattleResultThatIsOwedGoesOutWithTheLoginAndIsKeptUntilConfirmed) {
   const std::string result = R"({"cmd":"match.addMatchesCache","won":"false"})";
   Settings::setString("u12Cmatch", result);
-  open(1)->connect();
-  peer.accept();
+  logIn(open(1));
   receive(R"({"cmd": "user.commonThirdRegisterOrLogin", "succ": true, "msg": "老李", "details": {"userId": 12}})");
   seconds(0.6F);
   EXPECT_EQ(peer.readCommand(), result);
@@ -121,6 +130,40 @@ TEST_F(LoginTest, ABattleResultThatIsOwedGoesOutWithTheLoginAndIsKeptUntilConfir
   EXPECT_EQ(Settings::getString("u12Cmatch"), result);
   receive(R"({"cmd": "match.addMatchesCache", "succ": true})");
   EXPECT_EQ(Settings::getString("u12Cmatch"), "");
+}
+
+// A server that takes the connection and never answers the login: after 20 s the tip of a bad network, whose button
+// or the back key leads to a new login scene. The silent connection is closed, and not made again.
+TEST_F(LoginTest, ALoginThatTheServerNeverAnswersEndsWithTheNetworkTip) {
+  hostClass(HostClass::kUtil).define("QuickLogin", [](const HostArguments&) {
+    ThirdLoginCallBackMessage::create("li")->sendMsg();
+    return HostValue();
+  });
+  // As the loading scene leaves them, through the scene changes.
+  SpriteFrameCache::getInstance()->pinAll();
+  for (const bool byKey : {false, true}) {
+    Settings::setString("s1_movraId", "");
+    open<ThirdServerScene>(1);
+    tap("serverFastStartLabel.png");
+    seconds(1);
+    peer.accept();
+    EXPECT_THAT(peer.readCommand(), HasSubstr("commonThirdRegisterOrLogin"));
+    seconds(18);
+    EXPECT_TRUE(findShown("正在登陆账号"));
+    seconds(1.5F);
+    EXPECT_FALSE(findShown("正在登陆账号"));
+    ASSERT_TRUE(findShown("你的网络不给力啊~!"));
+    EXPECT_FALSE(MyHttpConnection::isConn());
+
+    byKey ? KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Back) : tap("dialogsure.png");
+    seconds(0.5F);
+    ASSERT_TRUE(as<TransitonScene>(runningScene()));
+    EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Login);
+    seconds(3);
+    EXPECT_TRUE(as<ThirdServerScene>(runningScene()));
+    EXPECT_FALSE(findShown("服务器连接异常"));
+    EXPECT_FALSE(MyHttpConnection::isConn() || MyHttpConnection::getInstance()->isConnecting());
+  }
 }
 
 TEST(OwnAccountTest, NamesTheFirstFaultOfARegistration) {

@@ -7,9 +7,12 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "net/connection/MyHttpConnection.h"
 
 namespace {
 
@@ -74,10 +77,46 @@ wire::TQChatPackage LoopbackPeer::readPackage() {
   }
 }
 
+FullListener::FullListener() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  auto* name = reinterpret_cast<sockaddr*>(&address);
+  socklen_t size = sizeof address;
+  // A queue of none holds one connection that has not been accepted; the kernel drops what comes after.
+  if (bind(listener_, name, size) != 0 || listen(listener_, 0) != 0) throw std::runtime_error("cannot listen");
+  getsockname(listener_, name, &size);
+  port_ = ntohs(address.sin_port);
+  filler_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (connect(filler_, name, size) != 0) throw std::runtime_error("cannot fill the queue");
+}
+
+FullListener::~FullListener() {
+  close(filler_);
+  close(listener_);
+}
+
 void waitUntil(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience.tv_sec);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
     std::this_thread::yield();
   }
+}
+
+void finishConnecting() {
+  waitUntil(&SocketChannel::areAllConnectsOver);
+  Scheduler::getInstance()->update(0);
+}
+
+std::optional<bool> connectGame(std::string_view address, int serverId) {
+  const auto told = std::make_shared<std::optional<bool>>();
+  MyHttpConnection& connection = *MyHttpConnection::getInstance();
+  connection.initSocket(address, serverId, [told](bool connected) { *told = connected; });
+  finishConnecting();
+  return *told;
+}
+
+bool connectGame(LoopbackPeer& peer, int serverId) {
+  const bool connected = connectGame(peer.address(), serverId).value_or(false);
+  if (connected) peer.accept();
+  return connected;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "net/wire/ChatFraming.h"
@@ -32,5 +33,29 @@ class LoopbackPeer {
   wire::PackageReader packages_;
 };
 
+// A listener whose queue is full: a connect to it hangs until the connecting side gives up.
+class FullListener {
+ public:
+  FullListener();
+  FullListener(const FullListener&) = delete;
+  FullListener& operator=(const FullListener&) = delete;
+  ~FullListener();
+
+  uint16_t port() const { return port_; }
+  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int listener_;
+  int filler_;
+  uint16_t port_ = 0;
+};
+
 // Lets other threads run until the condition holds; throws if it never does.
 void waitUntil(const std::function<bool()>& condition);
+
+// Lets the connects under way end, and then a frame tell their outcome, as the game's own loop does.
+void finishConnecting();
+// Connects the game as the game does, and gives what the connect told by the next frame; nothing if it told nothing.
+std::optional<bool> connectGame(std::string_view address, int serverId);
+// The same to the peer, which then accepts; false when the game could not connect.
+bool connectGame(LoopbackPeer& peer, int serverId = 1);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/MyGameInfo.h"
+#include "engine/scene/SpriteFrame.h"
 #include "framework/util/NTPTime.h"
+#include "net/ServerScene.h"
 #include "net/connection/MyHttpConnection.h"
 #include "net/connection/ReplyRouting.h"
 #include "shell/TransitonScene.h"
@@ -59,19 +61,62 @@ TEST_F(Disconnect, DuringASceneChangeTheLoginFollowsOnceTheNewSceneHasEntered) {
   EXPECT_EQ(login->getCode(), SceneCode::Login);
 }
 
+struct BackedOff : StageTest {
+  // The reconnect after the last loss waits 8 s.
+  BackedOff() {
+    loadCommonSheets();
+    SpriteFrameCache::getInstance()->pinAll();
+    PushTrigger::getInstance();
+    Director::getInstance()->replaceScene(make<TQBaseScene>());
+    frames(1);
+    EXPECT_TRUE(connectGame(server));
+    for (int drop = 0; drop < 5; ++drop) {
+      server.hangUp();
+      waitUntil([] { return !MyHttpConnection::getInstance()->channel().traffic(); });
+      if (drop == 4) break;
+      for (int frame = 0; frame < 600 && !MyHttpConnection::isConn(); ++frame) frames(1);
+      server.accept();
+    }
+    seconds(1);
+  }
+
+  static bool isReconnecting() { return MyHttpConnection::isConn() || MyHttpConnection::getInstance()->isConnecting(); }
+
+  LoopbackPeer server;
+};
+
+TEST_F(BackedOff, ALogoutIsActedOnAtOnce) {
+  PushTrigger::getInstance()->logOut();
+  seconds(0.5F);
+  const auto* transition = as<TransitonScene>(runningScene());
+  ASSERT_TRUE(transition);
+  EXPECT_EQ(transition->getCode(), SceneCode::Login);
+  seconds(10);
+  EXPECT_FALSE(isReconnecting());
+}
+
+// As when a base cannot be read: a reconnect would log in behind the scene, and take the player home unasked.
+TEST_F(BackedOff, ALoginSceneOpenedDirectlyGivesUpTheReconnect) {
+  Director::getInstance()->replaceScene(ServerScene::create());
+  seconds(10);
+  EXPECT_FALSE(isReconnecting());
+}
+
 // A server that drops each connection soon after it is made is called again later and later, and at once again
 // after a connection that held for half a minute.
 TEST(Reconnect, BacksOffFromAServerThatDropsEachConnection) {
   LoopbackPeer server;
   MyHttpConnection& connection = *MyHttpConnection::getInstance();
   PushTrigger::getInstance();
-  ASSERT_TRUE(connection.initSocket(server.address(), 1));
-  server.accept();
+  ASSERT_TRUE(connectGame(server));
   const auto dropAndTimeTheReturn = [&] {
     server.hangUp();
     waitUntil([&] { return !connection.channel().traffic(); });
     int ticks = 0;
-    for (; !MyHttpConnection::isConn() && ticks < 1000; ++ticks) Scheduler::getInstance()->update(0.1f);
+    for (; !MyHttpConnection::isConn() && ticks < 1000; ++ticks) {
+      waitUntil(&SocketChannel::areAllConnectsOver);
+      Scheduler::getInstance()->update(0.1f);
+    }
     server.accept();
     return std::lround(ticks / 10.0);
   };

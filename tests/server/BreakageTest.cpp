@@ -293,7 +293,7 @@ class BreakageSocket : public testing::Test {
     connection.resetOrders();
     Settings::setString(AccountKeys::accountId(serverId), kAccount);
     LumetNative::setServerId(serverId);
-    ASSERT_TRUE(connection.initSocket(address, serverId));
+    ASSERT_EQ(connectGame(address, serverId), true);
     connection.commonThirdRegisterOrLogin(kAccount, false);
     awaitReply("commonThirdRegisterOrLogin", home->count["commonThirdRegisterOrLogin"] + 1);
   }

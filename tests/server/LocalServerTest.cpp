@@ -102,7 +102,7 @@ class ServerSocket : public testing::Test {
   }
 
   void logIn(const Json& world) {
-    ASSERT_TRUE(connection.initSocket(world["hostUrl"].asString(), world["serverId"].asInt()));
+    ASSERT_EQ(connectGame(world["hostUrl"].asString(), world["serverId"].asInt()), true);
     connection.commonThirdRegisterOrLogin("my-secret-account", false);
     const auto reply = await("commonThirdRegisterOrLogin");
     ASSERT_TRUE(reply->succ);
@@ -132,6 +132,8 @@ TEST_F(ServerSocket, AClientLogsInChatsThroughTheGateAndLogsOut) {
   chat.startChat(world["chatServerUrl"].asString());
   const auto gatePort = wire::Address::parse(world["chatServerUrl"].asString()).value().port;
   waitUntil([&] {
+    // Each connect is told in a frame after it.
+    Scheduler::getInstance()->update(0);
     chat.excuteMsg();
     const auto traffic = chat.channel().traffic();
     if (traffic && traffic->serverPort != gatePort) chat.sendWorldChat("有人吗");

@@ -2,6 +2,7 @@
 #include "engine/input/Keys.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/SpriteFrame.h"
+#include "framework/dialogs/AdjutantDialog.h"
 #include "framework/dialogs/Overlays.h"
 #include "net/PushTrigger.h"
 #include "net/ServerScene.h"
@@ -20,8 +21,7 @@ struct TransitionTest : StageTest {
   TransitionTest() {
     loadCommonSheets();
     SpriteFrameCache::getInstance()->pinAll();
-    MyHttpConnection::getInstance()->initSocket(peer.address(), 1);
-    peer.accept();
+    connectGame(peer);
   }
 
   static void receive(std::string_view envelope) {
@@ -113,7 +113,6 @@ TEST_F(TransitionTest, ElsewhereAReconnectEndsAWaitThatNoReplyWillEnd) {
 TEST_F(TransitionTest, AnExpiredSessionEndsTheWaitAtOnce) {
   TransitonScene::switchTo(SceneCode::Attack, 7);
   seconds(2);
-  receive(R"({"cmd": "gameData.getOthers", "succ": false})");
   EXPECT_TRUE(findShown("努力加载中"));
 
   receive(R"({"cmd": "push.sessionExpired"})");
@@ -128,10 +127,8 @@ TEST_F(TransitionTest, AnExpiredSessionEndsTheWaitAtOnce) {
 TEST_F(TransitionTest, AWaitThatNothingWillEndEndsWithTheNetworkTip) {
   // A reply that cannot be read at all breaks the connection instead, as the connection's own tests show.
   const std::pair<int, std::string> cases[] = {
-      {1018, ""},                                                           // a code with no target
-      {SceneCode::UnionChallenge, ""},                                      // no challenge to show
-      {SceneCode::Attack, R"({"cmd":"gameData.getOthers","succ":false})"},  // a refused attack builds nothing
-      {SceneCode::Home, ""},                                                // a server that never sends the base
+      {1018, ""},             // a code with no target
+      {SceneCode::Home, ""},  // a server that never sends the base
   };
   for (const bool byKey : {false, true}) {
     for (const auto& [code, reply] : cases) {
@@ -181,6 +178,53 @@ TEST_F(TransitionTest, AReconnectUnderTheTipAsksForNothing) {
   tap("dialogkonw.png");
   seconds(3);
   EXPECT_THAT(peer.readCommand(), HasSubstr("getMyself"));
+}
+
+int shownTips() {
+  return static_cast<int>(
+      std::ranges::count_if(runningScene()->getChildren(), [](Node* child) { return as<AdjutantDialog>(child); }));
+}
+
+// A target that builds nothing from all that it waited for gives the tip at once, which an expired session then does
+// not repeat.
+TEST_F(TransitionTest, ATargetThatBuildsNothingEndsTheWaitAtOnce) {
+  const std::pair<int, const char*> cases[] = {
+      {SceneCode::UnionChallenge, nullptr},                                 // no challenge to show
+      {SceneCode::Attack, R"({"cmd":"gameData.getOthers","succ":false})"},  // a refused attack
+  };
+  for (const auto& [code, reply] : cases) {
+    SCOPED_TRACE(code);
+    TransitonScene::switchTo(code, 7);
+    seconds(2);
+    if (reply) peer.write(*wire::frameReply(reply));
+    seconds(3);
+    EXPECT_TRUE(findShown("你的网络不给力啊~!"));
+    EXPECT_FALSE(findShown("努力加载中"));
+    receive(R"({"cmd": "push.sessionExpired"})");
+    EXPECT_EQ(shownTips(), 1);
+  }
+}
+
+// The same holds after the time-out; two expired sessions without it still give two tips.
+TEST_F(TransitionTest, AnExpiredSessionAfterTheTimeOutAddsNoSecondTip) {
+  for (const bool timedOut : {true, false}) {
+    TransitonScene::switchTo(1018);
+    seconds(timedOut ? 21 : 2);
+    receive(R"({"cmd": "push.sessionExpired"})");
+    if (!timedOut) receive(R"({"cmd": "push.sessionExpired"})");
+    EXPECT_EQ(shownTips(), timedOut ? 1 : 2);
+  }
+}
+
+// The target's replies come behind whatever the bus held when the scene entered, so the patience counts from when
+// that has been delivered: 240 messages take 24 s.
+TEST_F(TransitionTest, ThePatienceWaitsForWhatTheBusHeldBefore) {
+  for (int message = 0; message < 240; ++message) getMessageByCommander(R"({"cmd":"push.zzz"})")->sendMsg();
+  TransitonScene::switchTo(1018);
+  seconds(43);
+  EXPECT_TRUE(findShown("努力加载中"));
+  seconds(2);
+  EXPECT_TRUE(findShown("你的网络不给力啊~!"));
 }
 
 // Unconnected, so that the login scene has no warning of its own to show.

@@ -3,8 +3,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SpriteFrame.h"
+#include "net/connection/SocketChannel.h"
 #include "shell/resources/ResourceUtil.h"
 #include "shell/transition/SheetGroups.h"
+#include "tests/net/LoopbackPeer.h"
 
 namespace {
 
@@ -29,8 +31,13 @@ StageTest::~StageTest() {
   Log::setMissingListener({});
 }
 
+// A connect runs on a thread of its own and is told in the first frame after it is over: as in the headless player,
+// each frame waits for the connects under way.
 void StageTest::frames(int count) {
-  for (int i = 0; i < count; ++i) Director::getInstance()->step();
+  for (int i = 0; i < count; ++i) {
+    waitUntil(&SocketChannel::areAllConnectsOver);
+    Director::getInstance()->step();
+  }
 }
 
 void StageTest::touch(Phase phase, Point place, int finger) {

@@ -61,8 +61,12 @@ void Backend::prepare(const std::string& account, const std::string& file) {
 
 void Backend::settle(bool withClient) {
   const auto deadline = std::chrono::steady_clock::now() + kLongestSettling;
-  for (server_.poll(); server_.traffic() != (withClient ? clientTraffic() : std::set<wire::Traffic>());
-       server_.poll()) {
+  // A connect runs on a thread of its own, and the next frame tells its outcome: it must be over by then.
+  const auto isQuiet = [&] {
+    return SocketChannel::areAllConnectsOver() &&
+           server_.traffic() == (withClient ? clientTraffic() : std::set<wire::Traffic>());
+  };
+  for (server_.poll(); !isQuiet(); server_.poll()) {
     if (std::chrono::steady_clock::now() > deadline) throw StepFailure("the sockets never fell quiet");
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }

@@ -7,7 +7,8 @@
 #include "tools/drive/OtherPlayers.h"
 
 // The server in the headless player's process. It runs on the same thread and the same virtual clock as the game, and
-// each frame waits until nothing is under way on the sockets, so that a run comes out the same every time.
+// each frame waits until nothing is under way on the sockets, connects included, so that a run comes out the same
+// every time.
 class Backend {
  public:
   // With a sample folder, it leaves there one command and one reply of each route: the fuzzers start from those.

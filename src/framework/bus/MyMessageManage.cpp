@@ -37,6 +37,16 @@ uint64_t MyMessageManage::taken() {
   return taken_;
 }
 
+uint64_t MyMessageManage::posted() {
+  const std::lock_guard lock(msgMutex_);
+  return posted_;
+}
+
+bool MyMessageManage::hasLeft(uint64_t number) {
+  const std::lock_guard lock(msgMutex_);
+  return queue_.empty() || queue_.front().number > number;
+}
+
 void MyMessageManage::withdraw(const std::vector<uint64_t>& numbers) {
   const std::lock_guard lock(msgMutex_);
   std::erase_if(queue_, [&](const Queued& queued) { return std::ranges::binary_search(numbers, queued.number); });

@@ -24,6 +24,10 @@ class MyMessageManage : public TimerOwner {
   // taken() has reached its number, so a poster can tell how many of its own still wait.
   uint64_t post(Ref<MyBaseMessage> message);
   uint64_t taken();
+  // The number of the last message posted so far.
+  uint64_t posted();
+  // Whether every message up to this number has left the queue, by delivery or withdrawal.
+  bool hasLeft(uint64_t number);
   // Takes back those of these, in ascending order, that still wait: the replies that a broken connection had read.
   void withdraw(const std::vector<uint64_t>& numbers);
   // The delivery tick.

@@ -213,9 +213,7 @@ void StartScene::doPause() {
 
 void StartScene::doLogout() {
   updateMyData();
-  PushTrigger::getInstance()->disconnectReason = DisconnectReason::Logout;
-  connection()->sendDisconnect();
-  TQChatHandler::getInstance()->sendDisconnect();
+  PushTrigger::getInstance()->logOut();
 }
 
 void StartScene::doSaveToExit() {

@@ -31,17 +31,20 @@ bool TQChatHandler::isConn() { return getInstance()->channel_.isOpen(); }
 void TQChatHandler::startChat(std::string_view address) {
   const auto gate = wire::Address::parse(address);
   if (!gate) return;
+  const auto start = [this, address = std::string(address)](bool connected) {
+    if (!connected) return;
+    cacheChatServerUrl_ = address;
+    sendHandShake();
+  };
   if (channel_.isOpen()) {
     logDebug("这很危险");
-  } else {
-    state_ = State::Gate;
-    if (!initConnectChat(*gate)) return;
+    return start(true);
   }
-  cacheChatServerUrl_ = std::string(address);
-  sendHandShake();
+  state_ = State::Gate;
+  initConnectChat(*gate, start);
 }
 
-bool TQChatHandler::initConnectChat(const wire::Address& address) {
+void TQChatHandler::initConnectChat(const wire::Address& address, SocketChannel::ConnectCallback onConnected) {
   entered_ = false;
   {
     // What the previous connection left unread must not steer this one.
@@ -65,9 +68,10 @@ bool TQChatHandler::initConnectChat(const wire::Address& address) {
     const std::lock_guard lock(receiveMutex_);
     received_.push_back({Kind::ConnectionLost});
   };
-  if (!channel_.socketConnect(address, {onBytes, onLost})) return false;
-  schedule(&TQChatHandler::excuteMsg, kStepInterval);
-  return true;
+  channel_.socketConnect(address, {onBytes, onLost}, [this, onConnected = std::move(onConnected)](bool connected) {
+    if (connected) schedule(&TQChatHandler::excuteMsg, kStepInterval);
+    onConnected(connected);
+  });
 }
 
 bool TQChatHandler::receive(TQChatInfoBean record, size_t bytes) {
@@ -113,16 +117,20 @@ void TQChatHandler::handle(const TQChatInfoBean& record) {
 }
 
 void TQChatHandler::onConnectionLost() {
-  if (state_ == State::GateAnswered && initConnectChat(connector_)) {
-    state_ = State::Connector;
-    sendHandShake();
-  } else {
+  const auto down = [this] {
     state_ = State::Gate;
     logDebug("断过来了");
-  }
+  };
+  if (state_ != State::GateAnswered) return down();
+  initConnectChat(connector_, [this, down](bool connected) {
+    if (!connected) return down();
+    state_ = State::Connector;
+    sendHandShake();
+  });
 }
 
 void TQChatHandler::sendDisconnect() {
+  channel_.abandonConnect();
   if (!channel_.isOpen()) return logDebug("聊天已经断开");
   sendRequest(ChatRoute::kExit, JsonObject());
 }

@@ -18,10 +18,12 @@ class TQChatHandler : public TimerOwner {
   static TQChatHandler* getInstance();
   static bool isConn();
 
-  // Connects to the gate at "host:port".
+  // Connects to the gate at "host:port", off the main thread; a later frame sends the handshake.
   void startChat(std::string_view address);
+  bool isConnecting() const { return channel_.isConnecting(); }
   // The address of the last successful start.
   const std::string& getCacheChatServerUrl() const { return cacheChatServerUrl_; }
+  // Leaves the chat; a connect under way is abandoned.
   void sendDisconnect();
 
   // Channels go by the alliance's name. Both are ignored until the connector has been entered.
@@ -42,7 +44,7 @@ class TQChatHandler : public TimerOwner {
  private:
   enum class State { Gate, GateAnswered, Connector };
 
-  bool initConnectChat(const wire::Address& address);
+  void initConnectChat(const wire::Address& address, SocketChannel::ConnectCallback onConnected);
   // False, with nothing kept, past the bound of what may wait.
   bool receive(TQChatInfoBean record, size_t bytes);
   void handle(const TQChatInfoBean& record);

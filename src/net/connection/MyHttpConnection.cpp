@@ -23,6 +23,13 @@ constexpr std::string_view kDisconnectCmd = R"({"cmd":"system.disconnect"})";
 constexpr size_t kMostWaitingReplies = 250;
 constexpr size_t kMostWaitingBytes = size_t{16} << 20;
 
+// What the server says of how the connection will end: a login elsewhere, an order to leave. It decides what the
+// loss means.
+bool tellsHowItEnds(const TQMessage& message) {
+  return message.type == MessageType::System || message.is(MessageType::OtherPush, "exit") ||
+         message.is(MessageType::OtherPush, "versionexit");
+}
+
 // The replies that one connection has posted and the bus has not yet taken.
 class Backlog {
  public:
@@ -33,15 +40,19 @@ class Backlog {
       waiting_.pop_front();
     }
     if (waiting_.size() >= kMostWaitingReplies || bytes_ + bytes > kMostWaitingBytes) return false;
-    waiting_.push_back({bus.post(std::move(message)), bytes});
+    const bool kept = tellsHowItEnds(*message);
+    waiting_.push_back({bus.post(std::move(message)), bytes, kept});
     bytes_ += bytes;
     return true;
   }
 
-  // A broken connection's replies go with it, so that the bus tells of the loss next, not after all the rest.
+  // A broken connection's replies go with it, so that the bus tells of the loss next, not after all the rest; but
+  // what says how the connection ends stays to tell what the loss means.
   void withdraw(MyMessageManage& bus) {
     std::vector<uint64_t> numbers;
-    for (const Posted& posted : waiting_) numbers.push_back(posted.number);
+    for (const Posted& posted : waiting_) {
+      if (!posted.kept) numbers.push_back(posted.number);
+    }
     bus.withdraw(numbers);
     waiting_.clear();
     bytes_ = 0;
@@ -51,6 +62,7 @@ class Backlog {
   struct Posted {
     uint64_t number;
     size_t bytes;
+    bool kept;  // through a withdrawal
   };
 
   std::deque<Posted> waiting_;
@@ -92,18 +104,27 @@ MyHttpConnection* MyHttpConnection::getInstance() { return singleton<MyHttpConne
 
 bool MyHttpConnection::isConn() { return getInstance()->channel_.isOpen(); }
 
-bool MyHttpConnection::initSocket(std::string_view address, int serverId) {
+void MyHttpConnection::initSocket(std::string_view address, int serverId, SocketChannel::ConnectCallback onConnected) {
+  if (!onConnected) onConnected = [](bool /*connected*/) {};
   if (channel_.isOpen()) {
     logDebug("这很危险");
-    return true;
+    return onConnected(true);
   }
   const auto server = wire::Address::parse(address);
-  if (!server || !channel_.socketConnect(*server, postingToBus())) return false;
-  cacheHostUrl_ = std::string(address);
-  LumetNative::setServerId(serverId);
-  sendDue_ = false;
-  schedule(&MyHttpConnection::scan, kScanInterval);
-  return true;
+  if (!server) {
+    channel_.abandonConnect();
+    return onConnected(false);
+  }
+  channel_.socketConnect(*server, postingToBus(),
+                         [this, address = std::string(address), serverId, onConnected](bool connected) {
+                           if (connected) {
+                             cacheHostUrl_ = address;
+                             LumetNative::setServerId(serverId);
+                             sendDue_ = false;
+                             schedule(&MyHttpConnection::scan, kScanInterval);
+                           }
+                           onConnected(connected);
+                         });
 }
 
 void MyHttpConnection::enqueue(std::string_view text, bool first) {

@@ -23,8 +23,13 @@ class MyHttpConnection : public TimerOwner {
   static MyHttpConnection* getInstance();
   static bool isConn();
 
-  // Connects to "host:port". True also when there is a connection already, which is then left as it is.
-  bool initSocket(std::string_view address, int serverId);
+  // Connects to "host:port" off the main thread, and tells in a later frame whether it worked. With a connection
+  // there already, that is left as it is and the answer is yes at once; so is no for an address that is not one. A
+  // connect that is still under way gives way to this one.
+  void initSocket(std::string_view address, int serverId, SocketChannel::ConnectCallback onConnected);
+  bool isConnecting() const { return channel_.isConnecting(); }
+  // The connect under way is no longer wanted: it is told to nobody, and its socket is closed.
+  void abandonConnect() { channel_.abandonConnect(); }
   // The address of the last successful connect.
   const std::string& getCacheHostUrl() const { return cacheHostUrl_; }
   // Sends what is queued now, and waits until it has gone out.

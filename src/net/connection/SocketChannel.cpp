@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -53,7 +54,59 @@ uint16_t localPortOf(int socketFd) {
   return ntohs(address.sin_port);
 }
 
+constexpr char kConnectWatch[] = "connect";
+
+// The connects that are still wanted and at work: each leaves the count once, when it is over or abandoned, whichever
+// comes first. Trivially destroyed, so a thread that outlives the program's end may count.
+constinit std::atomic<int> connectsAtWork{0};
+
 }  // namespace
+
+// One connect, shared by the main thread and the thread that makes it, which ends with it. Whichever of the two
+// comes second closes the socket of an abandoned one.
+struct SocketChannel::Attempt {
+  explicit Attempt(uint16_t port) : serverPort(port) {}
+
+  static void run(const std::shared_ptr<Attempt>& attempt, const wire::Address& address) {
+    const int socketFd = openSocket(address);
+    {
+      const std::lock_guard lock(attempt->mutex);
+      attempt->over = true;
+      if (!attempt->abandoned) {
+        attempt->socketFd = socketFd;
+        connectsAtWork.fetch_sub(1);
+      } else if (socketFd >= 0) {
+        close(socketFd);
+      }
+    }
+  }
+
+  void abandon() {
+    const std::lock_guard lock(mutex);
+    abandoned = true;
+    if (!over) connectsAtWork.fetch_sub(1);
+    if (socketFd >= 0) close(std::exchange(socketFd, -1));
+  }
+
+  // Once it is over: the socket, or -1 when none was made.
+  std::optional<int> take() {
+    const std::lock_guard lock(mutex);
+    if (!over) return std::nullopt;
+    return std::exchange(socketFd, -1);
+  }
+
+  std::optional<wire::Traffic> traffic() const {
+    const std::lock_guard lock(mutex);
+    if (socketFd < 0) return std::nullopt;
+    return wire::Traffic{localPortOf(socketFd), serverPort};
+  }
+
+  const uint16_t serverPort;
+  mutable std::mutex mutex;  // guards the rest
+  bool over = false;
+  bool abandoned = false;
+  int socketFd = -1;
+};
 
 // The descriptor is closed only after both threads have ended, so neither can meet a reused one.
 class SocketChannel::Connection {
@@ -165,16 +218,49 @@ class SocketChannel::Connection {
   std::thread writer_;
 };
 
-SocketChannel::SocketChannel() = default;
-SocketChannel::~SocketChannel() = default;
+SocketChannel::SocketChannel() : watch_(makeRef<TimerOwner>()) {}
 
-bool SocketChannel::socketConnect(const wire::Address& address, Listener listener) {
-  connection_.reset();
-  const int socketFd = openSocket(address);
-  if (socketFd < 0) return false;
-  connection_ = std::make_unique<Connection>(socketFd, address.port, std::move(listener));
-  return true;
+SocketChannel::~SocketChannel() {
+  abandonConnect();
+  watch_->unscheduleAll();
 }
+
+void SocketChannel::socketConnect(const wire::Address& address, Listener listener, ConnectCallback onConnected) {
+  connection_.reset();
+  abandonConnect();
+  wanted_ = std::make_shared<Attempt>(address.port);
+  wantedListener_ = std::move(listener);
+  onConnected_ = std::move(onConnected);
+  connectsAtWork.fetch_add(1);
+  std::thread(&Attempt::run, wanted_, address).detach();
+  watch_->schedule(kConnectWatch, 0, [this] { finishConnect(); });
+}
+
+void SocketChannel::finishConnect() {
+  if (!wanted_) return watch_->unschedule(kConnectWatch);
+  const std::optional<int> socketFd = wanted_->take();
+  if (!socketFd) return;
+  watch_->unschedule(kConnectWatch);
+  const uint16_t serverPort = wanted_->serverPort;
+  wanted_.reset();
+  const ConnectCallback onConnected = std::exchange(onConnected_, {});
+  if (*socketFd >= 0) {
+    connection_ = std::make_unique<Connection>(*socketFd, serverPort, std::exchange(wantedListener_, {}));
+  }
+  wantedListener_ = {};
+  if (onConnected) onConnected(*socketFd >= 0);
+}
+
+void SocketChannel::abandonConnect() {
+  if (!wanted_) return;
+  watch_->unschedule(kConnectWatch);
+  // Its thread holds it until it ends.
+  std::exchange(wanted_, nullptr)->abandon();
+  wantedListener_ = {};
+  onConnected_ = {};
+}
+
+bool SocketChannel::areAllConnectsOver() { return connectsAtWork.load() == 0; }
 
 bool SocketChannel::isOpen() const { return connection_ && connection_->isOpen(); }
 
@@ -194,5 +280,6 @@ void SocketChannel::cut() {
 }
 
 std::optional<wire::Traffic> SocketChannel::traffic() const {
-  return connection_ ? connection_->traffic() : std::nullopt;
+  if (auto traffic = connection_ ? connection_->traffic() : std::nullopt) return traffic;
+  return wanted_ ? wanted_->traffic() : std::nullopt;
 }

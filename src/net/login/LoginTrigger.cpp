@@ -36,10 +36,12 @@ void LoginTrigger::onPlatformResult(const std::string& result) {
   if (result == "error") return scene_->stopWaiting("登陆失败，请检测网络，\n账户和密码是否正确");
   if (result == "exit") return scene_->stopWaiting("取消登陆，请注册账号");
   if (result == "cancel") return scene_->stopWaiting();
-  if (result.empty() || !scene_->connect()) return;
+  if (result.empty()) return;
 
-  Settings::setString(AccountKeys::accountId(scene_->getCurrentServer()->serverId), result);
-  MyHttpConnection::getInstance()->commonThirdRegisterOrLogin(result, false);
+  scene_->connect([result, serverId = scene_->getCurrentServer()->serverId] {
+    Settings::setString(AccountKeys::accountId(serverId), result);
+    MyHttpConnection::getInstance()->commonThirdRegisterOrLogin(result, false);
+  });
 }
 
 void LoginTrigger::onUserReply(const TQMessage& reply) {

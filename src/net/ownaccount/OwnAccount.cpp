@@ -52,10 +52,13 @@ std::string_view OwnAccount::findFault(const UserBean& user, std::string_view pa
 
 OwnAccount::OwnAccount(ServerScene* scene) : scene_(scene) {}
 
-bool OwnAccount::connect(std::string_view maintenanceTip) {
-  if (!scene_->checkServerIsOpen(maintenanceTip) || !scene_->connect()) return false;
-  Settings::setString(kChatUrlKey, scene_->getCurrentServer()->chatServerUrl);
-  return true;
+void OwnAccount::connect(std::string_view maintenanceTip, Callback onConnected) {
+  if (!scene_->checkServerIsOpen(maintenanceTip)) return;
+  // The scene owns this, and calls back only while it lives.
+  scene_->connect([this, onConnected = std::move(onConnected)] {
+    Settings::setString(kChatUrlKey, scene_->getCurrentServer()->chatServerUrl);
+    onConnected();
+  });
 }
 
 void OwnAccount::registerGameWait(UserBean user) {
@@ -63,7 +66,7 @@ void OwnAccount::registerGameWait(UserBean user) {
   user_.avatar = "avatar.png";
   scene_->addChild(MyUtil::getWaitLayer("正在注册账号"), 15);
   scene_->scheduleOnce("registerGame", kWaitSeconds, [this] {
-    if (connect(kShortMaintenanceTip)) MyHttpConnection::getInstance()->sendRegister(user_);
+    connect(kShortMaintenanceTip, [this] { MyHttpConnection::getInstance()->sendRegister(user_); });
   });
 }
 
@@ -71,17 +74,18 @@ void OwnAccount::loginEnterGameWait(UserBean user) {
   user_ = std::move(user);
   scene_->addChild(MyUtil::getWaitLayer("正在登陆账号"), 15);
   scene_->scheduleOnce("loginEnterGame", kWaitSeconds, [this] {
-    if (connect(ServerScene::kMaintenanceTip)) MyHttpConnection::getInstance()->sendLogin(user_, false);
+    connect(ServerScene::kMaintenanceTip, [this] { MyHttpConnection::getInstance()->sendLogin(user_, false); });
   });
 }
 
 void OwnAccount::fastEnterGame() {
   user_ = {};
-  if (!connect(kShortMaintenanceTip)) return;
-  const int serverId = scene_->getCurrentServer()->serverId;
-  const std::string account = Settings::getString(AccountKeys::accountId(serverId));
-  if (account.empty()) return MyHttpConnection::getInstance()->sendFastEnterGame(false);
-  MyHttpConnection::getInstance()->sendLogin({.movraId = account, .password = loadPassword(serverId)}, false);
+  connect(kShortMaintenanceTip, [this] {
+    const int serverId = scene_->getCurrentServer()->serverId;
+    const std::string account = Settings::getString(AccountKeys::accountId(serverId));
+    if (account.empty()) return MyHttpConnection::getInstance()->sendFastEnterGame(false);
+    MyHttpConnection::getInstance()->sendLogin({.movraId = account, .password = loadPassword(serverId)}, false);
+  });
 }
 
 void OwnAccount::remember(const TQMessage& reply) {

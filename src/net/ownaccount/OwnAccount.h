@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "net/connection/UserBean.h"
 
@@ -32,7 +33,8 @@ class OwnAccount : public Object {
   void updateGame();
 
  private:
-  bool connect(std::string_view maintenanceTip);
+  // Calls `onConnected` once the current server is there.
+  void connect(std::string_view maintenanceTip, Callback onConnected);
   void storeAccount();
 
   Weak<ServerScene> scene_;

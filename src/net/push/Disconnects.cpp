@@ -8,6 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "framework/dialogs/DialogLook.h"
+#include "framework/dialogs/Overlays.h"
 #include "home/StartScene.h"
 #include "net/AccountKeys.h"
 #include "net/PushTrigger.h"
@@ -33,16 +34,33 @@ constexpr float kSteadySeconds = 30;
 constexpr float kFirstWait = 1;
 constexpr float kLongestWait = 30;
 
+constexpr int kWaitZ = 1000;  // over every dialog
+
 struct Pacing {
-  float wait = 0;  // before the next reconnect
+  float wait = 0;         // before the next reconnect
+  Weak<Node> connecting;  // the wait layer while a reconnect's connect is under way
 };
 
 Pacing& pacing() { return *singleton<Pacing>(); }
+
+// The player waits while the connect is under way, as for any reply: what the scene sent meanwhile would be lost.
+// A scene change brings its own wait screen.
+void showConnecting() {
+  auto* scene = TQBaseScene::entered();
+  if (!scene || as<TransitonScene>(scene) || scene->getChildByTag(DialogTag::kWait)) return;
+  pacing().connecting = scene->add(MyUtil::getWaitLayer("努力加载中"), {}, kWaitZ);
+}
+
+void hideConnecting() {
+  if (const Ref<Node> layer = std::exchange(pacing().connecting, {}).get()) layer->removeFromParent();
+}
 
 void resetPacing() {
   server().unschedule(kSteady);
   server().unschedule(kReconnectDue);
   pacing().wait = 0;
+  server().abandonConnect();
+  hideConnecting();
 }
 
 // During a scene change the login waits until the new scene has entered: that scene would wait for ever for replies
@@ -68,16 +86,22 @@ void logInAgain() {
 void restartChat() {
   auto* chat = TQChatHandler::getInstance();
   const std::string address = chat->getCacheChatServerUrl();
-  if (!TQChatHandler::isConn() && !address.empty()) chat->startChat(address);
+  if (!TQChatHandler::isConn() && !chat->isConnecting() && !address.empty()) chat->startChat(address);
 }
 
+void resume(bool reloadHome);
+
 void reconnect(bool reloadHome) {
-  const std::string address = server().getCacheHostUrl();
-  if (!server().initSocket(address, LumetNative::serverId())) {
+  showConnecting();
+  server().initSocket(server().getCacheHostUrl(), LumetNative::serverId(), [reloadHome](bool connected) {
+    hideConnecting();
+    if (connected) return resume(reloadHome);
     backToLogin(SceneCode::Login, "与服务器连接已断开");
     leaveChat();
-    return;
-  }
+  });
+}
+
+void resume(bool reloadHome) {
   server().scheduleOnce(kSteady, kSteadySeconds, [](float /*elapsed*/) { pacing().wait = 0; });
   logInAgain();
   auto* transition = as<TransitonScene>(runningScene());
@@ -142,6 +166,13 @@ void Disconnects::onConnectionLost() {
   logInfo("reconnecting in %g s", wait);
   server().scheduleOnce(kReconnectDue, wait, [](float /*elapsed*/) { actOnLoss(); });
 }
+
+void Disconnects::onLogout() {
+  // Else the server closes the connection, and its loss leads to the login scene.
+  if (!MyHttpConnection::isConn()) actOnLoss();
+}
+
+void Disconnects::stopReconnecting() { resetPacing(); }
 
 void Disconnects::obeyExit(const std::string& warning) { logOut(warning, DisconnectReason::OrderedOut); }
 

@@ -47,10 +47,12 @@ class ChatSocket : public testing::Test {
     chat.excuteMsg();
   }
 
+  // The step that hears of it may start a connect, which the next frame tells.
   void hangUp(LoopbackPeer& peer) {
     peer.hangUp();
     waitUntil([this] { return !chat.channel().traffic(); });
     chat.excuteMsg();
+    finishConnecting();
   }
 
   static std::string request(LoopbackPeer& peer) {
@@ -70,6 +72,7 @@ class ChatSocket : public testing::Test {
 
   void passGate(uint16_t connectorPort) {
     chat.startChat(gate.address());
+    finishConnecting();
     EXPECT_EQ(shakeHands(gate, 30), "gate.gateHandler.queryEntry " + who);
     answer(gate, response(R"({"host":"127.0.0.1","port":)" + std::to_string(connectorPort) + "}"));
     EXPECT_EQ(request(gate), "gate.gateHandler.cutoffGater " + who);
@@ -156,8 +159,27 @@ TEST_F(ChatSocket, APackageWhoseLengthLiesBreaksTheConnection) {
   chat.setLineListener({});
 }
 
+// The switch to a connector that hangs holds no frame, and a leave abandons it.
+TEST_F(ChatSocket, AConnectorThatHangsHoldsNoFrame) {
+  const FullListener hanging;
+  chat.startChat(gate.address());
+  finishConnecting();
+  shakeHands(gate, 30);
+  answer(gate, response(R"({"host":"127.0.0.1","port":)" + std::to_string(hanging.port()) + "}"));
+  request(gate);
+  gate.hangUp();
+  waitUntil([this] { return !chat.channel().traffic(); });
+  chat.excuteMsg();
+  for (int frame = 0; frame < 600; ++frame) Scheduler::getInstance()->update(1 / 60.F);
+  EXPECT_TRUE(chat.isConnecting());
+  chat.sendDisconnect();
+  EXPECT_FALSE(chat.isConnecting());
+  EXPECT_FALSE(TQChatHandler::isConn());
+}
+
 TEST_F(ChatSocket, StartsAfreshAtTheGateAfterAFailedSwitch) {
   chat.startChat("127.0.0.1");
+  finishConnecting();
   EXPECT_FALSE(TQChatHandler::isConn());
   passGate(1);
   EXPECT_FALSE(TQChatHandler::isConn());

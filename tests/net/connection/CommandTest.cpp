@@ -266,8 +266,7 @@ std::string withSecrets(std::string_view pattern) {
 TEST(CommandSocket, EveryBuilderSendsItsExactJsonAndIsKeptOrCachedByItsKind) {
   LoopbackPeer server;
   MyHttpConnection& connection = *MyHttpConnection::getInstance();
-  ASSERT_TRUE(connection.initSocket(server.address(), 1));
-  server.accept();
+  ASSERT_TRUE(connectGame(server));
 
   LumetNative::setUserId(77);
   MyGameInfo& player = *MyGameInfo::getInstance();

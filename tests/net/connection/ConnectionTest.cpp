@@ -35,8 +35,7 @@ class GameSocket : public testing::Test {
   }
 
   void connect() {
-    EXPECT_TRUE(connection.initSocket(server.address(), 3));
-    server.accept();
+    EXPECT_TRUE(connectGame(server, 3));
     written = 0;
   }
 
@@ -90,6 +89,41 @@ TEST_F(GameSocket, AFloodBreaksTheConnectionWithinItsBounds) {
     feed(reply("fresh"));
     EXPECT_THAT(delivered(), ElementsAre("disconnect:", "fresh:"));
   }
+}
+
+// What tells how the connection ends outlives a flood's withdrawal, so that the loss is understood: here, as a login
+// elsewhere.
+TEST_F(GameSocket, AFloodLeavesWhatSaysHowTheConnectionEnds) {
+  std::string flood = *wire::frameReply(R"({"cmd":"system.multiLogin"})");
+  for (int index = 0; index < 300; ++index) flood += reply("flood");
+  server.write(flood);
+  waitForLoss();
+  EXPECT_THAT(delivered(), ElementsAre("multiLogin:", "disconnect:"));
+}
+
+// A connect runs off the main thread. One that hangs holds no frame, tells nothing while it hangs, and gives way to
+// the next; one that is no longer wanted is let finish and closed.
+TEST_F(GameSocket, AConnectHoldsNoFrameAndMayBeAbandoned) {
+  server.hangUp();
+  waitForLoss();
+  int told = 0;
+  const FullListener hanging;
+  connection.initSocket(hanging.address(), 5, [&](bool /*connected*/) { ++told; });
+  for (int frame = 0; frame < 600; ++frame) Scheduler::getInstance()->update(1 / 60.F);
+  EXPECT_TRUE(connection.isConnecting());
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  EXPECT_TRUE(connectGame(server, 3));
+
+  server.hangUp();
+  waitForLoss();
+  connection.initSocket(server.address(), 3, [&](bool /*connected*/) { ++told; });
+  connection.abandonConnect();
+  EXPECT_FALSE(connection.isConnecting());
+  server.accept();
+  EXPECT_THROW(server.readCommand(), std::runtime_error);
+  Scheduler::getInstance()->update(0);
+  EXPECT_FALSE(MyHttpConnection::isConn());
+  EXPECT_EQ(told, 0);
 }
 
 TEST_F(GameSocket, ACutGivesExactlyOneDisconnect) {
@@ -205,11 +239,11 @@ TEST_F(GameSocket, AStalledPeerBlocksNeitherTheGameNorTheEndOfTheConnection) {
 }
 
 TEST_F(GameSocket, OnlyASuccessfulNewConnectChangesTheAddress) {
-  EXPECT_TRUE(connection.initSocket("elsewhere:1", 9));
+  EXPECT_EQ(connectGame("elsewhere:1", 9), true);  // the open connection stays
   connection.channel().cut();
   waitForLoss();
   for (const char* address : {"", "127.0.0.1", "127.0.0.1:", ":80", "127.0.0.1:70000", "127.0.0.1:1"}) {
-    EXPECT_FALSE(connection.initSocket(address, 9)) << address;
+    EXPECT_EQ(connectGame(address, 9), false) << address;
   }
   EXPECT_EQ(connection.getCacheHostUrl(), server.address());
   EXPECT_EQ(LumetNative::serverId(), 3);
