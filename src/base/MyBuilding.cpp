@@ -1,12 +1,16 @@
 #include "base/MyBuilding.h"
 
+#include <algorithm>
+
 #include "alliance/ReinforceEventHandler.h"
 #include "base/BaseHost.h"
 #include "base/BuildingKind.h"
 #include "base/MyMap.h"
 #include "base/StationArmyHandler.h"
+#include "base/TQScrollTMXTileMap.h"
 #include "data/rules/BuildingPrices.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "framework/dialogs/DialogLook.h"
 #include "framework/dialogs/EventManager.h"
@@ -17,6 +21,20 @@ namespace {
 constexpr float kSummaryFadeSeconds = 0.15F;
 constexpr int kSummaryZ = 20;
 constexpr int kDialogZ = 4;
+
+// Sends a map's view back to where it rested when it leaves the scene.
+class ViewReturn : public Node {
+ public:
+  explicit ViewReturn(TQScrollTMXTileMap* map) : map_(map) {}
+
+  void onExit() override {
+    Node::onExit();
+    if (map_) map_->lookBack();
+  }
+
+ private:
+  Weak<TQScrollTMXTileMap> map_;
+};
 
 }  // namespace
 
@@ -139,6 +157,29 @@ void MyBuilding::setActionBar(Node* bar) {
     scene->removeChildByTag(BuildingNode::kActionBar);
     scene->addChild(bar, 0, BuildingNode::kActionBar);
   }
+}
+
+void MyBuilding::keepInSight(const Rect& plate) {
+  // The columns of buttons down both sides, and the resource bar.
+  constexpr float kSideMargin = 60;
+  constexpr float kTopBar = 60;
+  constexpr Size kLabels{120, 50};
+  TQScrollTMXTileMap* map = getMap();
+  if (!map || !getParent() || !actionBar_) return;
+
+  // Its name and level, measured from where the view rests, which it may be on its way back to.
+  const Point labels = toWorld({0, info_->summaryHeight}) - map->awayFromRest();
+  const Rect room{{kSideMargin + kLabels.width / 2, kLabels.height / 2},
+                  {winSize().width - 2 * kSideMargin - kLabels.width, winSize().height - kTopBar - kLabels.height}};
+  Point by{std::clamp(labels.x, room.minX(), room.maxX()) - labels.x,
+           std::clamp(labels.y, room.minY(), room.maxY()) - labels.y};
+  const Rect shown{labels + by - kLabels.center(), kLabels};
+  // Under the bar's own title, it goes up above it.
+  if (shown.intersects(plate)) by.y = plate.maxY() + kLabels.height / 2 - labels.y;
+  if (by == Point{}) return;
+  map->lookAside(by);
+  // Whatever takes the bar away, the view goes back with it.
+  actionBar_->addChild(make<ViewReturn>(map));
 }
 
 void MyBuilding::displaySummary() {

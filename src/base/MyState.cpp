@@ -86,6 +86,8 @@ void MyState::showAllTransition() {
   barTitle_ = addTitle(*bar, getTitle());
   fadeInAfter(barTitle_, 0, 0.3F);
   building().setActionBar(bar);
+  const Size plate{Label::create(getTitle(), 30)->getWidth() + 60, 50};
+  building().keepInSight({bar->toWorld(barTitle_->getPosition()) - plate.center(), plate});
 }
 
 void MyState::refreshTitle() {

@@ -16,6 +16,8 @@ constexpr float kPinchPerScale = 500;
 // A pinch may overshoot the resting scale, and springs back on release.
 constexpr float kMaxScale = 1.7F;
 constexpr float kMaxRestingScale = 1.5F;
+constexpr int kLookAsideTag = 0x100c;
+constexpr float kLookAsideSeconds = 0.3F;
 
 }  // namespace
 
@@ -79,9 +81,26 @@ Point TQScrollTMXTileMap::clamped(Point position) const {
 void TQScrollTMXTileMap::setPositionByCheckBound(Point position) { setPosition(clamped(position)); }
 
 void TQScrollTMXTileMap::setScale(float scale) {
+  // Where it rested is no longer the same place.
+  restingPosition_.reset();
   scaledMapSize_ = contentMapSize_ * scale;
   setPositionByCheckBound(getPosition() + toLocal(window_.center()) * (getScale() - scale));
   TileMap::setScale(scale);
+}
+
+void TQScrollTMXTileMap::lookAside(Point by) {
+  const Point rest = restingPosition_.value_or(getPosition());
+  restingPosition_ = rest;
+  stopActionByTag(kLookAsideTag);
+  runAction(act::easeOut(TQMoveTo::create(kLookAsideSeconds, rest + by), 2), kLookAsideTag);
+}
+
+void TQScrollTMXTileMap::lookBack() {
+  if (!restingPosition_) return;
+  stopActionByTag(kLookAsideTag);
+  runAction(act::sequence({act::easeOut(TQMoveTo::create(kLookAsideSeconds, *restingPosition_), 2),
+                           act::call([this](Node*) { restingPosition_.reset(); })}),
+            kLookAsideTag);
 }
 
 void TQScrollTMXTileMap::centerView() {
@@ -134,6 +153,14 @@ void TQScrollTMXTileMap::myTouchMoved(const Touch& touch) {
   const Point before = getPosition();
   setPositionByCheckBound(before + touch.delta());
   velocity_ = (getPosition() - before + velocity_) / 2;
+  movedByPlayer(getPosition() - before);
+}
+
+// The player's own moves stay when the view goes back from looking aside.
+void TQScrollTMXTileMap::movedByPlayer(Point by) {
+  if (!restingPosition_ || by == Point{}) return;
+  stopActionByTag(kLookAsideTag);
+  *restingPosition_ += by;
 }
 
 void TQScrollTMXTileMap::myTouchEnded(const Touch& /*touch*/) { schedule(&TQScrollTMXTileMap::decelerate); }
@@ -142,6 +169,7 @@ void TQScrollTMXTileMap::decelerate() {
   const Point next = getPosition() + velocity_;
   if (clamped(next) != next) return unschedule(&TQScrollTMXTileMap::decelerate);
   setPosition(next);
+  movedByPlayer(velocity_);
   if (velocity_.length() < kFriction) return unschedule(&TQScrollTMXTileMap::decelerate);
   velocity_ -= velocity_.normalized() * kFriction;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/Touch.h"
 #include "engine/scene/TileMap.h"
 
@@ -36,6 +38,12 @@ class TQScrollTMXTileMap : public TileMap, public MultiTouchListener {
   float getMinScale() const { return minScale_; }
   void setMinScale(float scale) { minScale_ = scale; }
   void centerView();
+  // Moves the view this far from where it rests, within the bounds, to show something for a while.
+  void lookAside(Point by);
+  // Back to where it rested, moved on by as much as the player has moved the view since.
+  void lookBack();
+  // How far the view is from where it rests, or is on its way back to.
+  Point awayFromRest() const { return restingPosition_ ? getPosition() - *restingPosition_ : Point{}; }
 
   void setTouchEnabled(bool enabled);
   bool isTouchEnabled() const { return touchEnabled_; }
@@ -66,6 +74,7 @@ class TQScrollTMXTileMap : public TileMap, public MultiTouchListener {
  private:
   Point clamped(Point position) const;
   void decelerate();
+  void movedByPlayer(Point by);
   void follow(const Touch& touch);
 
   Size window_;
@@ -73,7 +82,8 @@ class TQScrollTMXTileMap : public TileMap, public MultiTouchListener {
   Size scaledMapSize_;
   Point origin_;
   float minScale_ = 0.5F;
-  Point velocity_;  // in points per frame
+  Point velocity_;                        // in points per frame
+  std::optional<Point> restingPosition_;  // while the view looks aside
 
   bool touchEnabled_ = true;
   int touchCount_ = 0;

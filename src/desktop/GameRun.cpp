@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
+#include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
@@ -35,6 +36,10 @@ GameRun::~GameRun() {
 void GameRun::step() {
   Director::getInstance()->step();
   services_.update();
+}
+
+void GameRun::pressBack() {
+  if (!services_.takeBackKey()) KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Back);
 }
 
 void GameRun::setInForeground(bool inForeground) {

@@ -22,6 +22,8 @@ class GameRun {
 
   // One frame of game time.
   void step();
+  // To the host's notice, when it takes the key, or else to the game.
+  void pressBack();
   void setInForeground(bool inForeground);
   bool isInForeground() const { return inForeground_; }
   // The game has asked to end.

@@ -1,5 +1,7 @@
 #include "desktop/HostOverlay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Format.h"
@@ -10,10 +12,14 @@
 
 namespace {
 
-constexpr int kNoticeFrames = 4 * 60;
+constexpr float kFramesPerSecond = 60;
+constexpr float kSheetSeconds = 4;
 constexpr Color kInk{240, 232, 208};
 constexpr Color kBrass{255, 204, 92};
 constexpr Color kSlate{24, 27, 24};
+// The game's screens keep their resources, names and timers in a bar along the top.
+constexpr float kTopBarHeight = 48;
+constexpr float kButtonPitch = 170;
 
 // Before anything of the game's.
 Menu* createButton(std::string_view title, Callback onTap) {
@@ -52,16 +58,35 @@ void HostOverlay::WebBox::cover(const Rect& windowRect) {
   content_->setVisible(true);
 }
 
-void HostOverlay::showNotice(std::string_view text, std::string_view button, Callback onButton) {
-  if (notice_) notice_->removeFromParent();
-  auto* label = Label::create(text, 24, kInk);
-  const float buttonRow = button.empty() ? 0 : 48;
-  const Size size{label->getWidth() + 64, label->getHeight() + 32 + buttonRow};
+void HostOverlay::showNotice(Notice notice) {
+  closeNotice();
+  auto* label = Label::create(notice.text, 24, kInk);
+  const auto buttons = static_cast<float>(notice.buttons.size());
+  const float buttonRow = buttons > 0 ? 48 : 0;
+  const Size size{std::max(label->getWidth(), kButtonPitch * buttons) + 64, label->getHeight() + 32 + buttonRow};
+  // A passing word stands under that bar, clear of the action bars and menus along the foot of the window; a question
+  // that waits for its answer stands in the middle.
+  const float bottom =
+      notice.seconds > 0 ? winSize().height - kTopBarHeight - size.height : (winSize().height - size.height) / 2;
   // Opaque, so that the art under it does not show through its text.
-  notice_ = add(createPanel(size), {(winSize().width - size.width) / 2, 110}, 1);
+  notice_ = add(createPanel(size), {(winSize().width - size.width) / 2, bottom}, 1);
   notice_->add(label, {size.width / 2, (size.height + buttonRow) / 2});
-  if (!button.empty()) notice_->add(createButton(button, std::move(onButton)), {size.width / 2, 32});
-  noticeFramesLeft_ = kNoticeFrames;
+
+  noticeAnswer_ = notice.buttons.empty() ? Callback() : notice.buttons.front().second;
+  float x = (size.width - kButtonPitch * (buttons - 1)) / 2;
+  for (auto& [title, onTap] : notice.buttons) {
+    const auto answer = [this, onTap = std::move(onTap)] {
+      // The button is the notice's own, which goes between frames.
+      notice_->setVisible(false);
+      noticeFramesLeft_ = 1;
+      if (onTap) onTap();
+    };
+    notice_->add(createButton(title, answer), {x, 32});
+    x += kButtonPitch;
+  }
+  noticeFramesLeft_ = notice.seconds > 0 ? static_cast<int>(std::lround(notice.seconds * kFramesPerSecond)) : -1;
+  noticeBack_ = notice.back;
+  noticeScene_ = runningScene();
 }
 
 void HostOverlay::showSheet(std::string_view text) {
@@ -75,13 +100,30 @@ void HostOverlay::showSheet(std::string_view text) {
   shield->setPosition(winCenter());
   sheet->add(make<Menu>(std::vector<MenuItem*>{shield}, std::numeric_limits<int>::min()), {});
   sheet_ = add(sheet, {}, 2);
-  sheetFramesLeft_ = kNoticeFrames;
+  sheetFramesLeft_ = static_cast<int>(kSheetSeconds * kFramesPerSecond);
 }
 
 HostOverlay::WebBox* HostOverlay::addWebBox(Callback onOpen) { return add(make<WebBox>(std::move(onOpen)), {}); }
 
+bool HostOverlay::takeBackKey() {
+  if (!notice_ || !notice_->isVisible() || noticeBack_ == BackKey::Game) return false;
+  const Callback answer = noticeBack_ == BackKey::Answers ? noticeAnswer_ : Callback();
+  closeNotice();
+  if (answer) answer();
+  return true;
+}
+
+void HostOverlay::closeNotice() {
+  if (notice_) notice_->removeFromParent();
+  notice_.reset();
+  noticeAnswer_ = {};
+  noticeBack_ = BackKey::Game;
+}
+
 void HostOverlay::update() {
-  if (notice_ && --noticeFramesLeft_ <= 0) notice_->removeFromParent();
+  if (notice_ && (noticeFramesLeft_ > 0 && --noticeFramesLeft_ == 0)) closeNotice();
+  // What it said was about the screen that the player has left.
+  if (notice_ && noticeScene_.get() != runningScene()) closeNotice();
   if (sheet_ && --sheetFramesLeft_ <= 0) sheet_->removeFromParent();
   for (const Ref<Node>& child : copyChildren()) {
     if (const auto* box = as<WebBox>(child); box && box->closed) child->removeFromParent();

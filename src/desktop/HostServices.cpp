@@ -56,6 +56,8 @@ HostServices::HostServices(HostOptions options) : options_(std::move(options)) {
 
 void HostServices::update() { overlay().update(); }
 
+bool HostServices::takeBackKey() { return overlay().takeBackKey(); }
+
 void HostServices::defineAccount() {
   HostObject& util = hostClass(HostClass::kUtil);
   defineText(util, "getDeviceId", options_.deviceId);
@@ -75,8 +77,22 @@ void HostServices::defineScreens() {
   HostObject& util = hostClass(HostClass::kUtil);
   const auto quit = [this] { askedToQuit_ = true; };
   defineAction(util, "exitApp", quit);
-  defineAction(util, "QuitShow", [quit] { overlay().showNotice("指挥官，要离开战场吗？", "退出游戏", quit); });
-  defineAction(util, "showMessage", [quit] { overlay().showNotice("再按一次 Esc 回到桌面", "退出游戏", quit); });
+  // A question waits for its answer, and Esc is the answer that stays.
+  defineAction(util, "QuitShow", [quit] {
+    overlay().showNotice({.text = "指挥官，要离开战场吗？",
+                          .buttons = {{"退出游戏", quit}, {"取消", {}}},
+                          .seconds = 0,
+                          .back = HostOverlay::BackKey::Closes});
+  });
+  // The game would take a second press in that time as its own way out; the notice takes it first, and leaves for the
+  // desktop as it says.
+  // The notice stays a moment longer than the game listens, so that no press made while it shows reaches the game.
+  defineAction(util, "showMessage", [quit] {
+    overlay().showNotice({.text = "再按一次 Esc 回到桌面",
+                          .buttons = {{"退出游戏", quit}},
+                          .seconds = LumetNative::kSecondPressSeconds + 0.1F,
+                          .back = HostOverlay::BackKey::Answers});
+  });
   defineAction(util, "toHome", options_.minimise);
   defineAction(util, "toSetting", [] { logInfo("check this machine's network settings"); });
   defineAction<int, int>(util, "toPuchase", [this](int userId, int serverId) {

@@ -13,6 +13,8 @@ class HostServices {
 
   // Once a frame, after the game's step.
   void update();
+  // The back key, before the game hears it: whether the host has taken it.
+  bool takeBackKey();
   bool isAskedToQuit() const { return askedToQuit_; }
 
  private:

@@ -34,13 +34,6 @@ void onTypingKey(TextField& field, const SDL_Keysym& key) {
   }
 }
 
-void onKey(const SDL_KeyboardEvent& event) {
-  if (TextField* field = TextField::focused()) return onTypingKey(*field, event.keysym);
-  if (event.repeat) return;
-  if (event.keysym.sym == SDLK_ESCAPE) KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Back);
-  if (event.keysym.sym == SDLK_APPLICATION) KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Menu);
-}
-
 void compose(const char* text) {
   if (TextField* field = TextField::focused()) field->setComposition(text);
 }
@@ -73,6 +66,13 @@ bool Input::pump() {
   return true;
 }
 
+void Input::onKey(const SDL_KeyboardEvent& event) {
+  if (TextField* field = TextField::focused()) return onTypingKey(*field, event.keysym);
+  if (event.repeat) return;
+  if (event.keysym.sym == SDLK_ESCAPE) game_.pressBack();
+  if (event.keysym.sym == SDLK_APPLICATION) KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Menu);
+}
+
 void Input::onMouseButton(const SDL_MouseButtonEvent& event) {
   const bool down = event.state == SDL_PRESSED;
   if (event.button != SDL_BUTTON_LEFT || std::exchange(fingerDown_, down) == down) return;
@@ -97,6 +97,7 @@ void Input::onWheel(const SDL_MouseWheelEvent& event) const {
 }
 
 void Input::onWindow(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_EXPOSED) window_.invalidate();
   if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
     fingerDown_ = false;
     game_.setInForeground(false);

@@ -9,6 +9,7 @@
 #include "framework/dialogs/HomeShortcuts.h"
 #include "home/HomeTags.h"
 #include "home/RewardUse.h"
+#include "shell/ExitPress.h"
 #include "shell/TQBaseScene.h"
 #include "shell/TransitonScene.h"
 
@@ -119,7 +120,6 @@ class StartScene : public TQBaseScene, public BaseHost, public HomeShortcuts, pu
   void addSideButtons();
   void restoreResourceBar();
   void freezeAndSwitchTo(int sceneCode, TransitonScene::Payload payload);
-  void cancelClickExit() { exitArmed_ = false; }
 
   Ref<HomeHud> hud_;
   Weak<ProtectShield> shield_;
@@ -127,5 +127,5 @@ class StartScene : public TQBaseScene, public BaseHost, public HomeShortcuts, pu
   TriggerRegistration storeTrigger_;
   TriggerRegistration challengeTrigger_;
   std::array<PracticeSlot, 6> practiceSlots_;
-  bool exitArmed_ = false;
+  ExitPress exitPress_;
 };

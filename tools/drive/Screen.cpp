@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "desktop/HostOverlay.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Containers.h"
+#include "engine/ui/TouchGroup.h"
+#include "framework/dialogs/DialogLook.h"
 #include "framework/widgets/MyPriorityMenu.h"
 
 namespace Screen {
@@ -115,14 +118,34 @@ std::string quoted(std::string_view text) {
   return result + '"';
 }
 
+// The lines of a text in the window, and the distance from one to the next; a widget's label fills its box.
+struct Lines {
+  Rect rect;
+  float pitch = 0;
+  float fontSize = 0;
+};
+
+std::optional<Lines> linesOf(const Seen& seen) {
+  const float scale = std::abs(seen.toWindow.d);
+  if (const auto* label = as<Label>(seen.node)) {
+    return Lines{seen.toWindow.apply(label->getTextRect()), label->getLineHeight() * scale,
+                 label->getFontSize() * scale};
+  }
+  const auto* widget = as<ui::Label>(seen.node);
+  const Label* text = widget ? widget->getTextLabel() : nullptr;
+  if (!text) return std::nullopt;
+  const float textScale = std::abs(text->getScaleY());
+  return Lines{seen.whole, text->getLineHeight() * textScale * scale, text->getFontSize() * textScale * scale};
+}
+
 // What a player reads of a text: its lines, not the whole of a box that may be far wider.
 // A line's box holds room above and below its glyphs, which the lines before and after may share.
 Rect inkOf(const Seen& seen) {
-  const auto* label = as<Label>(seen.node);
-  if (!label) return seen.whole;
-  const Rect lines = seen.toWindow.apply(label->getTextRect());
-  const float leading = std::min(label->getFontSize() * std::abs(seen.toWindow.d) * 0.15F, lines.size.height / 4);
-  return {{lines.minX(), lines.minY() + leading}, {lines.size.width, lines.size.height - 2 * leading}};
+  const auto lines = linesOf(seen);
+  if (!lines) return seen.whole;
+  const Rect& rect = lines->rect;
+  const float leading = std::min(lines->fontSize * 0.15F, rect.size.height / 4);
+  return {{rect.minX(), rect.minY() + leading}, {rect.size.width, rect.size.height - 2 * leading}};
 }
 
 }  // namespace
@@ -173,8 +196,9 @@ bool isShieldTouched() {
   return touched;
 }
 
-void dump(std::ostream& out) {
+void dump(std::ostream& out, bool withMap) {
   walkScene([&](const Seen& seen) {
+    if (seen.onMap && !withMap) return;
     std::string names;
     if (seen.node->getDisplayedOpacity() > 0) {
       if (const auto text = seen.node->getShownText(); !text.empty()) names += ' ' + quoted(text);
@@ -193,19 +217,31 @@ void dump(std::ostream& out) {
 namespace {
 
 // Texts that a screen sets over, across or beyond something on purpose. Each row is a fault that the audit lets
-// pass: the text (a part of it) or picture, the fault, and why it is not one there.
+// pass: the text (a part of it) or picture, or else the tag of the node that holds it, the fault, and why it is not
+// one there.
 struct Allowance {
   std::string_view what;
   Fault fault;
   std::string_view why;
+  int tag = 0;
 };
 
 constexpr std::array kAllowances{
     // The chat panel hangs on its own layer above every screen, pushed off to the left so that only its slide button
     // shows at the window's edge.
     Allowance{"charButton.png", Fault::OverDialog, "the chat panel's slide button stays above every screen"},
-    // Without an alliance the window adds the warning line of the warning stack, which lies across its tab row.
-    Allowance{"您必须首先要加入或者创建联盟。", Fault::Overlap, "the warning stack places it over the tab row"},
+    // The home's resource bar, with its figures and charge button, stands above the windows that open over the home,
+    // which leave it room at their top edge.
+    Allowance{"resourseBar.png", Fault::OverDialog, "the home's resource bar stands above its windows"},
+    // The battle's caption of the reinforcements stands above the deploy bar, whose shield covers only the bar.
+    Allowance{"我的援军", Fault::Frame, "the caption stands above the deploy bar"},
+    // The battle's gift box lands a quarter of the window up, on the top edge of the deploy bar.
+    Allowance{"ui/chunjie.png", Fault::OverDialog, "the gift box lands on the deploy bar's edge"},
+    // What the host draws over the game, as a phone draws its web views and notices, stands above every dialog.
+    Allowance{"", Fault::OverDialog, "the host's web views and notices lie over the game", HostOverlay::kTag},
+    // Warnings, toasts and loudspeaker lines stand above every screen and dialog for the seconds that they show.
+    Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
+    Allowance{"", Fault::Overlap, "the message stacks stand above every screen", DialogTag::kMessageStack},
 };
 
 // Less than this, in points, is a touch of anti-aliased edges, not a fault.
@@ -221,18 +257,30 @@ bool overlaps(const Rect& one, const Rect& other) {
   return common.size.width > kSlack && common.size.height > kSlack;
 }
 
+// A button's picture is that of its normal image.
+std::string_view pictureOf(Node& node) {
+  if (const auto* item = as<SpriteMenuItem>(&node); item && item->getNormalImage()) {
+    return item->getNormalImage()->getPictureName();
+  }
+  return node.getPictureName();
+}
+
 std::string describe(const Seen& seen, const Rect& box) {
   const auto text = seen.node->getShownText();
-  const std::string name = text.empty() ? std::string(seen.node->getPictureName()) : quoted(text);
+  const std::string name = text.empty() ? std::string(pictureOf(*seen.node)) : quoted(text);
   return strf("%s at %.0f,%.0f %.0fx%.0f", name, box.center().x, box.center().y, box.size.width, box.size.height);
 }
 
+// A picture's allowance holds for what the picture holds too.
 bool isAllowed(const Seen& seen, Fault fault) {
   const std::string text = oneLine(seen.node->getShownText());
   return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
     if (allowance.fault != fault) return false;
-    return text.empty() ? seen.node->getPictureName() == allowance.what
-                        : text.find(allowance.what) != std::string::npos;
+    if (allowance.tag == 0 && !text.empty() && text.find(allowance.what) != std::string::npos) return true;
+    for (Node* node = seen.node; node; node = node->getParent()) {
+      if (allowance.tag != 0 ? node->getTag() == allowance.tag : pictureOf(*node) == allowance.what) return true;
+    }
+    return false;
   });
 }
 
@@ -241,10 +289,10 @@ bool isAllowed(const Seen& seen, Fault fault) {
 bool isSlicedByView(const Seen& seen, const Rect& ink) {
   const Rect& clip = seen.clip;
   if (!reachesBeyond(ink, clip)) return false;
-  const auto* label = as<Label>(seen.node);
-  if (!label || ink.minX() < clip.minX() - kSlack || ink.maxX() > clip.maxX() + kSlack) return true;
-  const Rect lines = seen.toWindow.apply(label->getTextRect());
-  const float pitch = label->getLineHeight() * std::abs(seen.toWindow.d);
+  const auto text = linesOf(seen);
+  if (!text || ink.minX() < clip.minX() - kSlack || ink.maxX() > clip.maxX() + kSlack) return true;
+  const Rect& lines = text->rect;
+  const float pitch = text->pitch;
   const float leading = (lines.maxY() - ink.maxY()) + kSlack;
   const auto between = [&](float edge) {
     if (edge <= lines.minY() || edge >= lines.maxY()) return true;
@@ -269,7 +317,14 @@ bool isText(const Seen& seen) {
          seen.node->getShownText().find_first_not_of(" \n") != std::string_view::npos;
 }
 
-// A dialog is the node that holds a shield's menu.
+// A layout's root that takes the touches of all its area, as a window or a drawer of widgets does, hides what lies
+// under it as a shield does.
+bool isTouchableRoot(Node& node) {
+  auto* panel = as<ui::Panel>(&node);
+  return panel && !as<ui::ScrollView>(panel) && panel->isTouchable() && as<ui::TouchGroup>(node.getParent());
+}
+
+// A dialog is the node that holds a shield's menu, or a touchable layout.
 Dialogs findDialogs() {
   Dialogs dialogs;
   const auto search = [&](const auto& self, Node& node) -> void {
@@ -277,6 +332,7 @@ Dialogs findDialogs() {
     if (as<MenuItem>(&node) && as<MenuItem>(&node)->isShield() && node.getParent() && node.getParent()->getParent()) {
       dialogs.push_back(node.getParent()->getParent());
     }
+    if (isTouchableRoot(node)) dialogs.push_back(&node);
     for (const Ref<Node>& child : node.getChildren()) self(self, *child);
   };
   if (Scene* scene = runningScene()) search(search, *scene);
@@ -291,8 +347,7 @@ std::vector<std::string> auditLayout() {
   walkScene([&](const Seen& one) { seen.push_back(one); }, dialogs);
 
   const Rect window{{}, winSize()};
-  const float windowArea = window.size.width * window.size.height;
-  // A dialog's frame is what its pictures cover, but for those that cover the window (a shield, a backdrop); and a
+  // A dialog's frame is what its pictures cover, but for those that span the window (a shield, a backdrop); and a
   // dialog ends where the last of its nodes is drawn.
   std::map<Node*, Rect> frames;
   std::map<Node*, size_t> starts;
@@ -302,7 +357,9 @@ std::vector<std::string> auditLayout() {
     if (!one.dialog) continue;
     starts.try_emplace(one.dialog, at);
     ends[one.dialog] = at;
-    if (isText(one) || one.whole.size.width * one.whole.size.height > windowArea * 0.9F) continue;
+    const bool spansWindow =
+        one.whole.size.width >= window.size.width - kSlack && one.whole.size.height >= window.size.height - kSlack;
+    if (isText(one) || spansWindow) continue;
     if (one.node->getPictureName().empty() || one.node->getDisplayedOpacity() == 0) continue;
     const auto [frame, isNew] = frames.try_emplace(one.dialog, one.box);
     if (!isNew) {
@@ -352,11 +409,12 @@ std::vector<std::string> auditLayout() {
       }
     }
   }
-  // What is drawn after a dialog, outside it, must keep off its frame.
+  // What is drawn after a dialog, outside it, must keep off its frame, unless it belongs to a dialog opened over it.
   for (const auto& [dialog, frame] : frames) {
     for (size_t at = ends[dialog] + 1; at < seen.size(); ++at) {
       const Seen& one = seen[at];
       if (one.onMap || one.dialog == dialog || (!isText(one) && one.node != one.control)) continue;
+      if (one.dialog && starts[one.dialog] > starts[dialog]) continue;
       if (overlaps(one.box, frame)) report(one, one.box, Fault::OverDialog, "lies over a dialog in front of it");
     }
   }

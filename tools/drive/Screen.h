@@ -25,8 +25,8 @@ std::optional<Sighting> find(const Target& target);
 std::vector<Point> controlPlaces();
 // Whether a dialog's shield is holding a touch.
 bool isShieldTouched();
-// Lists the texts, pictures and named widgets, back to front.
-void dump(std::ostream& out);
+// Lists the texts, pictures and named widgets, back to front; without `withMap`, only what does not lie on a map.
+void dump(std::ostream& out, bool withMap = true);
 
 enum class Fault { Window, Cut, Break, Frame, Overlap, OverDialog };
 // What is wrong with the screen's layout as it stands, a line for each fault: texts that run out of the window or of

@@ -128,8 +128,10 @@ void type(Stage& stage, Arguments& arguments) {
 void key(Stage& stage, Arguments& arguments) {
   const std::string name = arguments.word();
   await(stage, isSceneSteady, "the scene never settled");
-  if (name == "back" || name == "menu") {
-    KeyDispatcher::getInstance()->dispatch(name == "back" ? KeyDispatcher::Key::Back : KeyDispatcher::Key::Menu);
+  if (name == "back") {
+    stage.game().pressBack();
+  } else if (name == "menu") {
+    KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Menu);
   } else if (name == "backspace") {
     awaitField(stage).deleteBackward();
   } else {
@@ -148,6 +150,11 @@ void expectNo(Stage& stage, Arguments& arguments) {
   const Target target = arguments.target();
   await(
       stage, [&] { return isSceneSteady() && !Screen::find(target); }, "it never went away");
+}
+
+// For what must be gone by now, and would go on its own later.
+void expectNone(Stage& /*stage*/, Arguments& arguments) {
+  if (Screen::find(arguments.target())) throw StepFailure("it is still there");
 }
 
 void expectSent(Stage& stage, Arguments& arguments) {
@@ -210,6 +217,7 @@ void setLoginAnswer(Stage& stage, Arguments& arguments) {
 }
 
 // Fails on any fault of layout that the screen shows once it has settled: what slides or grows in has come to rest.
+// A battle's troops march on, so what lies on a map does not count.
 void checkLayout(Stage& stage, Arguments& /*arguments*/) {
   std::string before;
   int stillFor = 0;
@@ -218,7 +226,7 @@ void checkLayout(Stage& stage, Arguments& /*arguments*/) {
       [&] {
         if (!isSceneSteady()) return false;
         std::ostringstream places;
-        Screen::dump(places);
+        Screen::dump(places, false);
         stillFor = std::exchange(before, places.str()) == before ? stillFor + 1 : 0;
         return ++seenFor >= kRestlessFrames || stillFor >= kStillFrames;
       },
@@ -275,6 +283,7 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
     {"wait", [](Stage& stage, Arguments& arguments) { stage.runUntil([] { return false; }, arguments.number()); }},
     {"expect", expect},
     {"expect-no", expectNo},
+    {"expect-none", expectNone},
     {"expect-sent", expectSent},
     {"expect-silence", expectSilence},
     {"expect-exit",

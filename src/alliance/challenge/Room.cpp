@@ -67,7 +67,8 @@ class Choice : public Node {
                        .top = static_cast<float>(k / kPerRow) * item.height + 10});
       list->addChild(tile);
       ++k;
-      list->setInnerSize({list->getWidth(), static_cast<float>((k + kPerRow - 1) / kPerRow) * item.height});
+      // The rows start 10 points down, and the last one ends as far from the foot, so that it scrolls into sight whole.
+      list->setInnerSize({list->getWidth(), static_cast<float>((k + kPerRow - 1) / kPerRow) * item.height + 20});
       if (const std::string portrait = MyUtil::getBpByUnitCardIdFileName(cardId); !portrait.empty())
         tile->find("img_army")->setPicture(portrait);
       tile->find("label_name")->setText(card->getCreator()->name);

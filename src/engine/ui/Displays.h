@@ -42,6 +42,8 @@ class Label : public WidgetOf<Label> {
   std::string_view getShownText() const override { return caption_.getText(); }
   void setTextStyle(const Caption::Style& style);
   const Caption::Style& getTextStyle() const { return caption_.getStyle(); }
+  // What draws the text, once measured.
+  const ::Label* getTextLabel() const { return caption_.getLabel(); }
 
  protected:
   Size measure(Size fixed) override { return caption_.measure(fixed.width); }

@@ -48,6 +48,8 @@ class Caption {
   const std::string& getText() const { return text_; }
   void setStyle(const Style& style);
   const Style& getStyle() const { return style_; }
+  // The text as last measured; null before.
+  const ::Label* getLabel() const { return label_.get(); }
 
   // Wraps to the width, if that is above 0.
   Size measure(float width);

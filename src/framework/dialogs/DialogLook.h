@@ -19,4 +19,6 @@ inline constexpr int kTip = 10;  // a tip, a confirmation, a missing-item notice
 inline constexpr int kWarning = 11;
 inline constexpr int kShell = 33;      // a building's information, upgrade or repair dialog
 inline constexpr int kShellMenu = 35;  // inside it
+// The lists of warnings, toasts and loudspeaker lines, which stand above every screen.
+inline constexpr int kMessageStack = 1144;
 }  // namespace DialogTag

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/text/Label.h"
+#include "framework/dialogs/DialogLook.h"
 #include "framework/effects/TQActions.h"
 #include "framework/widgets/Shapes.h"
 #include "framework/widgets/TQListView.h"
@@ -26,6 +27,7 @@ class MessageStack {
     list_->setEnabled(false);
     list_->setOriPosition(area.origin);
     list_->setContentSize(area.size);
+    list_->setTag(DialogTag::kMessageStack);
   }
 
   float getRoom() const { return list_->getViewSize().width - kIndent; }

@@ -47,7 +47,9 @@ Point findGatheringSpot(const MyMap& map, const Approach& approach) {
   return spot + approach.afterSearch;
 }
 
-// Arrows that run from the group towards the base and fade.
+// Arrows that run from the group towards the base and fade: they warn of where the attack is going, so they point
+// and move that way, the picture (which points to the upper right, from the side of the first approach) mirrored for
+// each side. Running outwards, away from the base, they would read as the attackers leaving.
 void addArrows(MyMap& map, const Approach& approach, Point spot, float troopTiles, bool large) {
   const float reach = (large ? 1 : 0.5F) * troopTiles;
   const float seconds = large ? 1.5F : 1;

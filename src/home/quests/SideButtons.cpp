@@ -165,9 +165,10 @@ void removeSideButton(StartScene* scene, MenuItem* button) {
 
 void addDisplayQuest(StartScene* scene, MyBaseQuest* quest, bool isNew) {
   auto* button = make<QuestButton>(scene, quest);
-  if (quest->record.help) quest->displayHelp(button);
   if (isNew) button->markUnseen();
+  // The help looks where the button stands.
   append(scene, button);
+  if (quest->record.help) quest->displayHelp(button);
 }
 
 void addDisplayQuests(StartScene* scene, int first) {

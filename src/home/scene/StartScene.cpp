@@ -221,12 +221,7 @@ void StartScene::doSaveToExit() {
   doLogout();
 }
 
-bool StartScene::confirmExit() {
-  if (std::exchange(exitArmed_, true)) return true;
-  LumetNative::showExitMessage();
-  scheduleOnce(&StartScene::cancelClickExit, 2);
-  return false;
-}
+bool StartScene::confirmExit() { return exitPress_.press(*this); }
 
 void StartScene::toExit() {
   cancelAllDialog();

@@ -76,11 +76,18 @@ class BuildingQuest : public MyBaseQuest {
   }
 
   void displayHelp(Node* button) override {
+    // Below the button to its right; but the window's bottom corner is where the attackers are shown, and there the
+    // hint stands beside the button instead.
+    constexpr float kCornerTop = 150;
+    const Node* column = button->getParent();
+    const bool beside = (column ? column->toWorld(button->getPosition()) : button->getPosition()).y - 90 < kCornerTop;
     help_ = button->add(Node::create(), button->getContentSize().center());
-    Sprite* arrow = help_->addAnchored(Sprite::create("newbiearrow.png"), Anchor::Left, {60, -40});
+    Sprite* arrow = beside ? help_->add(Sprite::create("newbiearrow.png"), {82, 0})
+                           : help_->addAnchored(Sprite::create("newbiearrow.png"), Anchor::Left, {60, -40});
     arrow->setScale(0.6F);
-    arrow->setRotation(145);
-    Label* hint = help_->add(Label::create("点击开始任务", 22), {120, -90});
+    arrow->setRotation(beside ? 90 : 145);
+    Label* hint = beside ? help_->addAnchored(Label::create("点击开始任务", 22), Anchor::Left, {118, 0})
+                         : help_->add(Label::create("点击开始任务", 22), {120, -90});
     hint->add(createBlock(Color::Black, hint->getContentSize(), 120), hint->getContentSize().center(), -1);
     help_->runAction(act::repeatForever(
         act::sequence({act::easeIn(act::moveBy(0.5F, {-5, 5}), 2), act::easeOut(act::moveBy(0.5F, {5, -5}), 2)})));

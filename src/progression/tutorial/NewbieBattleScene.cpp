@@ -7,6 +7,7 @@
 #include "battle/ResultFrame.h"
 #include "battle/TroopTile.h"
 #include "data/MyGameInfo.h"
+#include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 #include "framework/bus/LocalMessages.h"
 #include "framework/widgets/Digits.h"
@@ -107,6 +108,13 @@ void NewbieBattleScene::onResult(bool won) {
     return Decimal::truncate(total - getLootCounter(type)->getTargetNumber());
   };
 
+  // The result tells the loot from now on; in a narrow window its column would stand on the result's frame.
+  for (const auto& [type, counter] : lootCounters_) {
+    if (Node* icon = counter->getParent()) {
+      icon->setCascadeOpacity(true);
+      icon->runAction(act::sequence({act::fadeOut(0.2F), act::hide()}));
+    }
+  }
   ResultFrame& frame = *ResultFrame::show(*this, won, kResultZ);
   frame.addCaption("合计掠夺资源:", Anchor::Left, {-250, 110});
   frame.addLootRow(110, ResourceType::kIron, createGain(taken(ResourceType::kIron, info.robberIron)), kLootRow);

@@ -38,6 +38,8 @@ void openBrowser(const std::string& url);
 void openWebView(const std::string& url, const std::string& title);
 
 void toSetting();
+// The host's word that a second back press leaves, which the game takes as such for this long.
+inline constexpr float kSecondPressSeconds = 2;
 void showExitMessage();
 void toShow();
 void toHome();
