@@ -94,11 +94,8 @@ void Window::onWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      invalidate();
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: invalidate(); break;
+    default: break;
   }
 }
 

@@ -24,14 +24,14 @@ Sprite* createQuarters(bool opaque = false) {
   Texture* texture = make<Texture>(
       "quarters", PixelSize{80, 80},
       [] {
-    constexpr Color kQuarters[2][2] = {{Color::Red, Color::Blue}, {Color::Green, Color::White}};
-    Image image({80, 80});
-    for (int i = 0; i < 80 * 80; ++i) {
-      const Color color = kQuarters[i / 80 / 40][i % 80 / 40];
-      std::ranges::copy(std::array<uint8_t, 4>{color.r, color.g, color.b, 255}, image.at(i % 80, i / 80));
-    }
-    return image;
-  },
+        constexpr Color kQuarters[2][2] = {{Color::Red, Color::Blue}, {Color::Green, Color::White}};
+        Image image({80, 80});
+        for (int i = 0; i < 80 * 80; ++i) {
+          const Color color = kQuarters[i / 80 / 40][i % 80 / 40];
+          std::ranges::copy(std::array<uint8_t, 4>{color.r, color.g, color.b, 255}, image.at(i % 80, i / 80));
+        }
+        return image;
+      },
       opaque);
   return Sprite::create(SpriteFrame::create(texture, {0, 0, 40, 40}));
 }
@@ -65,7 +65,12 @@ TEST_F(DrawingTest, PixelsLandWhereTheSceneSays) {
   fadedOpaque->add(createQuarters(true), {});
   scene->add(ColorLayer::create(Color::Green, 255, {40, 40}), {430, 430});
   scene->add(createQuarters(true), {450, 450})->setBlend(Blend::Additive);
-  Texture* clear = make<Texture>("clear", PixelSize{80, 80}, [] { return Image({80, 80}); }, true);
+  Texture* clear = make<Texture>(
+      "clear", PixelSize{80, 80},
+      [] {
+        return Image({80, 80});
+      },
+      true);
   scene->add(ColorLayer::create(Color::Blue, 255, {40, 40}), {30, 430});
   scene->add(Sprite::create(SpriteFrame::create(clear, {0, 0, 40, 40})), {50, 450});
 
@@ -205,10 +210,8 @@ TEST_F(DrawingTest, TheMapDrawsTheSamePixelsAsEveryTileWhole) {
   // The home's zooms, from all the way out to all the way in, at the densities of the window's sizes: a seam between
   // the cut quads would show what lies behind the map.
   const std::tuple<float, PixelSize, Point> cases[] = {
-      {0.27F, {960, 640}, {-300, -200}},
-      {1.F, {960, 640}, {-300, -200}},
-      {0.61F, {1280, 720}, {-310.3F, -207.7F}},
-      {1.7F, {2340, 1080}, {-1201.6F, -803.1F}},
+      {0.27F, {960, 640}, {-300, -200}},          {1.F, {960, 640}, {-300, -200}},
+      {0.61F, {1280, 720}, {-310.3F, -207.7F}},   {1.7F, {2340, 1080}, {-1201.6F, -803.1F}},
       {1.13F, {1024, 768}, {-517.45F, -333.35F}},
   };
   for (const auto& [scale, pixels, position] : cases) {
