@@ -78,6 +78,7 @@ void StartupFailure::show(Window& window, std::string_view text) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 100) == 1) {
       if (event.type == SDL_QUIT) done = true;
+      if (event.type == SDL_WINDOWEVENT) window.onWindowEvent(event.window);
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) done = true;
       if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
           event.button.button == SDL_BUTTON_LEFT) {

@@ -88,6 +88,17 @@ void Window::present() {
   shownIsCurrent_ = true;
 }
 
+void Window::onWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: invalidate(); break;
+    default: break;
+  }
+}
+
 Transform Window::gameToEvents() const {
   int width = 0;
   int height = 0;

@@ -22,6 +22,8 @@ class Window {
   void present();
   // The window has lost what it showed, to another window say: the next present draws it again.
   void invalidate() { shownIsCurrent_ = false; }
+  // Invalidates the picture after an event that may have lost it: uncovered, shown or restored again, or resized.
+  void onWindowEvent(const SDL_WindowEvent& event);
   void minimise() { SDL_MinimizeWindow(window_.get()); }
 
   // Between the coordinates of SDL's events and the game's points.

@@ -20,16 +20,19 @@ struct Clip : Node {
 };
 
 // 40 points square: red over green on the left, blue over white on the right.
-Sprite* createQuarters() {
-  Texture* texture = make<Texture>("quarters", PixelSize{80, 80}, [] {
-    constexpr Color kQuarters[2][2] = {{Color::Red, Color::Blue}, {Color::Green, Color::White}};
-    Image image({80, 80});
-    for (int i = 0; i < 80 * 80; ++i) {
-      const Color color = kQuarters[i / 80 / 40][i % 80 / 40];
-      std::ranges::copy(std::array<uint8_t, 4>{color.r, color.g, color.b, 255}, image.at(i % 80, i / 80));
-    }
-    return image;
-  });
+Sprite* createQuarters(bool opaque = false) {
+  Texture* texture = make<Texture>(
+      "quarters", PixelSize{80, 80},
+      [] {
+        constexpr Color kQuarters[2][2] = {{Color::Red, Color::Blue}, {Color::Green, Color::White}};
+        Image image({80, 80});
+        for (int i = 0; i < 80 * 80; ++i) {
+          const Color color = kQuarters[i / 80 / 40][i % 80 / 40];
+          std::ranges::copy(std::array<uint8_t, 4>{color.r, color.g, color.b, 255}, image.at(i % 80, i / 80));
+        }
+        return image;
+      },
+      opaque);
   return Sprite::create(SpriteFrame::create(texture, {0, 0, 40, 40}));
 }
 
@@ -55,6 +58,22 @@ TEST_F(DrawingTest, PixelsLandWhereTheSceneSays) {
   scene->add(Label::create("一", 100, Color::Red), {700, 300});
   scene->add(ColorLayer::create(Color::Blue, 255, {100, 100}), {650, 250}, -1);
 
+  // A texture known to be opaque is still blended where it is faded or added, and where its pixels break the promise.
+  Node* fadedOpaque = scene->add(Node::create(), {350, 450});
+  fadedOpaque->setCascadeOpacity(true);
+  fadedOpaque->setOpacity(128);
+  fadedOpaque->add(createQuarters(true), {});
+  scene->add(ColorLayer::create(Color::Green, 255, {40, 40}), {430, 430});
+  scene->add(createQuarters(true), {450, 450})->setBlend(Blend::Additive);
+  Texture* clear = make<Texture>(
+      "clear", PixelSize{80, 80},
+      [] {
+        return Image({80, 80});
+      },
+      true);
+  scene->add(ColorLayer::create(Color::Blue, 255, {40, 40}), {30, 430});
+  scene->add(Sprite::create(SpriteFrame::create(clear, {0, 0, 40, 40})), {50, 450});
+
   const std::tuple<Point, Color, const char*> probes[] = {
       {{40, 60}, Color::Red, "top left"},
       {{60, 40}, Color::White, "bottom right"},
@@ -69,6 +88,9 @@ TEST_F(DrawingTest, PixelsLandWhereTheSceneSays) {
       {{560, 40}, Color::Black, "unswept quarter"},
       {{700, 301}, Color::Red, "ink"},
       {{700, 330}, Color::Blue, "negative z behind the text"},
+      {{340, 460}, {128, 0, 0}, "opaque texture, cascaded opacity"},
+      {{440, 460}, Color::Yellow, "opaque texture, additive"},
+      {{50, 450}, Color::Blue, "a texture said to be opaque that is not"},
   };
   const Image image = OffscreenRenderer({960, 640}).screenshot();
   for (const auto& [place, color, what] : probes) {
@@ -198,12 +220,19 @@ TEST_F(DrawingTest, TheMapDrawsTheSamePixelsAsEveryTileWhole) {
     Ref<TileMap> map;
     Texture* texture = TextureCache::getInstance()->load("map/meadow.png");
   };
-  OffscreenRenderer driver({960, 640});
   const Ref<TileMap> map = TileMap::create("map/ditu002.tmx");
   ASSERT_TRUE(map);
-  for (const float scale : {0.27F, 1.F}) {
+  // The home's zooms, from all the way out to all the way in, at the densities of the window's sizes: a seam between
+  // the cut quads would show what lies behind the map.
+  const std::tuple<float, PixelSize, Point> cases[] = {
+      {0.27F, {960, 640}, {-300, -200}},          {1.F, {960, 640}, {-300, -200}},
+      {0.61F, {1280, 720}, {-310.3F, -207.7F}},   {1.7F, {2340, 1080}, {-1201.6F, -803.1F}},
+      {1.13F, {1024, 768}, {-517.45F, -333.35F}},
+  };
+  for (const auto& [scale, pixels, position] : cases) {
+    const OffscreenRenderer driver(pixels);
     map->setScale(scale);
-    map->setPosition({-300, -200});
+    map->setPosition(position);
     scene->addChild(map);
     const size_t quads = Director::getInstance()->draw().quads().size();
     const Image cut = driver.screenshot();
@@ -218,10 +247,12 @@ TEST_F(DrawingTest, TheMapDrawsTheSamePixelsAsEveryTileWhole) {
     EXPECT_LT(quads * 2, wholeQuads) << "at " << scale;
     // The shorter quads interpolate the same coordinates, rounded a little otherwise now and then.
     size_t differing = 0;
+    size_t far = 0;
     for (size_t i = 0; i < cut.pixels.size(); ++i) {
-      EXPECT_LE(std::abs(cut.pixels[i] - reference.pixels[i]), 1) << "at " << scale;
       differing += cut.pixels[i] != reference.pixels[i];
+      far += std::abs(cut.pixels[i] - reference.pixels[i]) > 1;
     }
+    EXPECT_EQ(far, 0) << "at " << scale;
     EXPECT_LT(differing, cut.pixels.size() / 10000) << "at " << scale;
   }
 }

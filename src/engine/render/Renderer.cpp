@@ -133,6 +133,13 @@ bool needsSmallerLevels(const DrawList& list, const DrawList::Batch& batch, Size
   return false;
 }
 
+bool everyPixelIsOpaque(const Image& image) {
+  for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
+    if (image.pixels[alpha] != 255) return false;
+  }
+  return true;
+}
+
 // Whether every pixel of the batch covers what lies behind it, so that blending would leave only its own colour.
 bool hidesWhatIsBehind(const DrawList& list, const DrawList::Batch& batch) {
   if (batch.texture && !batch.texture->isOpaque()) return false;
@@ -239,6 +246,8 @@ void Renderer::finish() { glFinish(); }
 void Renderer::upload(Texture& texture) {
   if (texture.renderer_ == this) return;
   Image level = texture.makePixels_();
+  // A header can promise more than the pixels keep: the stand-in for a file cut short is transparent.
+  if (texture.opaque_) texture.opaque_ = everyPixelIsOpaque(level);
   texture.handle_ = createTexture(level.size, level.pixels.data(), mipmapsAnySize_);
   texture.levelsInUse_ = mipmapsAnySize_;
   // The smaller levels are made here and not by glGenerateMipmap: a driver that draws them itself can keep a copy of

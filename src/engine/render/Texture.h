@@ -18,7 +18,8 @@ inline constexpr float kPixelsPerPoint = 2;
 // none and no copy stays in main memory.
 class Texture : public Object {
  public:
-  // An opaque texture promises that every pixel that it makes has full alpha.
+  // An opaque texture promises that every pixel that it makes has full alpha; a renderer that finds otherwise as it
+  // takes them blends the texture after all.
   Texture(std::string name, PixelSize size, std::function<Image()> makePixels, bool opaque = false);
   ~Texture() override;
 
