@@ -20,6 +20,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -69,10 +70,17 @@ void timeFrames(benchmark::State& state, auto frame) {
   return Director::getInstance()->draw();
 }
 
-const DrawList& rasterise(const OffscreenRenderer& screen, const DrawList& list) {
+// Drawing a list and waiting for the driver to finish it; not inlined either, for the same reason.
+[[gnu::noinline]] const DrawList& rasterise(const OffscreenRenderer& screen, const DrawList& list) {
   screen.renderer().render(list, {0, 0, kWindow.width, kWindow.height});
   screen.renderer().finish();
   return list;
+}
+
+// Hands the frame's pictures to the driver and has it compile its shaders, which the first frame drawn would pay for.
+void prime(const OffscreenRenderer& screen, const DrawList& list) {
+  screen.renderer().render(list, {0, 0, kWindow.width, kWindow.height});
+  screen.renderer().finish();
 }
 
 // Logic, scene walk and batching.
@@ -97,6 +105,7 @@ void BM_BattleReplay(benchmark::State& state) {
   const OffscreenRenderer screen(kWindow);
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
+  prime(screen, measuredFrame(fortress));
   const DrawList* list = nullptr;
   timeFrames(
       state, [&] { list = &measuredFrame(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
@@ -107,6 +116,34 @@ void BM_HomeFrame(benchmark::State& state) {
   fortress.showAtHome();
   timeFrames(
       state, [&]() -> auto& { return measuredFrame(fortress); });
+}
+
+// Only the drawing of the home's frames.
+void BM_HomeReplay(benchmark::State& state) {
+  const OffscreenRenderer screen(kWindow);
+  Fortress fortress;
+  fortress.showAtHome();
+  prime(screen, measuredFrame(fortress));
+  const DrawList* list = nullptr;
+  timeFrames(
+      state, [&] { list = &measuredFrame(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
+}
+
+// The least that a frame can cost: the window covered once by one baked picture, a texel to a pixel, through the same
+// renderer and shader. The frames above are judged against it.
+void BM_DrawLimit(benchmark::State& state) {
+  const OffscreenRenderer screen(kWindow);
+  const Fortress fortress;
+  Texture* picture = TextureCache::getInstance()->load("loading.jpg");
+  if (!picture) return state.SkipWithError("no loading.jpg: build the assets");
+  const Size window = Director::getInstance()->getWinSize();
+  const Size oneTexelAPixel = Size(kWindow.width, kWindow.height) * (1 / kPixelsPerPoint);
+  DrawList list;
+  list.reset(window);
+  list.addPicture(picture, {{}, oneTexelAPixel}, {{}, window}, {}, {Color::White, 255});
+  prime(screen, list);
+  timeFrames(
+      state, [&]() -> auto& { return rasterise(screen, list); });
 }
 
 bool parseCount(std::string_view text, int& count) {
@@ -154,6 +191,8 @@ void registerAll(const Settings& settings) {
   frameBenchmark("BM_BattleRendered", BM_BattleRendered, settings.renderedFrames)->Arg(settings.renderedTroops);
   frameBenchmark("BM_BattleReplay", BM_BattleReplay, settings.renderedFrames)->Arg(settings.renderedTroops);
   frameBenchmark("BM_HomeFrame", BM_HomeFrame, settings.frames);
+  frameBenchmark("BM_HomeReplay", BM_HomeReplay, settings.renderedFrames);
+  frameBenchmark("BM_DrawLimit", BM_DrawLimit, settings.renderedFrames);
 }
 
 }  // namespace

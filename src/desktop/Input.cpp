@@ -97,6 +97,7 @@ void Input::onWheel(const SDL_MouseWheelEvent& event) const {
 }
 
 void Input::onWindow(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_EXPOSED) window_.invalidate();
   if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
     fingerDown_ = false;
     game_.setInForeground(false);

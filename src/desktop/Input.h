@@ -11,7 +11,7 @@ class Window;
 // minimised window is the background.
 class Input {
  public:
-  Input(const Window& window, GameRun& game) : window_(window), game_(game) {}
+  Input(Window& window, GameRun& game) : window_(window), game_(game) {}
 
   // Deals with all waiting events. Returns false once the window has been closed.
   bool pump();
@@ -23,7 +23,7 @@ class Input {
   void onWindow(const SDL_WindowEvent& event);
   void followTextField() const;
 
-  const Window& window_;
+  Window& window_;
   GameRun& game_;
   bool fingerDown_ = false;
 };

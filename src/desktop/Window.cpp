@@ -76,8 +76,16 @@ PixelSize Window::getPixelSize() const {
 
 void Window::present() {
   const auto [width, height] = getPixelSize();
-  renderer_->render(Director::getInstance()->draw(), letterbox({width, height}));
+  const Rect viewport = letterbox({width, height});
+  const DrawList& list = Director::getInstance()->draw();
+  // A screen where nothing moves, a dialog that waits for the player say, would otherwise keep a software driver
+  // drawing the same picture 60 times a second.
+  if (shownIsCurrent_ && viewport == shownViewport_ && list == shown_) return;
+  renderer_->render(list, viewport);
   SDL_GL_SwapWindow(window_.get());
+  shown_ = list;
+  shownViewport_ = viewport;
+  shownIsCurrent_ = true;
 }
 
 Transform Window::gameToEvents() const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
@@ -17,8 +18,10 @@ class Window {
   PixelSize getPixelSize() const;
   Renderer* getRenderer() const { return renderer_; }
 
-  // Draws the running scene.
+  // Draws the running scene, unless the window already shows that same picture.
   void present();
+  // The window has lost what it showed, to another window say: the next present draws it again.
+  void invalidate() { shownIsCurrent_ = false; }
   void minimise() { SDL_MinimizeWindow(window_.get()); }
 
   // Between the coordinates of SDL's events and the game's points.
@@ -37,4 +40,8 @@ class Window {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
   Ref<Renderer> renderer_;
+  // What the window shows, and where.
+  DrawList shown_;
+  Rect shownViewport_;
+  bool shownIsCurrent_ = false;
 };

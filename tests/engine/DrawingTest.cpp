@@ -1,9 +1,13 @@
+#include <fstream>
+#include <set>
+
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
 #include "tests/support/StageTest.h"
 
@@ -128,6 +132,85 @@ TEST_F(DrawingTest, ParticlesAreEmittedAndTheirSystemRemovesItself) {
   EXPECT_FALSE(system);
 }
 
+// A picture shown at full size is filtered from that level alone, and shown shrunk it is drawn from its smaller levels
+// again: one-pixel stripes of black and white turn grey.
+TEST_F(DrawingTest, APictureShrunkAfterItWasShownWholeIsDrawnFromItsSmallerLevels) {
+  Texture* stripes = make<Texture>("stripes", PixelSize{64, 64}, [] {
+    Image image({64, 64});
+    for (int i = 0; i < 64 * 64; ++i) std::fill_n(image.at(i % 64, i / 64), 4, i % 2 == 0 ? 255 : 0);
+    return image;
+  });
+  OffscreenRenderer driver({960, 640});
+  Sprite* sprite = scene->add(Sprite::create(SpriteFrame::create(stripes, {0, 0, 32, 32})), winCenter());
+  const auto shownColumns = [&] {
+    const Image image = driver.screenshot();
+    std::set<int> values;
+    for (int x = 477; x < 483; ++x) values.insert(image.at(x, 320)[0]);
+    return values;
+  };
+  // At twice its size in points a texel is a pixel.
+  for (const float scale : {2.F, 0.3F, 2.F}) {
+    sprite->setScale(scale);
+    const std::set<int> values = shownColumns();
+    if (scale == 2) {
+      EXPECT_EQ(values, (std::set{0, 255})) << "stripes";
+    } else {
+      EXPECT_GE(*values.begin(), 126) << "grey";
+      EXPECT_LE(*values.rbegin(), 130) << "grey";
+    }
+  }
+}
+
+// The map draws only what shows of each of its opaque tiles, in runs of neighbours: the picture of every tile drawn
+// whole, row after row from the top, with the tile set's boxes overlapping.
+TEST_F(DrawingTest, TheMapDrawsTheSamePixelsAsEveryTileWhole) {
+  struct WholeTiles : Node {
+    explicit WholeTiles(TileMap* tiles) : map(tiles) {}
+    void draw(DrawList& list, const DrawState& state) override {
+      const TileMap::TileLayer& layer = *map->findLayer("tiled");
+      const auto [columns, rows] = map->getMapSize();
+      const Size tile = map->getTileSize();
+      for (int sum = 0; sum <= columns + rows - 2; ++sum) {
+        for (int x = 0; x <= sum; ++x) {
+          const int id = map->getTileAt(layer, x, sum - x) - 1;
+          if (id < 0) continue;
+          const Point corner{(2 * x - sum + columns - 1) * tile.width / 2, (2 * rows - 2 - sum) * tile.height / 2};
+          const Rect source{{id % 15 * tile.width, id / 15 * tile.height}, tile};
+          list.addPicture(texture, source, {corner, tile}, state.transform, {state.color, state.opacity});
+        }
+      }
+    }
+    Ref<TileMap> map;
+    Texture* texture = TextureCache::getInstance()->load("map/meadow.png");
+  };
+  OffscreenRenderer driver({960, 640});
+  const Ref<TileMap> map = TileMap::create("map/ditu002.tmx");
+  ASSERT_TRUE(map);
+  for (const float scale : {0.27F, 1.F}) {
+    map->setScale(scale);
+    map->setPosition({-300, -200});
+    scene->addChild(map);
+    const size_t quads = Director::getInstance()->draw().quads().size();
+    const Image cut = driver.screenshot();
+    map->removeFromParent();
+    Node* whole = scene->add(make<WholeTiles>(map), map->getPosition());
+    whole->setContentSize(map->getContentSize());
+    whole->setAnchorPoint(map->getAnchorPoint());
+    whole->setScale(scale);
+    const size_t wholeQuads = Director::getInstance()->draw().quads().size();
+    const Image reference = driver.screenshot();
+    whole->removeFromParent();
+    EXPECT_LT(quads * 2, wholeQuads) << "at " << scale;
+    // The shorter quads interpolate the same coordinates, rounded a little otherwise now and then.
+    size_t differing = 0;
+    for (size_t i = 0; i < cut.pixels.size(); ++i) {
+      EXPECT_LE(std::abs(cut.pixels[i] - reference.pixels[i]), 1) << "at " << scale;
+      differing += cut.pixels[i] != reference.pixels[i];
+    }
+    EXPECT_LT(differing, cut.pixels.size() / 10000) << "at " << scale;
+  }
+}
+
 // Each level of a mipmap is the mean of the one above it, and a side of one pixel stays one.
 TEST(ImageTest, HalvingAveragesEachTwoByTwo) {
   const auto grey = [](PixelSize size, std::vector<int> values) {
@@ -146,6 +229,39 @@ TEST(ImageTest, HalvingAveragesEachTwoByTwo) {
     const Image half = image.halved();
     EXPECT_EQ(std::pair(half.size.width, half.size.height), std::pair(size.width, size.height));
     EXPECT_EQ(half.pixels, grey(size, values).pixels) << image.size.width << " x " << image.size.height;
+  }
+}
+
+// Only a file without an alpha channel, and without a colour made transparent, is known to be opaque.
+TEST(ImageTest, AFileIsOpaqueWhenItHasNoAlpha) {
+  const auto chunk = [](std::string_view type, std::string data) {
+    const auto length = static_cast<uint32_t>(data.size());
+    std::string bytes{static_cast<char>(length >> 24), static_cast<char>(length >> 16), static_cast<char>(length >> 8),
+                      static_cast<char>(length)};
+    return bytes + std::string(type) + data + std::string(4, '\0');
+  };
+  const auto png = [&](char colourType, std::string_view before) {
+    const std::string header{0, 0, 0, 8, 0, 0, 0, 4, 8, colourType, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + std::string(before) + chunk("IDAT", "pixels");
+  };
+  const std::string transparentColour = chunk("tRNS", std::string(6, '\0'));
+  const std::string gamma = chunk("gAMA", std::string(4, '\1'));
+  const std::tuple<const char*, std::string, bool> cases[] = {
+      {"colour.png", png(2, ""), true},
+      {"grey.png", png(0, gamma), true},
+      {"alpha.png", png(6, ""), false},
+      {"grey-alpha.png", png(4, ""), false},
+      {"keyed.png", png(2, gamma + transparentColour), false},
+      {"cut.png", png(2, "").substr(0, 33), false},
+  };
+  const std::string folder = testing::TempDir();
+  for (const auto& [name, bytes, opaque] : cases) {
+    const std::string path = folder + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    const auto header = Image::measure(path);
+    ASSERT_TRUE(header) << name;
+    EXPECT_EQ(header->size.width, 8) << name;
+    EXPECT_EQ(header->opaque, opaque) << name;
   }
 }
 

@@ -1,6 +1,21 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
+
 #include "engine/render/Texture.h"
+
+bool DrawList::operator==(const DrawList& other) const {
+  const auto sameBatch = [](const Batch& one, const Batch& another) {
+    return one.texture == another.texture && one.clip == another.clip && one.firstQuad == another.firstQuad &&
+           one.quadCount == another.quadCount;
+  };
+  // Bytes and not values: a vertex has no padding, and a bit that differs only costs a frame.
+  static_assert(sizeof(Vertex) == 2 * sizeof(Point) + sizeof(Tint));
+  return window() == other.window() &&
+         std::equal(batches_.begin(), batches_.end(), other.batches_.begin(), other.batches_.end(), sameBatch) &&
+         quads_.size() == other.quads_.size() &&
+         (quads_.empty() || std::memcmp(quads_.data(), other.quads_.data(), quads_.size() * sizeof(Quad)) == 0);
+}
 
 void DrawList::reset(Size window) {
   quads_.clear();

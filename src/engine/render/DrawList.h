@@ -64,6 +64,10 @@ class DrawList {
   const std::vector<Quad>& quads() const { return quads_; }
   const std::vector<Batch>& batches() const { return batches_; }
 
+  // The same quads in the same batches: drawn, the two give the same picture. A list that holds its textures keeps
+  // them alive, so an equal pointer is the same picture.
+  bool operator==(const DrawList& other) const;
+
  private:
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;

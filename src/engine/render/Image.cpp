@@ -71,6 +71,22 @@ class PvrReader {
   z_stream stream_{};
 };
 
+// Grey or colour without alpha, and no chunk of transparency before the pixels. Unsure when the start ends first.
+bool pngIsOpaque(const std::vector<uint8_t>& start) {
+  constexpr uint8_t kGrey = 0;
+  constexpr uint8_t kColour = 2;
+  if (start[25] != kGrey && start[25] != kColour) return false;
+  constexpr size_t kSignatureSize = 8;
+  constexpr size_t kFraming = 12;  // length, type, and a checksum after the data
+  for (size_t chunk = kSignatureSize; chunk + 8 <= start.size();) {
+    const std::string_view type(reinterpret_cast<const char*>(&start[chunk + 4]), 4);
+    if (type == "tRNS") return false;
+    if (type == "IDAT") return true;
+    chunk += kFraming + SDL_SwapBE32(wordAt(&start[chunk]));
+  }
+  return false;
+}
+
 std::optional<Image> loadPvr(const std::string& path) {
   PvrReader reader(readStart(path, kWholeFile));
   const auto size = reader.readHeader();
@@ -97,14 +113,18 @@ std::optional<Image> Image::load(const std::string& path) {
   return image;
 }
 
-std::optional<PixelSize> Image::measure(const std::string& path) {
+std::optional<ImageHeader> Image::measure(const std::string& path) {
   const std::vector<uint8_t> start = readStart(path, 4096);
-  if (path.ends_with(".ccz")) return PvrReader(start).readHeader();
-  if (startsWith(start, "\x89PNG") && start.size() >= 24) {
-    return plausibleSize(SDL_SwapBE32(wordAt(&start[16])), SDL_SwapBE32(wordAt(&start[20])));
+  const auto header = [](std::optional<PixelSize> size, bool opaque) {
+    return size ? std::optional(ImageHeader{*size, opaque}) : std::nullopt;
+  };
+  if (path.ends_with(".ccz")) return header(PvrReader(start).readHeader(), false);
+  if (startsWith(start, "\x89PNG") && start.size() >= 26) {
+    return header(plausibleSize(SDL_SwapBE32(wordAt(&start[16])), SDL_SwapBE32(wordAt(&start[20]))),
+                  pngIsOpaque(start));
   }
   const Surface decoded(IMG_Load(path.c_str()));
-  return decoded ? plausibleSize(decoded->w, decoded->h) : std::nullopt;
+  return header(decoded ? plausibleSize(decoded->w, decoded->h) : std::nullopt, startsWith(start, "\xff\xd8\xff"));
 }
 
 bool Image::savePng(const std::string& path) const {

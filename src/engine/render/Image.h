@@ -10,6 +10,13 @@ struct PixelSize {
   int height = 0;
 };
 
+// What a picture file's header tells.
+struct ImageHeader {
+  PixelSize size;
+  // The file has no alpha channel, so every pixel covers what lies behind it.
+  bool opaque = false;
+};
+
 // Pixels in memory: RGBA with premultiplied alpha, top row first.
 struct Image {
   Image() = default;
@@ -17,8 +24,8 @@ struct Image {
 
   // Reads a ".png", ".jpg" or ".pvr.ccz" file from disk.
   static std::optional<Image> load(const std::string& path);
-  // The size of such a file's picture, without decoding more of it than needed.
-  static std::optional<PixelSize> measure(const std::string& path);
+  // The size of such a file's picture and whether it is opaque, without decoding more of it than needed.
+  static std::optional<ImageHeader> measure(const std::string& path);
   bool savePng(const std::string& path) const;
   // The next level of a mipmap: half as wide and high, rounded down to no less than one, each pixel the mean of the
   // two by two that it covers.

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -95,6 +96,52 @@ void pointAttributesAt(size_t firstQuad) {
   glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, tint)));
 }
 
+// Below this many texels to a pixel the shader's bias keeps the driver on the full-size level (2 to the power of 1.1,
+// less a margin for the driver's rounding), where plain filtering gives the same pixels for less work.
+constexpr float kMostStretchOnTheFullLevel = 2.1F;
+
+// The most texels that one pixel of a triangle spans along either axis, from the derivatives of its texture
+// coordinates; their sums bound the length that the driver measures. Zero for a triangle with no area.
+float stretchOf(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c, Size texels,
+                Size pixelsPerPoint) {
+  const auto inPixels = [pixelsPerPoint](Point step) {
+    return Point{step.x * pixelsPerPoint.width, step.y * pixelsPerPoint.height};
+  };
+  const Point across = inPixels(b.position - a.position);
+  const Point down = inPixels(c.position - a.position);
+  const float area = across.x * down.y - across.y * down.x;
+  if (std::abs(area) < 1e-6F) return 0;
+  const Point u{(b.uv.x - a.uv.x) * texels.width, (c.uv.x - a.uv.x) * texels.width};
+  const Point v{(b.uv.y - a.uv.y) * texels.height, (c.uv.y - a.uv.y) * texels.height};
+  // The inverse of the positions' matrix, applied to each coordinate's differences.
+  const auto alongX = [&](Point t) { return (t.x * down.y - t.y * across.y) / area; };
+  const auto alongY = [&](Point t) { return (t.y * across.x - t.x * down.x) / area; };
+  return std::max(std::abs(alongX(u)) + std::abs(alongX(v)), std::abs(alongY(u)) + std::abs(alongY(v)));
+}
+
+// Whether some pixel of the batch would be drawn from a smaller level of its texture.
+bool needsSmallerLevels(const DrawList& list, const DrawList::Batch& batch, Size pixelsPerPoint) {
+  const Size texels = batch.texture->getSize() * kPixelsPerPoint;
+  const auto* quad = &list.quads()[batch.firstQuad];
+  for (const auto* end = quad + batch.quadCount; quad != end; ++quad) {
+    const auto& [first, second, third, fourth] = *quad;
+    if (stretchOf(first, second, third, texels, pixelsPerPoint) > kMostStretchOnTheFullLevel ||
+        stretchOf(first, third, fourth, texels, pixelsPerPoint) > kMostStretchOnTheFullLevel) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether every pixel of the batch covers what lies behind it, so that blending would leave only its own colour.
+bool hidesWhatIsBehind(const DrawList& list, const DrawList::Batch& batch) {
+  if (batch.texture && !batch.texture->isOpaque()) return false;
+  const auto* quad = &list.quads()[batch.firstQuad];
+  return std::all_of(quad, quad + batch.quadCount, [](const DrawList::Quad& corners) {
+    return std::ranges::all_of(corners, [](const DrawList::Vertex& corner) { return corner.tint.a == 255; });
+  });
+}
+
 // Calls glViewport or glScissor with a rectangle rounded to pixels.
 void setPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
   const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
@@ -122,7 +169,6 @@ Renderer::Renderer() : program_(linkProgram()), windowUniform_(glGetUniformLocat
   for (const Attribute attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
 
   glUseProgram(program_);
-  glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glClearColor(0, 0, 0, 1);
 }
@@ -147,13 +193,23 @@ void Renderer::render(const DrawList& list, const Rect& viewport) {
                            viewport.size.height / window.height,
                            viewport.origin.x,
                            viewport.origin.y};
+  const Size pixelsPerPoint{toPixels.a, toPixels.d};
   glUniform2f(windowUniform_, window.width, window.height);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads()) * GLsizeiptr{sizeof(DrawList::Quad)}, list.quads().data(),
                GL_STREAM_DRAW);
 
+  // Opaque pixels skip the blend, and pictures that no pixel shrinks to below half skip the choice of level: in a
+  // software driver each is a good part of a pixel's cost.
+  bool blending = true;
+  glEnable(GL_BLEND);
   for (const DrawList::Batch& batch : list.batches()) {
     if (batch.texture) upload(*batch.texture);
     glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->handle_ : whiteTexture_);
+    if (batch.texture && mipmapsAnySize_) useLevels(*batch.texture, needsSmallerLevels(list, batch, pixelsPerPoint));
+    if (const bool blend = !hidesWhatIsBehind(list, batch); blend != blending) {
+      blending = blend;
+      blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     setPixelRect(glScissor, toPixels.apply(batch.clip));
     pointAttributesAt(batch.firstQuad);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -184,6 +240,7 @@ void Renderer::upload(Texture& texture) {
   if (texture.renderer_ == this) return;
   Image level = texture.makePixels_();
   texture.handle_ = createTexture(level.size, level.pixels.data(), mipmapsAnySize_);
+  texture.levelsInUse_ = mipmapsAnySize_;
   // The smaller levels are made here and not by glGenerateMipmap: a driver that draws them itself can keep a copy of
   // the whole texture long after it is deleted, which made the memory of a software driver swing by 50 MB a trip.
   for (int index = 1; mipmapsAnySize_ && (level.size.width > 1 || level.size.height > 1); ++index) {
@@ -192,6 +249,12 @@ void Renderer::upload(Texture& texture) {
                  level.pixels.data());
   }
   texture.renderer_ = this;
+}
+
+void Renderer::useLevels(Texture& texture, bool levels) {
+  if (texture.levelsInUse_ == levels) return;
+  texture.levelsInUse_ = levels;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void Renderer::discard(Texture& texture) {

@@ -25,6 +25,9 @@ class Renderer : public Object {
   void discard(Texture& texture);
 
  private:
+  // Sets the bound texture's filter to pick among its levels, or to filter only the full-size one.
+  void useLevels(Texture& texture, bool levels);
+
   unsigned program_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;

@@ -5,10 +5,11 @@
 #include "engine/core/Singleton.h"
 #include "engine/render/Renderer.h"
 
-Texture::Texture(std::string name, PixelSize size, std::function<Image()> makePixels)
+Texture::Texture(std::string name, PixelSize size, std::function<Image()> makePixels, bool opaque)
     : name_(std::move(name)),
       size_(Size(size.width, size.height) * (1 / kPixelsPerPoint)),
-      makePixels_(std::move(makePixels)) {}
+      makePixels_(std::move(makePixels)),
+      opaque_(opaque) {}
 
 Texture::~Texture() {
   if (renderer_) renderer_->discard(*this);
@@ -22,16 +23,19 @@ Texture* TextureCache::load(std::string_view file) {
   if (Texture* cached = find(file)) return cached;
 
   const auto path = Assets::find(file);
-  const auto size = path ? Image::measure(*path) : std::nullopt;
-  if (!size) {
+  const auto header = path ? Image::measure(*path) : std::nullopt;
+  if (!header) {
     reportMissing("picture", file);
     return nullptr;
   }
-  const Ref<Texture> texture = makeRef<Texture>(std::string(file), *size, [path = *path] {
-    auto image = Image::load(path);
-    if (!image) reportMissing("picture", path);
-    return std::move(image).value_or(Image({1, 1}));
-  });
+  const Ref<Texture> texture = makeRef<Texture>(
+      std::string(file), header->size,
+      [path = *path] {
+        auto image = Image::load(path);
+        if (!image) reportMissing("picture", path);
+        return std::move(image).value_or(Image({1, 1}));
+      },
+      header->opaque);
   if (renderer_ && !(waitsToBeDrawn_ && waitsToBeDrawn_(file))) renderer_->upload(*texture);
   return textures_[std::string(file)] = texture;
 }

@@ -18,12 +18,14 @@ inline constexpr float kPixelsPerPoint = 2;
 // none and no copy stays in main memory.
 class Texture : public Object {
  public:
-  Texture(std::string name, PixelSize size, std::function<Image()> makePixels);
+  // An opaque texture promises that every pixel that it makes has full alpha.
+  Texture(std::string name, PixelSize size, std::function<Image()> makePixels, bool opaque = false);
   ~Texture() override;
 
   const std::string& getName() const { return name_; }
   // In points.
   Size getSize() const { return size_; }
+  bool isOpaque() const { return opaque_; }
   // A renderer holds its pixels.
   bool isUploaded() const;
 
@@ -33,8 +35,11 @@ class Texture : public Object {
   std::string name_;
   Size size_;
   std::function<Image()> makePixels_;
+  bool opaque_;
   Weak<Renderer> renderer_;
   unsigned handle_ = 0;
+  // Whether the driver picks among its smaller levels, or only filters the full-size one.
+  bool levelsInUse_ = false;
 };
 
 // The textures read from assets, by file name. Sprites keep theirs alive after it has left the cache.

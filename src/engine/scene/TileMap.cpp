@@ -118,17 +118,57 @@ void TileMap::draw(DrawList& list, const DrawState& state) {
   const int topRow = within(high.y / half.y, -limit, limit);
   const int bottomRow = within(low.y / half.y, -limit, limit);
 
+  // Rows are drawn from the top down. Where opaque tiles fill their cell's box, each covers the lower half of the
+  // row before it, so only the upper half of a tile shows, and a lower quarter where no tile follows below it.
+  const bool coversRowAbove = tileSet_.texture->isOpaque() && tint.a == 255 && tileSet_.tileSize == tileSize_ &&
+                              tileSet_.offset == Point{} && tileSet_.spacing == 0;
+  const Size tile = tileSet_.tileSize;
+  const Size quarter = tile * 0.5F;
   for (const TileLayer& layer : layers_) {
-    for (int row = topRow; layer.visible && row >= bottomRow; --row) {
+    if (!layer.visible) continue;
+    const auto tileOf = [&](int column, int row) {
+      if (column < firstColumn || column > lastColumn || row < bottomRow || row > topRow) return 0;
       const int sum = 2 * rows_ - 2 - row;
+      const int twiceX = sum + column - columns_ + 1;
+      const int found = twiceX % 2 == 0 ? getTileAt(layer, twiceX / 2, sum - twiceX / 2) : 0;
+      return found < tileSet_.firstTile ? 0 : found;
+    };
+    for (int row = topRow; row >= bottomRow; --row) {
+      // Neighbours in a row whose pictures lie side by side in the tile set are drawn as one quad.
+      Rect run;
+      Rect runSource;
+      const auto flush = [&] {
+        if (run.size.width > 0) list.addPicture(tileSet_.texture, runSource, run, state.transform, tint);
+        run = {};
+      };
       for (int column = firstColumn; column <= lastColumn; ++column) {
-        const int twiceX = sum + column - columns_ + 1;
-        const int tile = twiceX % 2 == 0 ? getTileAt(layer, twiceX / 2, sum - twiceX / 2) : 0;
-        if (tile < tileSet_.firstTile) continue;
+        const int id = tileOf(column, row);
+        if (id == 0) continue;
         const Point corner{static_cast<float>(column) * half.x, static_cast<float>(row) * half.y};
-        list.addPicture(tileSet_.texture, sourceOf(tile), {corner + tileSet_.offset, tileSet_.tileSize},
-                        state.transform, tint);
+        Rect source = sourceOf(id);
+        Rect target{corner + tileSet_.offset, tile};
+        if (coversRowAbove) {
+          for (const int side : {-1, 1}) {
+            if (tileOf(column + side, row - 1) != 0) continue;
+            const float right = side > 0 ? quarter.width : 0;
+            list.addPicture(tileSet_.texture, {source.origin + Point{right, quarter.height}, quarter},
+                            {corner + Point{right, 0}, quarter}, state.transform, tint);
+          }
+          source.size.height = quarter.height;
+          target = {corner + Point{0, quarter.height}, {tile.width, quarter.height}};
+        }
+        const bool continues = run.size.width > 0 && run.maxX() == target.minX() && run.minY() == target.minY() &&
+                               runSource.maxX() == source.minX() && runSource.minY() == source.minY();
+        if (continues) {
+          run.size.width += target.size.width;
+          runSource.size.width += source.size.width;
+        } else {
+          flush();
+          run = target;
+          runSource = source;
+        }
       }
+      flush();
     }
   }
 }
