@@ -27,8 +27,8 @@ class HostOverlay : public Node {
 
   // What the back key does while a notice is shown.
   enum class BackKey {
-    Game,     // it is the game's, as if there were no notice
-    Closes,   // it closes the notice
+    Game,    // it is the game's, as if there were no notice
+    Closes,  // it closes the notice
   };
 
   struct Notice {
