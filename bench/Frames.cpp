@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -35,12 +37,30 @@ struct Settings {
   int renderedTroops = 600;
 };
 
-// `prepare` is not timed. `frame` gives the draw list that it has made or drawn.
+// FNV-1a, 32 bits, so that a counter holds it exactly.
+struct Digest {
+  void add(const void* data, size_t size) {
+    for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) value = (value ^ byte) * 16777619U;
+  }
+  void add(const DrawList& list) {
+    add(list.quads().data(), list.quads().size() * sizeof(DrawList::Quad));
+    for (const DrawList::Batch& batch : list.batches()) {
+      if (batch.texture) add(batch.texture->getName().data(), batch.texture->getName().size());
+      add(&batch.clip, sizeof batch.clip);
+      add(&batch.quadCount, sizeof batch.quadCount);
+    }
+  }
+  uint32_t value = 2166136261U;
+};
+
+// `prepare` is not timed. `frame` gives the draw list that it has made or drawn. The digest of all the draw lists shows
+// whether a change to the code has changed what the frames draw.
 void timeFrames(benchmark::State& state, auto prepare, auto frame) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> milliseconds;
   size_t quads = 0;
   size_t batches = 0;
+  Digest digest;
   for ([[maybe_unused]] auto iteration : state) {
     prepare();
     const auto start = Clock::now();
@@ -50,12 +70,14 @@ void timeFrames(benchmark::State& state, auto prepare, auto frame) {
     milliseconds.push_back(seconds.count() * 1000);
     quads += list.quads().size();
     batches += list.batches().size();
+    digest.add(list);
   }
   std::ranges::sort(milliseconds);
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["quads"] = {static_cast<double>(quads), benchmark::Counter::kAvgIterations};
   state.counters["batches"] = {static_cast<double>(batches), benchmark::Counter::kAvgIterations};
+  state.counters["list_digest"] = digest.value;
 }
 
 void timeFrames(benchmark::State& state, auto frame) {

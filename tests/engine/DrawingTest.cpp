@@ -132,6 +132,21 @@ TEST_F(DrawingTest, ParticlesAreEmittedAndTheirSystemRemovesItself) {
   EXPECT_FALSE(system);
 }
 
+// The systems of one file share what it says, but a change to one is its own.
+TEST_F(DrawingTest, AChangeToOneParticleSystemLeavesTheOthersOfItsFile) {
+  const auto add = [&] {
+    const Weak<ParticleSystem> system = scene->add(ParticleSystem::create("sfx/buildParticle.plist"), winCenter());
+    system->setRemovedWhenFinished(true);
+    return system;
+  };
+  const Weak<ParticleSystem> lasting = add();
+  lasting->setDuration(30);
+  const Weak<ParticleSystem> plain = add();
+  seconds(5);
+  EXPECT_TRUE(lasting);
+  EXPECT_FALSE(plain);
+}
+
 // A picture shown at full size is filtered from that level alone, and shown shrunk it is drawn from its smaller levels
 // again: one-pixel stripes of black and white turn grey.
 TEST_F(DrawingTest, APictureShrunkAfterItWasShownWholeIsDrawnFromItsSmallerLevels) {

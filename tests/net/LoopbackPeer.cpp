@@ -65,6 +65,11 @@ std::string LoopbackPeer::readSome() const {
   return {chunk.data(), static_cast<size_t>(count)};
 }
 
+bool LoopbackPeer::hearsTheEnd() const {
+  char byte = 0;
+  return recv(client_, &byte, 1, 0) == 0;
+}
+
 std::string LoopbackPeer::readCommand() {
   for (;; commands_.feed(readSome())) {
     if (auto command = commands_.next()) return *command;

@@ -22,6 +22,9 @@ class LoopbackPeer {
   void write(std::string_view bytes) const;
   std::string readCommand();
   wire::TQChatPackage readPackage();
+  // Whether the next thing from the client is the end of the connection: false if it sends bytes, or nothing at all
+  // within the patience.
+  bool hearsTheEnd() const;
 
  private:
   std::string readSome() const;

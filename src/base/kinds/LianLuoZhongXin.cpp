@@ -89,7 +89,7 @@ BuildingKind LianLuoZhongXin() {
                     .summaryHeight = 104,
                     .picture = {"communication.png", {0.4, 0.29}, 0.9F},
                     .portrait = {"communication.png", {0.4, 0.5}}};
-  kind.shop = {.category = Military, .card = {"communication.png", {0.4, 0.62}, 0.65F}, .preview = kind.picture};
+  kind.shop = {.category = Military, .card = {"communication.png", {0.4, 0.55}, 0.75F}, .preview = kind.picture};
   kind.home.buttons = {BuildingInput::kUpgrade, BuildingInput::kInfo, BuildingInput::kReinforce, BuildingInput::kUnion};
   kind.battle.scaffold = kScaffold2x2;
   kind.pages = {.figures = addFigures, .showOwnInfo = getInfoLayer};

@@ -39,7 +39,7 @@ void damageBuilding(const MyBattleBuilding& building, float amount) {
 
 }  // namespace
 
-BulletLayer::BulletLayer(MyBattleMap& map) : map_(map), stamp_(Sprite::create()) {}
+BulletLayer::BulletLayer(MyBattleMap& map) : map_(map) {}
 
 BulletLayer::~BulletLayer() = default;
 
@@ -112,14 +112,20 @@ void BulletLayer::sweep() {
 
 void BulletLayer::visit(DrawList& list, const DrawState& inherited) {
   sweep();
-  if (!isVisible()) return;
-  // Each shot as the sprite that it would be, handed what the map hands its children.
+  if (!isVisible() || inherited.opacity == 0) return;
+  // Each shot as the sprite that it would be, centred on its place and handed what the map hands its children: the
+  // arithmetic is that of Node::visit and Sprite::draw, term for term, so the quads come out the same to the bit.
+  const Tint tint{inherited.color, inherited.opacity};
   for (const Bullet* bullet : drawn_) {
-    if (!bullet->shown) continue;
-    stamp_->setFrame(bullet->shown);
-    stamp_->setScale(bullet->kind->definition->scale);
-    stamp_->setPosition(bullet->position);
-    stamp_->visit(list, inherited);
+    const SpriteFrame* frame = bullet->shown;
+    if (!frame || !frame->getTexture()) continue;
+    const Rect& rect = frame->getRect();
+    const float scale = bullet->kind->definition->scale;
+    Transform own{scale, -0.F * scale, 0.F * scale, scale, 0, 0};
+    const Point origin = bullet->position + (Point{} - own.apply({0.5F * rect.size.width, 0.5F * rect.size.height}));
+    own.tx = origin.x;
+    own.ty = origin.y;
+    list.addPicture(frame->getTexture(), rect, {{}, rect.size}, inherited.transform * own, tint);
   }
 }
 

@@ -15,7 +15,7 @@ class MyUnit;
 //
 // A battle holds thousands of shots, so each is a flat record of a pool rather than a node: it keeps time in the action
 // pass of the frame, at the place where it joined when it was fired, as a node's actions would, and the layer draws the
-// shots in the order in which they were fired, with a sprite that it keeps for the purpose.
+// shots in the order in which they were fired, each as the quad that a sprite in its place would give.
 class BulletLayer : public Node {
  public:
   static BulletLayer* create(MyBattleMap& map) { return make<BulletLayer>(map); }
@@ -87,5 +87,4 @@ class BulletLayer : public Node {
   std::vector<Bullet*> drawn_;
   int spentCount_ = 0;
   bool paused_ = true;
-  Ref<Sprite> stamp_;
 };

@@ -11,15 +11,16 @@ constexpr float kRoundingSlack = 1e-4F;
 
 }  // namespace
 
+// What every frame reads comes first, so that a timer that does not fire costs one line of memory.
 struct TimerOwner::Timer {
-  TimerKey key;
-  TimerFunction function;
-  float interval;
-  int repeat;
-  float delay;
   uint64_t scheduledInPass;
   float elapsed = 0;
+  float delay;
+  float interval;
+  int repeat;
   bool live = true;
+  TimerKey key;
+  TimerFunction function;
 };
 
 TimerOwner::TimerOwner() = default;
@@ -35,7 +36,12 @@ void TimerOwner::addTimer(TimerKey key, TimerFunction function, float interval, 
       return;
     }
   }
-  timers_.push_back({key, std::move(function), interval, repeat, delay, Scheduler::getInstance()->pass_});
+  timers_.push_back({.scheduledInPass = Scheduler::getInstance()->pass_,
+                     .delay = delay,
+                     .interval = interval,
+                     .repeat = repeat,
+                     .key = key,
+                     .function = std::move(function)});
   updateMembership();
 }
 

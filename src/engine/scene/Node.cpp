@@ -138,7 +138,10 @@ void Node::attach(Node* child, int z) {
   child->z_ = z;
   child->arrival_ = nextArrival_++;
   const Order order{z, child->arrival_};
-  if (sortedCount_ == children_.size() && (order_.empty() || order_.back() < order)) ++sortedCount_;
+  if (sortedCount_ == children_.size() && (order_.empty() || order_.back() < order)) {
+    ++sortedCount_;
+    if (z < 0) ++behind_;
+  }
   children_.push_back(alive);
   order_.push_back(order);
 
@@ -171,7 +174,8 @@ void Node::detach(Node* child, bool cleanup) {
     order_.pop_back();
     --holes_;
   }
-  sortedCount_ = std::min(sortedCount_, children_.size());
+  sortedCount_ = std::min(sortedCount_, static_cast<uint32_t>(children_.size()));
+  behind_ = std::min(behind_, sortedCount_);
 
   if (child->running_) child->onExit();
   child->parent_ = nullptr;
@@ -211,7 +215,8 @@ void Node::tidyChildren() const {
     holes_ = 0;
   }
   if (sorted < children_.size()) mergeUnsortedTail(sorted);
-  sortedCount_ = children_.size();
+  sortedCount_ = static_cast<uint32_t>(children_.size());
+  behind_ = static_cast<uint32_t>(std::ranges::lower_bound(order_, Order{0, 0}) - order_.begin());
 }
 
 // Sorts the children from `begin` on, which hold no hole, and merges them into those before, which are in order. From
@@ -268,7 +273,8 @@ void Node::setZOrder(int z) {
   if (place == kNotFound) return;
   parent_->order_[place] = {z_, arrival_};
   // Those behind it are still in order among themselves, and the next sort merges them back.
-  parent_->sortedCount_ = std::min(parent_->sortedCount_, place);
+  parent_->sortedCount_ = std::min(parent_->sortedCount_, static_cast<uint32_t>(place));
+  parent_->behind_ = std::min(parent_->behind_, parent_->sortedCount_);
 }
 
 // The hooks may add and remove children, so these work on a copy and skip those that have moved meanwhile.
@@ -317,7 +323,7 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
   // A child's drawing should not remove a sibling, but if it does, it leaves a hole.
   const auto& children = getChildren();
   size_t next = 0;
-  for (; next < children.size() && order_[next].z < 0; ++next) {
+  for (; next < children.size() && next < behind_; ++next) {
     if (Node* child = children[next]) child->visit(list, handedDown);
   }
   if (state.opacity > 0) draw(list, state);

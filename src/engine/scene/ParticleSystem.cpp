@@ -35,9 +35,7 @@ struct ParticleSystem::Particle {
 ParticleSystem* ParticleSystem::create(std::string_view file) { return make<ParticleSystem>(file); }
 
 ParticleSystem::ParticleSystem(std::string_view file)
-    : file_(file),
-      recipe_(std::make_unique<ParticleRecipe>(ParticleRecipe::load(file))),
-      random_(singleton<ParticleSeeds>()->next()) {
+    : file_(file), recipe_(&ParticleRecipe::load(file)), random_(singleton<ParticleSeeds>()->next()) {
   if (!recipe_->texture.empty()) setTexture(TextureCache::getInstance()->load(recipe_->texture));
 }
 
@@ -53,10 +51,18 @@ void ParticleSystem::setTexture(Texture* texture, const Rect& rect) {
   textureRect_ = rect;
 }
 
-void ParticleSystem::setBlend(Blend blend) { recipe_->blend = blend; }
-void ParticleSystem::setDuration(float seconds) { recipe_->duration = seconds; }
-void ParticleSystem::setLife(float seconds) { recipe_->life.mean = seconds; }
-void ParticleSystem::setStartSize(float size) { recipe_->startSize.mean = size; }
+ParticleRecipe& ParticleSystem::ownRecipe() {
+  if (!ownRecipe_) {
+    ownRecipe_ = std::make_unique<ParticleRecipe>(*recipe_);
+    recipe_ = ownRecipe_.get();
+  }
+  return *ownRecipe_;
+}
+
+void ParticleSystem::setBlend(Blend blend) { ownRecipe().blend = blend; }
+void ParticleSystem::setDuration(float seconds) { ownRecipe().duration = seconds; }
+void ParticleSystem::setLife(float seconds) { ownRecipe().life.mean = seconds; }
+void ParticleSystem::setStartSize(float size) { ownRecipe().startSize.mean = size; }
 
 bool ParticleSystem::isFinished() const { return !emitting_ && particles_.empty(); }
 

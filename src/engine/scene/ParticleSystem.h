@@ -52,9 +52,14 @@ class ParticleSystem : public Node {
   void advance(float dt);
   void emit();
   Point emitterPlace() const;
+  // The recipe, made its own for a change.
+  ParticleRecipe& ownRecipe();
 
   std::string file_;
-  std::unique_ptr<ParticleRecipe> recipe_;
+  // The file's, which all its systems share: a battle has hundreds of fountains in the air, and each would otherwise
+  // carry a copy of its own to be read every frame. A system that is changed has a copy in ownRecipe_.
+  const ParticleRecipe* recipe_;
+  std::unique_ptr<ParticleRecipe> ownRecipe_;
   std::vector<Particle> particles_;
   // Its own, so that effects do not disturb the game's random numbers.
   RandomStream random_;

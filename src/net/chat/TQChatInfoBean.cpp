@@ -23,11 +23,11 @@ TQChatInfoBean parseHandshake(std::string_view body) {
 
 }  // namespace
 
-TQChatMsg MyJsonUtil::parseChat(std::string_view text) {
+std::optional<TQChatMsg> MyJsonUtil::parseChat(std::string_view text) {
   const JsonDocument line(text);
-  if (!line) return {};
+  if (!line.isObject()) return std::nullopt;
   // The world's target, "*", reads as channel 0.
-  return {line["from"].asString(), line["msg"].asString(), line["target"].asInt(), line["uid"].asInt()};
+  return TQChatMsg{line["from"].asString(), line["msg"].asString(), line["target"].asInt(), line["uid"].asInt()};
 }
 
 std::optional<TQChatInfoBean> MyJsonUtil::parseChatInfoBean(const wire::TQChatPackage& package) {
@@ -39,8 +39,10 @@ std::optional<TQChatInfoBean> MyJsonUtil::parseChatInfoBean(const wire::TQChatPa
     logDebug("Unknown chat message type: %d.", static_cast<uint8_t>(package.body[0]) >> 1);
     return std::nullopt;
   }
-  if (message->route == wire::ChatRoute::kOnChat)
-    return TQChatInfoBean{.kind = Kind::Line, .line = parseChat(message->body)};
+  if (message->route == wire::ChatRoute::kOnChat) {
+    auto line = parseChat(message->body);
+    return line ? std::optional(TQChatInfoBean{.kind = Kind::Line, .line = std::move(*line)}) : std::nullopt;
+  }
   if (!message->route.empty()) return std::nullopt;
 
   const JsonDocument answer(message->body);

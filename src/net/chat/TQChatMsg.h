@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,6 @@ struct TQChatMsg {
 };
 
 namespace MyJsonUtil {
-TQChatMsg parseChat(std::string_view text);
-}
+// Nothing when the text is not a JSON object, which would show as an empty line.
+std::optional<TQChatMsg> parseChat(std::string_view text);
+}  // namespace MyJsonUtil

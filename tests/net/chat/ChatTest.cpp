@@ -151,7 +151,7 @@ TEST_F(ChatSocket, APackageWhoseLengthLiesBreaksTheConnection) {
     connector.write(line + lying + line + line);
     waitUntil([this] { return !chat.channel().traffic(); });
     chat.excuteMsg();
-    EXPECT_EQ(heard, 2) << lie;  // the line before, and the lying one, whose body cannot be read
+    EXPECT_EQ(heard, 1) << lie;  // the line before: the lying one's body is no chat line, and is not shown as one
     EXPECT_FALSE(TQChatHandler::isConn());
     connector.hangUp();
     heard = 0;

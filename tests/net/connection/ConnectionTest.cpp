@@ -120,7 +120,7 @@ TEST_F(GameSocket, AConnectHoldsNoFrameAndMayBeAbandoned) {
   connection.abandonConnect();
   EXPECT_FALSE(connection.isConnecting());
   server.accept();
-  EXPECT_THROW(server.readCommand(), std::runtime_error);
+  EXPECT_TRUE(server.hearsTheEnd());
   Scheduler::getInstance()->update(0);
   EXPECT_FALSE(MyHttpConnection::isConn());
   EXPECT_EQ(told, 0);
