@@ -72,7 +72,6 @@ void HostOverlay::showNotice(Notice notice) {
   notice_ = add(createPanel(size), {(winSize().width - size.width) / 2, bottom}, 1);
   notice_->add(label, {size.width / 2, (size.height + buttonRow) / 2});
 
-  noticeAnswer_ = notice.buttons.empty() ? Callback() : notice.buttons.front().second;
   float x = (size.width - kButtonPitch * (buttons - 1)) / 2;
   for (auto& [title, onTap] : notice.buttons) {
     const auto answer = [this, onTap = std::move(onTap)] {
@@ -107,16 +106,13 @@ HostOverlay::WebBox* HostOverlay::addWebBox(Callback onOpen) { return add(make<W
 
 bool HostOverlay::takeBackKey() {
   if (!notice_ || !notice_->isVisible() || noticeBack_ == BackKey::Game) return false;
-  const Callback answer = noticeBack_ == BackKey::Answers ? noticeAnswer_ : Callback();
   closeNotice();
-  if (answer) answer();
   return true;
 }
 
 void HostOverlay::closeNotice() {
   if (notice_) notice_->removeFromParent();
   notice_.reset();
-  noticeAnswer_ = {};
   noticeBack_ = BackKey::Game;
 }
 

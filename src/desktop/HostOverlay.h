@@ -27,9 +27,8 @@ class HostOverlay : public Node {
 
   // What the back key does while a notice is shown.
   enum class BackKey {
-    Game,     // it is the game's, as if there were no notice
-    Closes,   // it closes the notice
-    Answers,  // it presses the notice's first button
+    Game,    // it is the game's, as if there were no notice
+    Closes,  // it closes the notice
   };
 
   struct Notice {
@@ -61,7 +60,6 @@ class HostOverlay : public Node {
   Weak<Node> notice_;
   int noticeFramesLeft_ = 0;  // none when negative
   BackKey noticeBack_ = BackKey::Game;
-  Callback noticeAnswer_;
   Weak<Scene> noticeScene_;
   Weak<Node> sheet_;
   int sheetFramesLeft_ = 0;

@@ -84,14 +84,11 @@ void HostServices::defineScreens() {
                           .seconds = 0,
                           .back = HostOverlay::BackKey::Closes});
   });
-  // The game would take a second press in that time as its own way out; the notice takes it first, and leaves for the
-  // desktop as it says.
-  // The notice stays a moment longer than the game listens, so that no press made while it shows reaches the game.
+  // The game takes a second press in that time as its own way out, which the notice announces and leaves to it: on the
+  // base that press saves and logs out, on the tutorial's screens it goes to the desktop.
   defineAction(util, "showMessage", [quit] {
-    overlay().showNotice({.text = "再按一次 Esc 回到桌面",
-                          .buttons = {{"退出游戏", quit}},
-                          .seconds = LumetNative::kSecondPressSeconds + 0.1F,
-                          .back = HostOverlay::BackKey::Answers});
+    overlay().showNotice(
+        {.text = "再按一次 Esc 离开", .buttons = {{"退出游戏", quit}}, .seconds = LumetNative::kSecondPressSeconds});
   });
   defineAction(util, "toHome", options_.minimise);
   defineAction(util, "toSetting", [] { logInfo("check this machine's network settings"); });

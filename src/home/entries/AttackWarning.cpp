@@ -36,7 +36,7 @@ struct Approach {
 };
 
 constexpr Approach kApproaches[] = {{{30, 46}, {0, 1}, {0, 0}, false, false},
-                                    {{14, 30}, {-1, 0}, {-1, 0}, false, true},
+                                    {{14, 30}, {-1, 0}, {-1, 0}, false, false},
                                     {{46, 30}, {1, 0}, {0, 0}, true, false},
                                     {{30, 14}, {0, -1}, {0, -1}, true, true}};
 
@@ -47,15 +47,14 @@ Point findGatheringSpot(const MyMap& map, const Approach& approach) {
   return spot + approach.afterSearch;
 }
 
-// Arrows that run from the group towards the base and fade: they warn of where the attack is going, so they point
-// and move that way, the picture (which points to the upper right, from the side of the first approach) mirrored for
-// each side. Running outwards, away from the base, they would read as the attackers leaving.
+// Arrows that pass through the group from its inner side and run on outwards, fading; the picture is mirrored across
+// for the third approach and both ways for the fourth.
 void addArrows(MyMap& map, const Approach& approach, Point spot, float troopTiles, bool large) {
   const float reach = (large ? 1 : 0.5F) * troopTiles;
   const float seconds = large ? 1.5F : 1;
-  const Point start = map.transTiledToMap(spot + approach.outwards * reach);
-  const Point middle = map.transTiledToMap(spot - approach.outwards * reach);
-  const Point end = map.transTiledToMap(spot - approach.outwards * (3 * reach));
+  const Point start = map.transTiledToMap(spot - approach.outwards * reach);
+  const Point middle = map.transTiledToMap(spot + approach.outwards * reach);
+  const Point end = map.transTiledToMap(spot + approach.outwards * (3 * reach));
 
   const auto runAttackerWave = [=](Node* arrow) {
     arrow->runAction(act::repeatForever(
