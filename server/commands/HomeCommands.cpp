@@ -33,7 +33,7 @@ void getMyself(Request& request) {
       {"leaveShield", std::max<Millis>(0, profile.shieldUntil - now) / kSecond},
       {"playerSpeakerPrice", speaker["price"]},
       {"playerCrossSpeakerPrice", speaker["crossPrice"]},
-      {"lastTime", now},
+      {"lastTime", player.saved<Base>().producedUntil},
       {"nowTime", now},
       {"buildingSize", player.saved<Base>().nextId},
       {"buildingStyle", buildingStyle},

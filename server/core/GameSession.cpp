@@ -145,6 +145,7 @@ void GameSession::run(const Json& command) {
   const bool done = game_.attempt(worldId_, [&](World& world) {
     Request request(*world.findPlayer(player_), command);
     if (!admit(request.player, command)) return true;
+    if (command.has("time")) request.player.setActedAt(command["time"].asLong());
     if (const auto* handler = game_.routes().find(command["cmd"].asString())) {
       (*handler)(request);
     } else {

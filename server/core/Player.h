@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/rules/Codes.h"
 #include "server/core/Profile.h"
 #include "server/core/World.h"
@@ -41,9 +43,15 @@ class Player {
   }
   void pushMsg(std::string cmd, std::string msg) { send({.cmd = std::move(cmd), .msg = std::move(msg)}); }
 
+  // When the player did what the command being handled asks: the moment of the game's clock that the command carries,
+  // or now. The client counts its producers' seconds by that clock, and the server settles them up to this moment.
+  Millis actedAt() const { return actedAt_.value_or(world_.now()); }
+  void setActedAt(Millis moment) { actedAt_ = moment; }
+
  private:
   World& world_;
   int id_;
+  std::optional<Millis> actedAt_;
 };
 
 }  // namespace server

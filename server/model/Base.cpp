@@ -3,30 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/rules/ProducerGrade.h"
+#include "data/rules/ProducerTable.h"
 #include "server/model/Catalogue.h"
 
 namespace server {
 namespace {
 
-constexpr int kProducerType = 1;
-
 bool isProducing(const Building& building, const ServerBuilding* kind) {
-  return kind && kind->buildingType == kProducerType && building.sid == BuildingStateId::kWorking;
+  return kind && Producers::isProducer(building.tag) && building.sid == BuildingStateId::kWorking;
 }
 
-float capacityOf(const Building& producer, const ServerBuilding& kind) {
-  return ProducerGrade::of(producer.tag).capacity(kind, producer.level);
-}
+const ProducerGrade& gradeOf(const Building& producer) { return Producers::find(producer.tag)->grade; }
 
-void produce(Base& base, const BuildingCatalogue& catalogue, Millis now) {
-  const Millis seconds = std::max<Millis>(0, now - base.producedUntil) / kSecond;
+// Whole seconds, so that the client, which counts its seconds from the same start, sees what is kept.
+void produce(Base& base, const BuildingCatalogue& catalogue, Millis until) {
+  const Millis seconds = Producers::secondsBetween(base.producedUntil, until);
   base.producedUntil += seconds * kSecond;
   for (Building& building : base.buildings) {
     const ServerBuilding* kind = catalogue.find(building.tag);
     if (!isProducing(building, kind)) continue;
-    const float output = ProducerGrade::of(building.tag).output(*kind, building.level);
-    building.arg0 = std::min(capacityOf(building, *kind), building.arg0 + output * static_cast<float>(seconds));
+    const ProducerGrade& grade = gradeOf(building);
+    building.arg0 = Producers::fill(building.arg0, grade.output(*kind, building.level),
+                                    grade.capacity(*kind, building.level), seconds);
   }
 }
 
@@ -71,7 +69,8 @@ bool Base::hasRoomFor(const Building& building, const BuildingCatalogue& catalog
 Base& currentBase(Player& player) {
   World& world = player.world();
   Base& base = player.saved<Base>();
-  produce(base, catalogueOf(world), world.now());
+  // Up to when the player acted, which a command that took its time to arrive gives, but never into the future.
+  produce(base, catalogueOf(world), std::min(player.actedAt(), world.now()));
   world.announce(CatchUp{player});
   return base;
 }
@@ -79,7 +78,7 @@ Base& currentBase(Player& player) {
 void fillProducers(Player& player) {
   for (Building& building : currentBase(player).buildings) {
     const ServerBuilding* kind = catalogueOf(player.world()).find(building.tag);
-    if (isProducing(building, kind)) building.arg0 = capacityOf(building, *kind);
+    if (isProducing(building, kind)) building.arg0 = gradeOf(building).capacity(*kind, building.level);
   }
 }
 

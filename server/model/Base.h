@@ -36,7 +36,7 @@ struct Base {
 
   std::vector<Building> buildings;
   int nextId = 1;
-  Millis producedUntil = 0;
+  Millis producedUntil = 0;  // its stores hold what they made until then; it moves on in whole seconds
 
   Building* find(int id);
   Building* findKind(int tag);
@@ -67,12 +67,13 @@ struct BuildingRemoved {
   const Building& building;
 };
 
-// The player's base as of now: its producers have produced, and CatchUp has been announced.
+// The player's base as of the moment the player acted (Player::actedAt): its producers have produced, and CatchUp has
+// been announced.
 Base& currentBase(Player& player);
 // Fills the store of every working producer.
 void fillProducers(Player& player);
 
-// That base as the "buildingStyle" of a reply. Stores are settled, so send "lastTime" equal to "nowTime" with it.
+// That base as the "buildingStyle" of a reply. Its stores are settled up to producedUntil: send that as "lastTime".
 std::string buildingStyleOf(Player& player);
 
 }  // namespace server

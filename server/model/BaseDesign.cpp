@@ -4,8 +4,8 @@
 #include <random>
 #include <utility>
 
-#include "data/rules/BuildingRules.h"
 #include "data/rules/Growth.h"
+#include "data/rules/ProducerTable.h"
 #include "server/model/Catalogue.h"
 
 namespace server {
@@ -94,7 +94,7 @@ class Builder {
     const int level = 1 + strength_ / kStrengthPerLevel + (tag == BuildingTag::kHeadquarters ? 1 : 0);
     Building& building =
         base_.add({.tag = tag, .level = std::min(level, kind.maxLevel), .x = kCentre + x, .y = kCentre + y});
-    if (MyUtil::getOtherProducerTag(tag)) {
+    if (Producers::isProducer(tag)) {
       building.arg0 = MyUtil::updateLevelByRate(0, kind.baseDamage, building.level, kind.updateDamageRate);
     }
   }

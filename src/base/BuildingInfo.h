@@ -24,7 +24,7 @@ namespace MyUtil {
 BuildingInfo* getBuildingInfoByTag(int tag);
 // 0 for an unknown tag.
 int getPlacedCount(int tag);
-// How many producers of the tag may exist beside the placed ones of the other class.
+// How many producers of the tag may exist beside the placed ones of the others that share its limit.
 int getResourceFactoryCount(int tag);
 
 }  // namespace MyUtil

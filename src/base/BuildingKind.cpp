@@ -7,6 +7,7 @@
 #include "base/kinds/Kinds.h"
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
+#include "data/rules/ProducerTable.h"
 #include "engine/core/Singleton.h"
 #include "engine/scene/Sprite.h"
 
@@ -133,6 +134,12 @@ int getPlacedCount(int tag) {
   return info ? info->getCount() : 0;
 }
 
-int getResourceFactoryCount(int tag) { return getResourceFactoryCount(tag, getPlacedCount(getOtherProducerTag(tag))); }
+int getResourceFactoryCount(int tag) {
+  int others = 0;
+  for (const Producer& other : kProducers) {
+    if (other.tag != tag && Producers::shareLimit(tag, other.tag)) others += getPlacedCount(other.tag);
+  }
+  return getResourceFactoryCount(tag, others);
+}
 
 }  // namespace MyUtil

@@ -1,10 +1,14 @@
 #include "base/CollectState.h"
 
+#include <algorithm>
+
 #include "base/BaseCodes.h"
 #include "base/MyBuilding.h"
 #include "base/Payments.h"
+#include "data/MyGameInfo.h"
 #include "data/rules/Codes.h"
-#include "framework/util/Mathlib.h"
+#include "data/rules/ProducerTable.h"
+#include "framework/util/NTPTime.h"
 #include "framework/widgets/MyMenuItem.h"
 #include "net/connection/MyHttpConnection.h"
 
@@ -19,7 +23,25 @@ CollectState::CollectState(int id, Sprite* item, float output, float capacity, i
     : MyState(id, item), resourceType_(resourceType), output_(output), capacity_(capacity) {}
 
 void CollectState::setCapacity(float stored, int seconds) {
-  stored_ = Mathlib::bound(stored + output_ * static_cast<float>(seconds), capacity_, 0);
+  stored_ = Producers::fill(stored, output_, capacity_, seconds);
+}
+
+void CollectState::countFrom(std::int64_t settledAt, std::int64_t seconds) {
+  settledAt_ = settledAt;
+  counted_ = seconds;
+}
+
+std::optional<std::int64_t> CollectState::takeDueSeconds() {
+  const NTPTime& clock = *NTPTime::getInstance();
+  if (!clock.isSet() || settledAt_ <= 0) {
+    // The ticks count the seconds meanwhile, so the clock starts counting afresh once it is set again.
+    counted_ = -1;
+    return std::nullopt;
+  }
+  const std::int64_t due = Producers::secondsBetween(settledAt_, clock.getCurrentTime());
+  const std::int64_t seconds = counted_ < 0 ? 0 : std::max<std::int64_t>(due - counted_, 0);
+  counted_ = std::max(counted_, due);
+  return seconds;
 }
 
 bool CollectState::checkCollect() {
@@ -28,13 +50,18 @@ bool CollectState::checkCollect() {
 }
 
 void CollectState::doStart() {
+  // A new producer starts on the server's next whole second.
+  if (counted_ < 0) {
+    settledAt_ = MyGameInfo::getInstance()->lastTime;
+    takeDueSeconds();
+  }
   if (!checkCollect()) return;
   addBobbingTip(resourceType_ == ResourceType::kOil ? "collectTip7.png" : "collectTip8.png", BuildingNode::kCollectTip,
                 0, 0);
 }
 
 void CollectState::doState() {
-  setCapacity(stored_, 1);
+  stored_ = Producers::fill(stored_, output_, capacity_, takeDueSeconds().value_or(1));
   if (!ready_) doStart();
   updateCollectButton();
 }
@@ -67,6 +94,8 @@ void CollectState::doCollectCheckCapacity() {
 }
 
 void CollectState::doCollect() {
+  // The last second may have passed since the last tick, and the server counts it.
+  if (const auto seconds = takeDueSeconds()) stored_ = Producers::fill(stored_, output_, capacity_, *seconds);
   const int amount = toWhole(stored_);
   floatChangeAndExperience(building(), resourceType_, amount, amount, building().getFootprint().height * 30 + 40);
   stored_ = 0;

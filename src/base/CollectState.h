@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "base/MyState.h"
 
 // The working state of a producer: its store fills every second, and a tap collects it once it is a fifth full.
@@ -14,6 +17,10 @@ class CollectState : public MyState {
   float getStored() const { return stored_; }
   // The store becomes `stored` and what that many seconds produce, as far as it fits.
   void setCapacity(float stored, int seconds);
+  // Its seconds of work are counted by the game's clock from `settledAt`, the server's moment up to which the base's
+  // stores were settled, as the server counts them; `seconds` of them are in the store already. Until this is called,
+  // counting starts when the state does, so a new producer starts on its first whole second, as on the server.
+  void countFrom(std::int64_t settledAt, std::int64_t seconds);
 
   // At the building's level.
   float getMaxCapacity() const { return capacity_; }
@@ -35,10 +42,15 @@ class CollectState : public MyState {
   bool checkCollect();
   void doCollect();
   void updateCollectButton();
+  // The whole seconds that the game's clock has passed since they were last taken, none when counting starts; nothing
+  // while the server has not set the clock, when each tick is one second.
+  std::optional<std::int64_t> takeDueSeconds();
 
   int resourceType_;
   float output_;  // per second
   float capacity_;
   float stored_ = 0;
   bool ready_ = false;
+  std::int64_t settledAt_ = 0;
+  std::int64_t counted_ = -1;  // seconds from settledAt_ in the store; below 0 while not counting by the clock
 };

@@ -7,6 +7,7 @@
 #include "base/Payments.h"
 #include "data/rules/BuildingPrices.h"
 #include "data/rules/Growth.h"
+#include "data/rules/ProducerTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "net/connection/MyHttpConnection.h"
@@ -23,8 +24,8 @@ float Recycling::getMaxRate(int level) {
 }
 
 float Recycling::getRate(int level) {
-  return BuildingPrices::recyclingRate(getCentreRow(), level, MyUtil::getPlacedCount(BuildingTag::kOilRefinery),
-                                       MyUtil::getPlacedCount(BuildingTag::kSuperOilRefinery));
+  return BuildingPrices::recyclingRate(getCentreRow(), level,
+                                       Producers::weightedCount(ResourceType::kOil, MyUtil::getPlacedCount));
 }
 
 float Recycling::getRate(const MyMap& map) {

@@ -1,8 +1,11 @@
 #include "battle/TargetCard.h"
 
+#include <algorithm>
+
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
 #include "data/records/BaseRecords.h"
+#include "data/rules/ProducerTable.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/GlyphLabels.h"
@@ -22,9 +25,11 @@ double estimateLoot(const BaseInfoBean& base) {
   const MyGameInfo& player = *MyGameInfo::getInstance();
   const int level = levelOf(base);
 
-  const ServerBuilding* refinery = MyUtil::getServerBuilding(BuildingTag::kOilRefinery);
-  const double perSecond =
-      refinery ? MyUtil::updateLevelByRate(0, refinery->baseAttackSpeed, level, refinery->updateAttackSpeedRate) : 0;
+  // What one ordinary oil producer of the rival's level makes.
+  const auto* producer = std::ranges::find_if(
+      kProducers, [](const Producer& each) { return each.resource == ResourceType::kOil && each.ordinary; });
+  const ServerBuilding* row = producer != std::end(kProducers) ? MyUtil::getServerBuilding(producer->tag) : nullptr;
+  const double perSecond = row ? producer->grade.output(*row, level) : 0;
   const int64_t seconds = std::clamp<int64_t>(base.nowTime - base.lastTime, 0, kLongestProductionMs) / 1000;
   const double stock = std::max<double>(base.oil + base.iron, 1000.0 * level * level);
   // Without any power of one's own every rival is worth the most.

@@ -40,7 +40,7 @@ bool constructOrUpdateBuildingNeedTimeByTag(int tag);
 int getUpdateFreeTimeByVipLeve();
 
 int getResourceFactoryTotalLimitCount(int tag);
-// How many producers of the tag may exist beside the placed ones of getOtherProducerTag(tag).
+// How many producers of the tag may exist beside the placed ones of the others that share its limit.
 int getResourceFactoryCount(int tag, int placedOfOtherClass);
 bool canBuilResourceFactory(int tag, int placedOfBothClasses);
 

@@ -7,6 +7,8 @@
 #include "base/PlacingStates.h"
 #include "base/WallStates.h"
 #include "base/dialogs/BuildingDialogs.h"
+#include "data/rules/ProducerTable.h"
+#include "framework/util/NTPTime.h"
 #include "framework/widgets/TQScrollView.h"
 #include "tests/base/BaseTest.h"
 
@@ -131,6 +133,39 @@ TEST_F(HomeBuildingTest, AProducerFillsWhileAwayAndIsCollectedByATapAboveAFifth)
   EXPECT_EQ(player().getOil(), 1e6 + 201);
   EXPECT_FALSE(refinery->isActive());
   EXPECT_FALSE(findShown("collectTip7.png"));
+}
+
+// As the server counts them: the whole seconds of its clock since the base was settled, the last one too.
+TEST_F(HomeBuildingTest, AStoreCountsTheSecondsOfTheServersClock) {
+  row(kOilRefinery).baseAttackSpeed = 1;
+  player().lastTime = player().nowTime = 1'800'000'000'000;
+  NTPTime::getInstance()->resetCurrentTime(player().lastTime + 900);
+  MyBuilding* refinery = add({.tag = kOilRefinery, .x = 30, .y = 30});
+  auto* store = refinery->getState<CollectState>(kWorking);
+  seconds(2.5F);
+  EXPECT_EQ(store->getStored(), 2);
+  const float oil = player().getOil();
+  store->doCollectPlaysfx();
+  EXPECT_EQ(player().getOil() - oil, 3) << "the third second has passed since the last tick";
+
+  // Without the server's clock, each tick is a second.
+  NTPTime::getInstance()->resetCurrentTime(0);
+  seconds(2);
+  EXPECT_EQ(store->getStored(), 2);
+}
+
+TEST_F(HomeBuildingTest, EveryProducerOfTheTableFillsAStoreOfItsResource) {
+  for (const Producer& producer : kProducers) {
+    SCOPED_TRACE(producer.tag);
+    const BuildingKind* kind = BuildingKind::find(producer.tag);
+    ASSERT_TRUE(kind);
+    EXPECT_EQ(kind->shop.category, BuildingKind::Category::Economy);
+    MyBuilding* building = add({.tag = producer.tag, .x = 30, .y = 30});
+    const auto* store = building->getState<CollectState>(kWorking);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getResourceType(), producer.resource);
+    building->removeFromParent();
+  }
 }
 
 TEST_F(HomeBuildingTest, ARuinHealsIntoAStateThatItHas) {

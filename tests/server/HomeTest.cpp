@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/rules/Levels.h"
+#include "data/rules/ProducerTable.h"
 #include "server/model/Base.h"
 #include "server/model/Catalogue.h"
 #include "tests/server/ServerTest.h"
@@ -26,8 +27,12 @@ void expectLawfulBase(Player& player) {
     EXPECT_LE(building.level, kind.maxLevel);
     EXPECT_LT(building.id, base.nextId);
     EXPECT_EQ(std::ranges::count(base.buildings, building.id, &Building::id), 1);
-    if (const int twin = MyUtil::getOtherProducerTag(building.tag)) {
-      EXPECT_LE(count(building.tag) + count(twin),
+    if (Producers::isProducer(building.tag)) {
+      int sharing = 0;
+      for (const Producer& other : kProducers) {
+        if (Producers::shareLimit(building.tag, other.tag)) sharing += static_cast<int>(count(other.tag));
+      }
+      EXPECT_LE(sharing,
                 MyUtil::getResourceFactoryTotalLimitCount(building.tag, catalogue, player.profile().standing()));
     }
   }
@@ -71,6 +76,13 @@ TEST_F(Home, TheCatalogueKeepsTheBuiltInPricesAndAddsWhatTheClientLacks) {
   EXPECT_GT(pushed.find(BuildingTag::kFreezeTower)->baseNeedTime, 0);
 }
 
+TEST_F(Home, TheCatalogueCallsProducersJustThoseOfTheProducerTable) {
+  const Catalogue& catalogue = game.content().derived<Catalogue>();
+  for (const ServerBuilding& kind : catalogue.rows)
+    EXPECT_EQ(kind.buildingType == 1, Producers::isProducer(kind.tag)) << kind.tag;
+  for (const Producer& producer : kProducers) EXPECT_TRUE(catalogue.find(producer.tag)) << producer.tag;
+}
+
 TEST_F(Home, ProducersFillUpToTheirCapacityHoweverOftenTheBaseIsLoaded) {
   const Json refinery{{"tag", BuildingTag::kOilRefinery}, {"x", 5}, {"y", 5}};
   DirectClient& client = join("li", {{"base", {{"buildings", std::vector{refinery}}}}});
@@ -84,6 +96,29 @@ TEST_F(Home, ProducersFillUpToTheirCapacityHoweverOftenTheBaseIsLoaded) {
   EXPECT_EQ(stored(), 3 * kind.baseAttackSpeed);
   pass(kDay);
   EXPECT_EQ(stored(), kind.baseDamage);
+}
+
+// The client counts a store's seconds by the game's clock from the "lastTime" of its base, and says when it acted.
+TEST_F(Home, ACollectionTakesWhatTheStoreHeldWhenThePlayerCollected) {
+  const Json refinery{{"tag", BuildingTag::kOilRefinery}, {"x", 5}, {"y", 5}};
+  DirectClient& client = join("li", {{"base", {{"buildings", std::vector{refinery}}}}});
+  const Millis settled = home(client)["lastTime"].asLong();
+  const float output = game.content().derived<Catalogue>().find(BuildingTag::kOilRefinery)->baseAttackSpeed;
+  const auto oil = [&] { return saved<Profile>(client).oil; };
+  const int64_t before = oil();
+
+  // Collected 30.6 s after the settlement; the command arrives 0.8 s later, past the next second.
+  pass(settled + 31'400 - now);
+  const Json collect{{"cmd", "building.resourceCollect"}, {"id", 1}, {"orderId", 0}};
+  ASSERT_TRUE(client.send(Json(collect).merge({{"time", settled + 30'600}})).succ);
+  EXPECT_EQ(oil() - before, static_cast<int64_t>(30 * output));
+  // The second that was under way when it was collected is the next collection's.
+  pass(1000);
+  ASSERT_TRUE(client.send(Json(collect).merge({{"orderId", 1}, {"time", settled + 32'100}})).succ);
+  EXPECT_EQ(oil() - before, static_cast<int64_t>(32 * output));
+  // A moment still to come counts as now.
+  ASSERT_TRUE(client.send(Json(collect).merge({{"orderId", 2}, {"time", settled + 99'000}})).succ);
+  EXPECT_EQ(oil() - before, static_cast<int64_t>(32 * output));
 }
 
 TEST_F(Home, ExperienceIsPushedOnlyWithANewLevel) {

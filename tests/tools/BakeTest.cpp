@@ -64,16 +64,19 @@ TEST_F(Bake, FeedsOneSheetFromSeveralManifestsInTheFormThatTheEngineLoads) {
 TEST_F(Bake, RendersOnlyWhatChangedAndRemovesWhatIsNoLongerAskedFor) {
   write("assets/a.bake", "a.png 4x4 Box\nb.png 5x5 Box\nc.png 6x6 Box\n");
   ASSERT_TRUE(bake()) << output_;
+  EXPECT_THAT(output_, AllOf(HasSubstr("has none of them yet, so this bake renders 3 pictures"),
+                             HasSubstr("rendering 3 pictures")));
   const std::string before = read("baked/a.png");
 
   write("assets/a.bake", "a.png 4x4 Box colour=#0000ff\nb.png 5x5 Box\n");
   ASSERT_TRUE(bake()) << output_;
-  EXPECT_THAT(output_, HasSubstr("rendered 1 of 2"));
+  EXPECT_THAT(output_, AllOf(HasSubstr(": 1 picture to render, the rest"), HasSubstr("rendering 1 picture.")));
   EXPECT_NE(read("baked/a.png"), before);
   EXPECT_FALSE(exists(root_ / "baked/c.png"));
 
   remove(root_ / "baked/b.png");
   ASSERT_TRUE(bake()) << output_;
+  EXPECT_THAT(output_, AllOf(HasSubstr(" from the cache in "), Not(HasSubstr("rendering"))));
   EXPECT_TRUE(exists(root_ / "baked/b.png"));
 }
 

@@ -20,7 +20,8 @@ std::vector<fs::path> writeContactSheet(const fs::path& file, const std::vector<
     }
   }
   if (pictures.empty()) throw Error("no picture matches");
-  studio.render(pictures);
+  Progress progress("pictures rendered", studio.lacking(pictures), Progress::Clock::now());
+  studio.render(pictures, progress);
   // Rows waste less room when pictures of about the same height stand together.
   std::ranges::stable_sort(pictures, {},
                            [](const Picture* picture) { return std::bit_width(unsigned(picture->height)); });

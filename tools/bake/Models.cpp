@@ -148,7 +148,8 @@ void planModels(const std::vector<Picture*>& models, const Sources& sources) {
   }
 }
 
-void renderModels(const std::vector<const Picture*>& models, const Sources& sources, const Cache& cache) {
+void renderModels(const std::vector<const Picture*>& models, const Sources& sources, const Cache& cache,
+                  Progress& progress) {
   const size_t runs = std::max(1U, std::thread::hardware_concurrency()) * kRunsPerCore;
   const size_t perRun = std::clamp<size_t>(models.size() / runs, 1, kMostPicturesPerRun);
   std::vector<Batch> batches;
@@ -164,7 +165,11 @@ void renderModels(const std::vector<const Picture*>& models, const Sources& sour
   std::ranges::stable_sort(batches, std::greater(),
                            [](const Batch& batch) { return batch.size() * batch[0]->width * batch[0]->height; });
   inParallel(
-      batches.size(), [&](size_t i) { at(batches[i][0]->place, [&] { renderBatch(batches[i], sources, cache); }); },
+      batches.size(),
+      [&](size_t i) {
+        at(batches[i][0]->place, [&] { renderBatch(batches[i], sources, cache); });
+        progress.add(batches[i].size());
+      },
       kRunsPerCore);
 }
 

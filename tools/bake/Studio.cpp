@@ -42,28 +42,41 @@ void Studio::planDrawing(Picture& picture) {
   picture.entry = Cache::entryFor(drawing.svg, ".png");
 }
 
-size_t Studio::render(const std::vector<const Picture*>& pictures) const {
-  std::map<size_t, std::vector<const Picture*>> missingByLevel;
+std::map<size_t, std::vector<const Picture*>> Studio::missingByLevel(
+    const std::vector<const Picture*>& pictures) const {
+  std::map<size_t, std::vector<const Picture*>> missing;
   std::set<std::string> seen;
   std::vector<const Picture*> wanted = pictures;
-  size_t count = 0;
   for (size_t i = 0; i < wanted.size(); ++i) {
     const Picture* picture = wanted[i];
     if (!seen.insert(picture->entry).second || cache_.has(picture->entry)) continue;
     const Drawing& drawing = drawings_.at(picture);
-    missingByLevel[drawing.level].push_back(picture);
+    missing[drawing.level].push_back(picture);
     wanted.insert(wanted.end(), drawing.embedded.begin(), drawing.embedded.end());
-    ++count;
   }
+  return missing;
+}
 
-  renderModels(missingByLevel[0], sources_, cache_);
-  missingByLevel.erase(0);
-  for (const auto& level : missingByLevel) {
+size_t Studio::lacking(const std::vector<const Picture*>& pictures) const {
+  size_t count = 0;
+  for (const auto& level : missingByLevel(pictures)) count += level.second.size();
+  return count;
+}
+
+size_t Studio::render(const std::vector<const Picture*>& pictures, Progress& progress) const {
+  std::map<size_t, std::vector<const Picture*>> missing = missingByLevel(pictures);
+  size_t count = 0;
+  for (const auto& level : missing) count += level.second.size();
+
+  renderModels(missing[0], sources_, cache_, progress);
+  missing.erase(0);
+  for (const auto& level : missing) {
     inParallel(level.second.size(), [&](size_t i) {
       const Picture& picture = *level.second[i];
       const Workbench bench(cache_);
       at(picture.place, [&] { rasterise(drawings_.at(&picture).svg, bench / "picture.png", bench, cache_); });
       cache_.adopt(bench / "picture.png", picture.entry);
+      progress.add(1);
     });
   }
   return count;

@@ -10,8 +10,11 @@ class Studio {
  public:
   Studio(std::vector<Picture>& pictures, const Sources& sources, const Templates& templates, const Cache& cache);
 
-  // Renders those of the pictures that the cache lacks, after any that they embed. Returns how many it rendered.
-  size_t render(const std::vector<const Picture*>& pictures) const;
+  // How many pictures `render` would render: those that the cache lacks, and those that they embed, each entry once.
+  size_t lacking(const std::vector<const Picture*>& pictures) const;
+  // Renders those of the pictures that the cache lacks, after any that they embed, and counts each in `progress`.
+  // Returns how many it rendered.
+  size_t render(const std::vector<const Picture*>& pictures, Progress& progress) const;
 
  private:
   struct Drawing {
@@ -22,6 +25,8 @@ class Studio {
   };
 
   void planDrawing(Picture& picture);
+  // What the cache lacks of the pictures and of what they embed, by the level of their drawings.
+  std::map<size_t, std::vector<const Picture*>> missingByLevel(const std::vector<const Picture*>& pictures) const;
 
   const Sources& sources_;
   const Templates& templates_;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -142,5 +144,23 @@ void inParallel(size_t count, const std::function<void(size_t)>& work, unsigned 
   for (const std::string& failure : failures) message += failure + '\n';
   if (!message.empty()) throw Error("{}", trim(message));
 }
+
+Progress::Progress(std::string what, size_t total, Clock::time_point began)
+    : speaker_([this, what = std::move(what), total, began](const std::stop_token& stop) {
+        constexpr std::chrono::seconds kInterval(10);
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        // The lines keep to the tens of seconds from `began`, so that the steps of a bake, each with a Progress of its
+        // own, leave no longer silence between them.
+        const auto next = [&] {
+          return began + (std::chrono::floor<std::chrono::seconds>(Clock::now() - began) / kInterval + 1) * kInterval;
+        };
+        while (!wake.wait_until(lock, stop, next(), [&] { return stop.stop_requested(); })) {
+          const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - began).count();
+          fmt::print("  baking: {} of {} {} ({} s)\n", done_.load(), total, what, seconds);
+          std::fflush(stdout);
+        }
+      }) {}
 
 }  // namespace bake

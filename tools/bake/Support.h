@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // Errors, files, text, programs and threads: what every step of the bake needs.
@@ -50,5 +53,23 @@ std::string run(const std::vector<std::string>& command, const fs::path& folder)
 
 // Calls `work(0)` to `work(count - 1)` on several threads, then throws one error that lists the failures.
 void inParallel(size_t count, const std::function<void(size_t)>& work, unsigned threadsPerCore = 1);
+
+// Says every ten seconds how far a long step has come, on a line of its own: while the bake holds the terminal, the
+// build shows nothing else. A bake that ends within ten seconds says nothing.
+class Progress {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // Lines read "  baking: DONE of TOTAL WHAT (SECONDS s)", the seconds counted from `began`.
+  Progress(std::string what, size_t total, Clock::time_point began);
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  void add(size_t count) { done_ += count; }
+
+ private:
+  std::atomic<size_t> done_ = 0;
+  std::jthread speaker_;  // last, so that it stops before the count that it reads goes
+};
 
 }  // namespace bake

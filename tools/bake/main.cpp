@@ -1,8 +1,11 @@
 // Turns the sources in assets/ into the files that the game loads. See docs/assets.md.
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <set>
 #include <span>
 
 #include "bake/BakedFolder.h"
@@ -59,39 +62,93 @@ std::vector<Product> productsOf(const Sources& sources, const Manifest& manifest
   return products;
 }
 
+// "1 picture", "2 pictures".
+std::string counted(size_t count, std::string_view thing) {
+  return fmt::format("{} {}{}", count, thing, count == 1 ? "" : "s");
+}
+
+// What a bake has to do: the pictures that the cache lacks, and the other files that it lacks (a picture that is a file
+// of its own comes from rendering it). `cacheHasSome` is false where the cache has none of either yet.
+struct Work {
+  size_t pictures = 0, files = 0;
+  bool cacheHasSome = false;
+};
+
+Work workOf(const Studio& studio, const std::vector<const Picture*>& pictures, const std::vector<Product>& products,
+            const Cache& cache) {
+  Work work{.pictures = studio.lacking(pictures)};
+  std::set<std::string> seen;
+  for (const Picture* picture : pictures) {
+    if (seen.insert(picture->entry).second && cache.has(picture->entry)) work.cacheHasSome = true;
+  }
+  for (const Product& product : products) {
+    if (!seen.insert(product.entry).second) continue;
+    if (cache.has(product.entry)) {
+      work.cacheHasSome = true;
+    } else {
+      ++work.files;
+    }
+  }
+  return work;
+}
+
 void bakeFolder(const Sources& sources, const fs::path& target) {
+  const auto began = Progress::Clock::now();
   Manifest manifest = readManifest(sources);
   BakedFolder baked(target);
   const std::string stamp = stampOf(sources, manifest);
   if (baked.isCurrent(stamp)) return;
-  fmt::print("Baking the pictures and sounds of {}: minutes the first time, then mostly from the cache.\n",
-             sources.root().string());
-  std::fflush(stdout);
 
   const Cache cache(Cache::defaultFolder());
   const Templates templates(sources);
   const Studio studio(manifest.pictures, sources, templates, cache);
   const std::vector<Product> products = productsOf(sources, manifest, templates, cache);
-
   std::vector<const Picture*> pictures;
   for (const Picture& picture : manifest.pictures) pictures.push_back(&picture);
-  const size_t rendered = studio.render(pictures);
-  std::atomic<size_t> made = 0;
-  inParallel(products.size(), [&](size_t i) {
-    const Product& product = products[i];
-    if (cache.has(product.entry)) return;
-    const Workbench bench(cache);
-    at(product.place, [&] { product.make(bench, bench / product.entry); });
-    cache.adopt(bench / product.entry, product.entry);
-    ++made;
-  });
-  baked.fill(products, cache, stamp);
-  if (made == 0 && rendered == 0) {
-    fmt::print("Baked {} files, all from the cache in {}.\n", products.size(), cache.folder().string());
+
+  // Whoever waits is told at once whether this takes seconds or minutes.
+  const Work work = workOf(studio, pictures, products, cache);
+  const std::string folder = cache.folder().string();
+  if (work.pictures == 0 && work.files == 0) {
+    fmt::print("Baking the pictures and sounds of {} from the cache in {}.\n", sources.root().string(), folder);
+  } else if (!work.cacheHasSome) {
+    fmt::print(
+        "Baking the pictures and sounds of {}: the cache in {} has none of them yet, so this bake renders {}, "
+        "which takes minutes.\n",
+        sources.root().string(), folder, counted(work.pictures, "picture"));
   } else {
-    fmt::print("Baked {} files, {} of them made anew; rendered {} of {} pictures, the rest from the cache in {}.\n",
-               products.size(), made.load(), rendered, pictures.size(), cache.folder().string());
+    std::vector<std::string> toDo;
+    if (work.pictures > 0) toDo.push_back(counted(work.pictures, "picture") + " to render");
+    if (work.files > 0) toDo.push_back(counted(work.files, "file") + " to make");
+    fmt::print("Baking the pictures and sounds of {}: {}, the rest from the cache in {}.\n", sources.root().string(),
+               fmt::join(toDo, " and "), folder);
   }
+  std::fflush(stdout);
+
+  size_t rendered = 0;
+  {
+    Progress progress("pictures rendered", work.pictures, began);
+    rendered = studio.render(pictures, progress);
+  }
+  std::atomic<size_t> made = 0;
+  {
+    Progress progress("files made", work.files, began);
+    inParallel(products.size(), [&](size_t i) {
+      const Product& product = products[i];
+      if (cache.has(product.entry)) return;
+      const Workbench bench(cache);
+      at(product.place, [&] { product.make(bench, bench / product.entry); });
+      cache.adopt(bench / product.entry, product.entry);
+      ++made;
+      progress.add(1);
+    });
+  }
+  baked.fill(products, cache, stamp);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Progress::Clock::now() - began).count();
+  std::string how;
+  if (rendered > 0) how += ", rendering " + counted(rendered, "picture");
+  if (made > 0) how += fmt::format("{} {} of the files anew", rendered > 0 ? " and making" : ", making", made.load());
+  fmt::print("Baked {} in {} s{}.\n", counted(products.size(), "file"), seconds, how);
 }
 
 void showContactSheet(const Sources& sources, const fs::path& file, std::span<const std::string> patterns) {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <utility>
 
-#include "data/rules/BuildingRules.h"
 #include "data/rules/Prices.h"
+#include "data/rules/ProducerTable.h"
 #include "data/rules/Ranks.h"
 #include "net/wire/Decimal.h"
 #include "server/core/Request.h"
@@ -76,12 +76,11 @@ struct Sortie {
   }
 };
 
-Stake stakeOf(Player& defender, int resourceType, int producerTag) {
+Stake stakeOf(Player& defender, int resourceType) {
   const auto treasury = static_cast<double>(defender.amount(resourceType));
   double stores = 0;
   for (const Building& building : defender.saved<Base>().buildings) {
-    if (building.tag == producerTag || building.tag == MyUtil::getOtherProducerTag(producerTag))
-      stores += building.arg0;
+    if (Producers::resourceOf(building.tag) == resourceType) stores += building.arg0;
   }
   // Rounded up, as the client adds in single precision.
   const auto share = [](double amount) { return static_cast<int64_t>(std::ceil(amount * kLootShare * 1.0001)); };
@@ -100,8 +99,8 @@ void getOthers(Request& request) {
   const auto ownPower = static_cast<float>(request.player.profile().power);
   sortie = {.defender = defender->id(),
             .shielded = isShielded(*defender),
-            .oil = stakeOf(*defender, ResourceType::kOil, BuildingTag::kOilRefinery),
-            .iron = stakeOf(*defender, ResourceType::kIron, BuildingTag::kSteelMill),
+            .oil = stakeOf(*defender, ResourceType::kOil),
+            .iron = stakeOf(*defender, ResourceType::kIron),
             .glory = Decimal::truncate(MyUtil::getVirtoryGloryFromEnemy(enemyPower) * kTrophyRate),
             .power = Decimal::truncate(MyUtil::getVictoryPower(ownPower, enemyPower)),
             .gift = (request.player.saved<WarRecord>().attacksWon + 1) % gift["everyWins"].asInt() == 0};

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/rules/BuildingPrices.h"
-#include "data/rules/BuildingRules.h"
+#include "data/rules/ProducerTable.h"
 #include "server/commands/building/Site.h"
 #include "server/model/Catalogue.h"
 #include "server/model/PremiumAccess.h"
@@ -16,7 +16,7 @@ using namespace BuildingTag;
 // Collecting everything at once leaves smaller stores alone.
 constexpr float kWorthCollecting = 20;
 
-bool isProducer(const Building& building) { return MyUtil::getOtherProducerTag(building.tag) != 0; }
+bool isProducer(const Building& building) { return Producers::isProducer(building.tag); }
 
 void gain(Player& player, int resourceType, int64_t amount) {
   player.add(resourceType, amount);
@@ -24,8 +24,7 @@ void gain(Player& player, int resourceType, int64_t amount) {
 }
 
 void empty(Player& player, Building& producer) {
-  const bool oil = producer.tag == kOilRefinery || producer.tag == kSuperOilRefinery;
-  gain(player, oil ? ResourceType::kOil : ResourceType::kIron, static_cast<int64_t>(std::exchange(producer.arg0, 0.F)));
+  gain(player, Producers::resourceOf(producer.tag), static_cast<int64_t>(std::exchange(producer.arg0, 0.F)));
 }
 
 void collect(Request& request, const Site& site) {
@@ -43,8 +42,8 @@ void collectAll(Request& request) {
 float recyclingRateOf(Base& base, const World& world) {
   const Building* centre = base.findKind(kRecyclingCentre);
   if (!centre) return 0;
-  return BuildingPrices::recyclingRate(*catalogueOf(world).find(kRecyclingCentre), centre->level,
-                                       base.count(kOilRefinery), base.count(kSuperOilRefinery));
+  const int refineries = Producers::weightedCount(ResourceType::kOil, [&](int tag) { return base.count(tag); });
+  return BuildingPrices::recyclingRate(*catalogueOf(world).find(kRecyclingCentre), centre->level, refineries);
 }
 
 void recycleTombstones(Request& request) {

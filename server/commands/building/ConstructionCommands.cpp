@@ -4,6 +4,7 @@
 
 #include "data/rules/BuildingPrices.h"
 #include "data/rules/BuildingRules.h"
+#include "data/rules/ProducerTable.h"
 #include "server/commands/building/Site.h"
 #include "server/model/Catalogue.h"
 #include "server/model/Deeds.h"
@@ -27,8 +28,10 @@ bool isBelowLimit(Player& player, const Base& base, const ServerBuilding& kind) 
   const PlayerStanding standing = player.profile().standing();
   int placed = base.count(kind.tag);
   int limit = kind.limitCount;
-  if (const int other = MyUtil::getOtherProducerTag(kind.tag)) {
-    placed += base.count(other);
+  if (Producers::isProducer(kind.tag)) {
+    for (const Producer& other : kProducers) {
+      if (other.tag != kind.tag && Producers::shareLimit(kind.tag, other.tag)) placed += base.count(other.tag);
+    }
     limit = MyUtil::getResourceFactoryTotalLimitCount(kind.tag, catalogueOf(player.world()), standing);
   } else if (kind.tag == kGoldBunker) {
     limit = MyUtil::getBuildingCountLimitByVipLevle(kind.tag, standing.vipLevel, limit);
@@ -59,7 +62,8 @@ void create(Request& request) {
   const ServerBuilding* kind = catalogueOf(request.world).find(request["tag"].asInt());
   const bool onlyWon = kind && isOneOf(kind->tag, {kJammer, kAntiAircraftMount, kMine});
   if (!kind || !kind->canConstruct || onlyWon) return request.refuse("不能建造这种建筑");
-  const bool alwaysUnlocked = isOneOf(kind->tag, {kOilRefinery, kSteelMill});
+  const Producer* producer = Producers::find(kind->tag);
+  const bool alwaysUnlocked = producer && producer->ordinary;
   if (!alwaysUnlocked && player.profile().level() < kind->unLockLevel) return request.refuse("等级不足");
   if (!isBelowLimit(player, currentBase(player), *kind)) return request.refuse("已经达到建筑的建造上限");
   if (!invest(player, *kind, kind->constructCostCount)) return request.refuse(kCannotPay);

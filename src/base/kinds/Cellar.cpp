@@ -6,6 +6,7 @@
 #include "base/kinds/Kinds.h"
 #include "battle/MyBattleBuilding.h"
 #include "data/MyGameInfo.h"
+#include "data/rules/ProducerTable.h"
 #include "data/rules/Vault.h"
 #include "engine/core/Format.h"
 
@@ -41,8 +42,7 @@ std::string describeMost(const KindPage& page, float most, float gain) {
 
 void addFigures(KindPage& page) {
   const int playerLevel = MyGameInfo::getInstance()->getLevel();
-  const int mills = Vault::countMills(MyUtil::getPlacedCount(BuildingTag::kSteelMill),
-                                      MyUtil::getPlacedCount(BuildingTag::kSuperSteelMill));
+  const int mills = Vault::countMills(Producers::weightedCount(ResourceType::kIron, MyUtil::getPlacedCount));
   const float most = Vault::protection(page.row, page.level, playerLevel);
   const float gain = Vault::protection(page.row, page.level + 1, playerLevel) - most;
   const auto perMill = [&](int level) {

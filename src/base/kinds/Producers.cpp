@@ -1,5 +1,7 @@
 // The oil refinery, the steel mill and the super form of each. At home they fill a store; in battle it is robbed.
 
+#include "base/kinds/Producers.h"
+
 #include "base/CollectState.h"
 #include "base/KindPage.h"
 #include "base/MyBuilding.h"
@@ -7,7 +9,7 @@
 #include "battle/MyBattleBuilding.h"
 #include "battle/ResourceStates.h"
 #include "data/MyGameInfo.h"
-#include "data/rules/ProducerGrade.h"
+#include "data/rules/ProducerTable.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ constexpr Resource kIron{ResourceType::kIron, "ironCapacity.png", "ironCollectSp
                          "一个月就生产几百架甚至几千架飞机，而陆军二战期间制造了几\n"
                          "千辆虎式坦克，几万辆普通坦克。"};
 
+const Resource& presentationOf(const Producer& producer) {
+  return producer.resource == ResourceType::kOil ? kOil : kIron;
+}
+
 // For the home state and the battle state alike.
 template <class State, class Building>
 void applyLevel(Building& building, ProducerGrade grade) {
@@ -41,76 +47,75 @@ void applyLevel(Building& building, ProducerGrade grade) {
   }
 }
 
-BuildingKind::Home createHome(Resource resource, ProducerGrade grade) {
+}  // namespace
+
+BuildingKind::Home kinds::createProducerHome(const Producer& producer) {
   BuildingKind::Home home{.buttons = {BuildingInput::kUpgrade, BuildingInput::kCollect, BuildingInput::kInfo}};
-  home.createState = [resource](const KindSetup& setup) {
+  home.createState = [resource = producer.resource](const KindSetup& setup) {
     return CollectState::create(BuildingStateId::kWorking, setup.kind.picture.create(), setup.row.baseAttackSpeed,
-                                setup.row.baseDamage, resource.type);
+                                setup.row.baseDamage, resource);
   };
-  home.setNormalLevel = [grade](MyBuilding& building) { applyLevel<CollectState>(building, grade); };
+  home.setNormalLevel = [grade = producer.grade](MyBuilding& building) { applyLevel<CollectState>(building, grade); };
   home.finish = [](MyBuilding& building, const KindSetup& setup) {
-    // A scaffold has produced nothing.
-    if (setup.record.sid != BuildingStateId::kUnbuilt) {
-      building.getState<CollectState>(BuildingStateId::kWorking)->setCapacity(setup.record.arg0, setup.elapsedSeconds);
+    // A scaffold, or a copy being placed, has produced nothing, and starts counting when it starts working.
+    if (!setup.placing && setup.record.sid != BuildingStateId::kUnbuilt) {
+      auto* store = building.getState<CollectState>(BuildingStateId::kWorking);
+      store->setCapacity(setup.record.arg0, setup.elapsedSeconds);
+      store->countFrom(MyGameInfo::getInstance()->lastTime, setup.elapsedSeconds);
     }
     building.setDoStateInterval(1);
   };
   return home;
 }
 
-BuildingKind::Battle createBattle(Resource resource, ProducerGrade grade) {
+BuildingKind::Battle kinds::createProducerBattle(const Producer& producer) {
   BuildingKind::Battle battle{.targetKind = TargetKind::kResource, .scaffold = kinds::kScaffold3x3};
-  battle.createState = [resource](const KindSetup& setup) {
+  battle.createState = [resource = producer.resource](const KindSetup& setup) {
     return ResourceBeAttackState::create(BuildingStateId::kWorking, setup.kind.picture.create(), 0,
-                                         setup.row.baseAttackSpeed, setup.row.baseDamage, resource.type);
+                                         setup.row.baseAttackSpeed, setup.row.baseDamage, resource);
   };
-  battle.setBattleLevel = [grade](MyBattleBuilding& building) { applyLevel<ResourceBeAttackState>(building, grade); };
-  battle.finish = [resource](MyBattleBuilding& building, const KindSetup& setup) {
+  battle.setBattleLevel = [grade = producer.grade](MyBattleBuilding& building) {
+    applyLevel<ResourceBeAttackState>(building, grade);
+  };
+  battle.finish = [loot = presentationOf(producer).loot](MyBattleBuilding& building, const KindSetup& setup) {
     if (setup.record.sid != BuildingStateId::kWorking) return;
     auto* store = building.getState<ResourceBeAttackState>(BuildingStateId::kWorking);
     store->setCapacity(setup.record.arg0, static_cast<float>(setup.elapsedSeconds), setup.robRate);
-    MyGameInfo::getInstance()->*resource.loot += store->getCapacity() * setup.robRate;
+    MyGameInfo::getInstance()->*loot += store->getCapacity() * setup.robRate;
   };
   return battle;
 }
 
-void addFigures(KindPage& page, Resource resource, ProducerGrade grade) {
-  const auto capacity = [&](int level) { return grade.capacity(page.row, level); };
-  const auto hourly = [&](int level) { return grade.output(page.row, level) * 3600; };
+void kinds::addProducerFigures(KindPage& page, const Producer& producer) {
+  const Resource& resource = presentationOf(producer);
+  const auto capacity = [&](int level) { return producer.grade.capacity(page.row, level); };
+  const auto hourly = [&](int level) { return producer.grade.output(page.row, level) * 3600; };
   page.addLife();
   page.addFigure(resource.capacityIcon, capacity, "最大存储数量:%d", "最大存储数量:%d+%d");
   page.addFigure(resource.outputIcon, hourly, "每小时采集数量:%d", "每小时采集数量:%d+%d");
 }
 
-BuildingKind createProducer(int tag, Look picture, Resource resource, const char* upgradeText) {
-  const ProducerGrade grade = ProducerGrade::of(tag);
+BuildingKind kinds::createProducer(int tag, Look picture, const char* upgradeText) {
+  const Producer& producer = *Producers::find(tag);
   BuildingKind kind{.tag = tag, .summaryHeight = 108, .picture = picture, .portrait = {picture.frame}};
-  kind.life = [grade](const ServerBuilding& row, int level) { return grade.life(row, level); };
-  kind.home = createHome(resource, grade);
-  kind.battle = createBattle(resource, grade);
-  kind.shop = {.category = kinds::Economy,
-               // The super producers are the largest pictures: at this scale they keep within the card's sky.
-               .card = {picture.frame, {0.5, 0.6}, 0.72F},
+  kind.life = [grade = producer.grade](const ServerBuilding& row, int level) { return grade.life(row, level); };
+  kind.home = createProducerHome(producer);
+  kind.battle = createProducerBattle(producer);
+  kind.shop = {.category = Economy,
+               // The super producers are the largest pictures: at 0.72 they keep within the card's sky.
+               .card = {picture.frame, {0.5, 0.6}, producer.ordinary ? 0.8F : 0.72F},
                .preview = picture,
-               .cardLimit = kinds::Limit::Producer,
-               .placingLimit = kinds::Limit::Producer};
-  kind.pages = {.figures = [resource, grade](KindPage& page) { addFigures(page, resource, grade); },
-                .introduction = resource.introduction,
+               .cardLimit = Limit::Producer,
+               .placingLimit = Limit::Producer,
+               .locked = !producer.ordinary};
+  kind.pages = {.figures = [&producer](KindPage& page) { addProducerFigures(page, producer); },
+                .introduction = presentationOf(producer).introduction,
                 .upgradeText = upgradeText};
   return kind;
 }
 
-BuildingKind createOrdinary(int tag, Look picture, Resource resource, const char* upgradeText) {
-  BuildingKind kind = createProducer(tag, picture, resource, upgradeText);
-  kind.shop.card.scale = 0.8F;
-  kind.shop.locked = false;
-  return kind;
-}
-
-}  // namespace
-
 BuildingKind kinds::YouTian() {
-  BuildingKind kind = createOrdinary(BuildingTag::kOilRefinery, {"yt2.png", {0.5, 0.35}}, kOil,
+  BuildingKind kind = createProducer(BuildingTag::kOilRefinery, {"yt2.png", {0.5, 0.35}},
                                      "        石油是重要的军需物资，关于征战的任何方\n"
                                      "面都离不开石油，升级油泵来提高石油产量！这\n"
                                      "就可以不断的征战，征战，征战！");
@@ -119,7 +124,7 @@ BuildingKind kinds::YouTian() {
 }
 
 BuildingKind kinds::KuangChang() {
-  BuildingKind kind = createOrdinary(BuildingTag::kSteelMill, {"kc.png", {0.45, 0.4}}, kIron,
+  BuildingKind kind = createProducer(BuildingTag::kSteelMill, {"kc.png", {0.45, 0.4}},
                                      "        钢铁是重要的建造物资，关于建造的任何方\n"
                                      "面都离不开钢铁，升级钢炉来提高钢铁产量！让\n"
                                      "侵略者在你的钢铁要塞面前颤抖吧！");
@@ -128,7 +133,7 @@ BuildingKind kinds::KuangChang() {
 }
 
 BuildingKind kinds::SuperYouTian() {
-  BuildingKind kind = createProducer(BuildingTag::kSuperOilRefinery, {"superYT.png", {0.38, 0.3}}, kOil,
+  BuildingKind kind = createProducer(BuildingTag::kSuperOilRefinery, {"superYT.png", {0.38, 0.3}},
                                      "　　超级炼油厂是每一个战争狂人的标志，机械\n"
                                      "化部队已经整装待发，犯我基地者，虽远必诛！");
   kind.shop.preview.anchor = {0.4, 0.27};
@@ -136,7 +141,7 @@ BuildingKind kinds::SuperYouTian() {
 }
 
 BuildingKind kinds::SuperKuangChang() {
-  return createProducer(BuildingTag::kSuperSteelMill, {"superKC.png", {0.38, 0.3}}, kIron,
+  return createProducer(BuildingTag::kSuperSteelMill, {"superKC.png", {0.38, 0.3}},
                         "　　拥有超级钢铁厂是每一个指挥官的荣耀，从\n"
                         "中间那巨大的钢炉就可以明白，胜利的序幕已经\n"
                         "拉开！");

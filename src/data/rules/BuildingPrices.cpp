@@ -44,9 +44,9 @@ std::int64_t experience(const ServerBuilding& kind, std::int64_t amount) {
   return costsDiamonds(kind) ? amount * kExperiencePerDiamond : amount;
 }
 
-float recyclingRate(const ServerBuilding& centre, int level, int refineries, int superRefineries) {
+float recyclingRate(const ServerBuilding& centre, int level, int weightedRefineries) {
   return std::min(MyUtil::updateLevelByCount(centre.baseDamage, level, centre.updateDamageRate),
-                  static_cast<float>(refineries + 3 * superRefineries) * 0.01F);
+                  static_cast<float>(weightedRefineries) * 0.01F);
 }
 
 }  // namespace BuildingPrices

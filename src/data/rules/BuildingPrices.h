@@ -20,7 +20,8 @@ int speedUp(const ServerBuilding& kind, int secondsLeft, int vipLevel);
 std::int64_t experience(const ServerBuilding& kind, std::int64_t amount);
 
 // The share of a tombstone's store that a recycling centre recovers, as far as the refineries can process it.
-float recyclingRate(const ServerBuilding& centre, int level, int refineries, int superRefineries);
+// `weightedRefineries` is Producers::weightedCount of oil.
+float recyclingRate(const ServerBuilding& centre, int level, int weightedRefineries);
 constexpr int tombstoneGlory(int store) { return store / 20000 + 1; }
 
 }  // namespace BuildingPrices

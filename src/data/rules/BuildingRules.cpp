@@ -7,6 +7,7 @@
 
 #include "data/rules/BuildingCatalogue.h"
 #include "data/rules/Codes.h"
+#include "data/rules/ProducerTable.h"
 #include "data/rules/Ranks.h"
 
 using namespace BuildingTag;
@@ -63,19 +64,17 @@ int getBuildingMaxLevelByVipLevelAndPlayerLevel(int tag) {
 }
 
 int getOtherProducerTag(int tag) {
-  for (const auto& [ordinary, super] : {std::pair{kOilRefinery, kSuperOilRefinery}, {kSteelMill, kSuperSteelMill}}) {
-    if (tag == ordinary) return super;
-    if (tag == super) return ordinary;
+  for (const Producer& other : kProducers) {
+    if (other.tag != tag && Producers::shareLimit(tag, other.tag)) return other.tag;
   }
   return 0;
 }
 
 int getResourceFactoryTotalLimitCount(int tag, const BuildingCatalogue& catalogue, const PlayerStanding& player) {
   int perStep = 0;
-  if (const int other = getOtherProducerTag(tag)) {
-    for (const ServerBuilding* row : {catalogue.find(tag), catalogue.find(other)}) {
-      if (row) perStep += row->lvLimiteCount;
-    }
+  for (const Producer& producer : kProducers) {
+    const ServerBuilding* row = catalogue.find(producer.tag);
+    if (row && Producers::shareLimit(tag, producer.tag)) perStep += row->lvLimiteCount;
   }
   const int steps = getCurrentRankLevelByPower(player.power) + player.level / 6 + 1;
   return steps * perStep + 5 * player.vipLevel;

@@ -22,7 +22,8 @@ bool isUpdateMaxLevelByVipAndLevel(int tag);
 int getBuildingMaxLevelByVipLevelAndPlayerLevel(int tag, int vipLevel, int playerLevel);
 int getBuildingMaxLevelByVipLevelAndPlayerLevel(int tag);
 
-// The ordinary and the super producer of a resource share one limit. 0 for a tag that is no producer.
+// The producers of one resource share one limit (ProducerTable.h). Another producer of the tag's resource; 0 for a
+// tag that is no producer, or the only one of its resource.
 int getOtherProducerTag(int tag);
 int getResourceFactoryTotalLimitCount(int tag, const BuildingCatalogue& catalogue, const PlayerStanding& player);
 

@@ -11,7 +11,8 @@ namespace Vault {
 // More steel mills than this add nothing.
 inline constexpr int kMostMills = 30;
 
-constexpr int countMills(int mills, int superMills) { return std::min(mills + 3 * superMills, kMostMills); }
+// `weightedMills` is Producers::weightedCount of steel.
+constexpr int countMills(int weightedMills) { return std::min(weightedMills, kMostMills); }
 
 // Negative below the player level at which protection begins.
 inline float protection(const ServerBuilding& row, int level, int playerLevel, int mills = kMostMills) {

@@ -21,13 +21,6 @@ AdjutantDialog* createQuestion(int priority, std::string_view text, std::string_
   return dialog->makeModal()->popIn();
 }
 
-AdjutantDialog* createNotice(int priority, std::string_view text, Point place, Size box = {}) {
-  auto* dialog = AdjutantDialog::create(priority);
-  dialog->addText(text, place, box);
-  dialog->setTag(DialogTag::kTip);
-  return dialog;
-}
-
 AdjutantDialog* createRefusal(std::string_view text) {
   AdjutantDialog* dialog = createNotice(TouchPriority::Confirm, text, {120, 40});
   dialog->addCloseButton(kConfirmLook);
@@ -62,6 +55,13 @@ Layer* createShell(Node* glow, bool animated) {
 }
 
 }  // namespace
+
+AdjutantDialog* createNotice(int priority, std::string_view text, Point place, Size box) {
+  auto* dialog = AdjutantDialog::create(priority);
+  dialog->addText(text, place, box);
+  dialog->setTag(DialogTag::kTip);
+  return dialog;
+}
 
 AdjutantDialog* confirmGetResourceByDiamond(int diamonds, MenuCallback onConfirm) {
   return createQuestion(TouchPriority::DiamondOffer,

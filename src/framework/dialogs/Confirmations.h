@@ -11,6 +11,13 @@ AdjutantDialog* confirmGetResourceByDiamond(int diamonds, MenuCallback onConfirm
 AdjutantDialog* getRemoveDialog(MenuCallback onConfirm);
 AdjutantDialog* getRecycleDialog(MenuCallback onConfirm);
 
+// The adjutant saying `text`, placed from the frame's centre as AdjutantDialog::addText places it, and tagged as a tip.
+// The caller adds the buttons and then the way it appears:
+//   AdjutantDialog* dialog = MyUtil::createNotice(TouchPriority::Confirm, "指挥官，这里放不下。", {120, 40});
+//   dialog->addCloseButton(kConfirmLook);
+//   scene->addChild(dialog->growIn(), 2);
+AdjutantDialog* createNotice(int priority, std::string_view text, Point place, Size box = {});
+
 // Notices that something is lacking. They are not modal.
 AdjutantDialog* getnotremoveDialog();
 AdjutantDialog* getNoGloryDialog();

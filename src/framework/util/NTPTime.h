@@ -12,7 +12,13 @@ class NTPTime : public TimerOwner {
   NTPTime();
 
   std::int64_t getCurrentTime() const { return currentTime_; }
-  void resetCurrentTime(std::int64_t milliseconds) { currentTime_ = milliseconds; }
+  // 0 resets it, and any other moment sets it.
+  void resetCurrentTime(std::int64_t milliseconds) {
+    currentTime_ = milliseconds;
+    set_ = milliseconds > 0;
+  }
+  // Whether it tells the server's time: it has been set since it was last reset.
+  bool isSet() const { return set_; }
 
   // The clock runs on regardless of these.
   void stop();
@@ -23,4 +29,5 @@ class NTPTime : public TimerOwner {
   void globalUpdate();
 
   std::int64_t currentTime_ = 0;
+  bool set_ = false;
 };

@@ -12,6 +12,7 @@
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
 #include "data/replies/BuildingReplies.h"
+#include "data/rules/ProducerTable.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "framework/dialogs/Tips.h"
@@ -43,7 +44,7 @@ constexpr char kSteelLimit[] =
 bool refuse(StartScene* scene, const MyBuildingCard& card) {
   const MyGameInfo& player = *MyGameInfo::getInstance();
   const int tag = card.getTag();
-  const bool producer = MyUtil::getOtherProducerTag(tag) != 0;
+  const bool producer = Producers::isProducer(tag);
   const int room = producer ? MyUtil::getResourceFactoryCount(tag) : card.getLimit();
 
   if (tag == kJammer || tag == kAntiAircraftMount || tag == kMine) {
@@ -54,7 +55,7 @@ bool refuse(StartScene* scene, const MyBuildingCard& card) {
   } else if (card.getLimit() <= 0 || card.getCount() < room) {
     return false;
   } else if (producer) {
-    const bool oil = tag == kOilRefinery || tag == kSuperOilRefinery;
+    const bool oil = Producers::resourceOf(tag) == ResourceType::kOil;
     scene->showTip(strf(oil ? kOilLimit : kSteelLimit, card.getLimit()), 2);
   } else {
     Audio::playEffect(Sound::kError);

@@ -12,6 +12,7 @@
 #include "data/MyGameInfo.h"
 #include "data/PlayerRules.h"
 #include "data/records/BuildingBean.h"
+#include "data/rules/ProducerTable.h"
 #include "data/rules/UnitDefinition.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
@@ -84,10 +85,11 @@ std::optional<int> allowance(int tag) {
     const ServerBuilding* row = MyUtil::getServerBuilding(tag);
     return row && row->limitCount > 0 ? std::optional(row->limitCount) : std::nullopt;
   }
-  const int limit = MyUtil::getOtherProducerTag(tag) ? MyUtil::getResourceFactoryTotalLimitCount(tag) : 0;
+  const Producer* producer = Producers::find(tag);
+  const int limit = producer ? MyUtil::getResourceFactoryTotalLimitCount(tag) : 0;
   if (limit <= 0) return std::nullopt;
-  // Of the two classes that share the limit, the ordinary one gives way.
-  return tag == kOilRefinery || tag == kSteelMill ? MyUtil::getResourceFactoryCount(tag) : limit;
+  // Of the producers that share the limit, the ordinary ones give way.
+  return producer->ordinary ? MyUtil::getResourceFactoryCount(tag) : limit;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Singleton.h"
 #include "framework/bus/MyCallbackUtil.h"
 #include "framework/bus/MyMessageManage.h"
+#include "framework/util/NTPTime.h"
 #include "net/connection/ReplyRouting.h"
 #include "net/wire/GameFraming.h"
 #include "net/wire/JsonNode.h"
@@ -179,7 +180,11 @@ void MyHttpConnection::sendOrdered(JsonObject command) { sendOrdered(std::move(c
 
 void MyHttpConnection::sendOrdered(JsonObject command, const JsonObject& afterOrderId) {
   const int orderId = nextOrderId_++;
-  resendOrderArray_.push_back({orderId, command.add("orderId", orderId).merge(afterOrderId).text()});
+  command.add("orderId", orderId).merge(afterOrderId);
+  // When the player acted, by the server's clock, however late the command arrives: the server settles the
+  // producers' stores up to then, as the map has shown them.
+  if (const NTPTime* clock = NTPTime::getInstance(); clock->isSet()) command.add("time", clock->getCurrentTime());
+  resendOrderArray_.push_back({orderId, command.text()});
   enqueue(resendOrderArray_.back().text);
 }
 
