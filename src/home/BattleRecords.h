@@ -11,6 +11,9 @@ namespace BattleRecords {
 
 enum class Tab { Records, Ranking };
 
+// A record's strip of the troops that attacked.
+inline constexpr int kArmyTableTag = 8888104;
+
 void toRecordCallBack(StartScene* scene, Tab first = Tab::Records);
 // Closes the dialog, if it is open.
 void toCancelRecorder(StartScene* scene);

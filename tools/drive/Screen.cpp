@@ -17,6 +17,8 @@
 #include "engine/ui/TouchGroup.h"
 #include "framework/dialogs/DialogLook.h"
 #include "framework/widgets/MyPriorityMenu.h"
+#include "home/BattleRecords.h"
+#include "home/HomeTags.h"
 
 namespace Screen {
 namespace {
@@ -239,6 +241,14 @@ constexpr std::array kAllowances{
     Allowance{"ui/chunjie.png", Fault::OverDialog, "the gift box lands on the deploy bar's edge"},
     // What the host draws over the game, as a phone draws its web views and notices, stands above every dialog.
     Allowance{"", Fault::OverDialog, "the host's web views and notices lie over the game", HostOverlay::kTag},
+    // The list of the ranks reached shows two tags and a part of the third in its window.
+    Allowance{"topRankInfoTagBack.png", Fault::Cut, "the ranks reached show a part of the third"},
+    // A battle record's strip of troops is a little wider than seven tiles, so that an eighth shows in part as it
+    // opens and tells that the strip scrolls.
+    Allowance{"", Fault::Cut, "the troop strip shows a part of the tile beyond seven", BattleRecords::kArmyTableTag},
+    // The achievements list keeps a margin of 40 below its rows of 108 in a window of 440: scrolled, it shows a part of
+    // a row at its top or bottom wherever it stops.
+    Allowance{"", Fault::Cut, "the scrolled achievements list shows parts of rows", HomeTag::kAchievements},
     // Warnings, toasts and loudspeaker lines stand above every screen and dialog for the seconds that they show.
     Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
     Allowance{"", Fault::Overlap, "the message stacks stand above every screen", DialogTag::kMessageStack},
@@ -310,6 +320,16 @@ bool startsLineWithClosingMark(std::string_view text) {
     if (std::ranges::any_of(kClosingMarks, [&](std::string_view mark) { return next.starts_with(mark); })) return true;
   }
   return false;
+}
+
+// A text drawn again a point or two aside, in another colour, is the shadow of the one on top.
+bool isShadowOf(const Seen& top, const Seen& shadow) {
+  constexpr float kMostOffset = 3;
+  const Rect& one = top.whole;
+  const Rect& other = shadow.whole;
+  return top.node->getShownText() == shadow.node->getShownText() &&
+         std::abs(one.size.width - other.size.width) < 1 && std::abs(one.size.height - other.size.height) < 1 &&
+         std::abs(one.minX() - other.minX()) <= kMostOffset && std::abs(one.minY() - other.minY()) <= kMostOffset;
 }
 
 bool isText(const Seen& seen) {
@@ -402,6 +422,7 @@ std::vector<std::string> auditLayout() {
       const Seen& next = seen[other];
       if (!isText(next) || next.dialog != one.dialog || next.onMap != one.onMap) continue;
       if (isBehindDialog(other, inkOf(next))) continue;
+      if (isShadowOf(next, one)) continue;
       // What a view hides of either does not count.
       if (overlaps(ink.intersection(one.clip), inkOf(next).intersection(next.clip)) &&
           !isAllowed(next, Fault::Overlap)) {

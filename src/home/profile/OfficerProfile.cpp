@@ -132,7 +132,7 @@ void addRecords(Node& panel, const PersonalBeanQRN& profile) {
 }
 
 void addBuildings(Node& panel, const std::map<int, int>& counts) {
-  TQScrollView* strip = Social::addList(panel, TouchPriority::Confirm, {-325, -280, 650, 100}, 0);
+  TQScrollView* strip = Social::addList(panel, TouchPriority::Confirm, {-300, -280, 600, 100}, 0);
   strip->setMapSize({100 * counts.size(), 100});
   float x = 50;
   for (const auto& [tag, count] : counts) {

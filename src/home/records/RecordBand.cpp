@@ -46,6 +46,7 @@ TableView* createArmyTable(const std::vector<MatchInfoBean::Troop>& troops) {
   const auto count = [size = static_cast<int>(troops.size())] { return size; };
   TableView* table = TableView::create({520, 70}, ScrollDirection::Horizontal, {count, kCell, fill});
   table->setTouchPriority(TouchPriority::Popup);
+  table->setTag(kArmyTableTag);
   table->setTouchEnabled(troops.size() > kFitting);
   table->reloadData();
   return table;
