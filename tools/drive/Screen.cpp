@@ -327,9 +327,9 @@ bool isShadowOf(const Seen& top, const Seen& shadow) {
   constexpr float kMostOffset = 3;
   const Rect& one = top.whole;
   const Rect& other = shadow.whole;
-  return top.node->getShownText() == shadow.node->getShownText() &&
-         std::abs(one.size.width - other.size.width) < 1 && std::abs(one.size.height - other.size.height) < 1 &&
-         std::abs(one.minX() - other.minX()) <= kMostOffset && std::abs(one.minY() - other.minY()) <= kMostOffset;
+  return top.node->getShownText() == shadow.node->getShownText() && std::abs(one.size.width - other.size.width) < 1 &&
+         std::abs(one.size.height - other.size.height) < 1 && std::abs(one.minX() - other.minX()) <= kMostOffset &&
+         std::abs(one.minY() - other.minY()) <= kMostOffset;
 }
 
 bool isText(const Seen& seen) {
