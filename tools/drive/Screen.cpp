@@ -6,6 +6,8 @@
 #include <map>
 #include <tuple>
 
+#include "base/BaseCodes.h"
+#include "battle/MyBattleBuilding.h"
 #include "desktop/HostOverlay.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/TouchGroup.h"
 #include "framework/dialogs/DialogLook.h"
 #include "framework/widgets/MyPriorityMenu.h"
+#include "framework/widgets/TQScrollView.h"
 #include "home/BattleRecords.h"
 #include "home/HomeTags.h"
 
@@ -219,14 +222,21 @@ void dump(std::ostream& out, bool withMap) {
 namespace {
 
 // Texts that a screen sets over, across or beyond something on purpose. Each row is a fault that the audit lets
-// pass: the text (a part of it) or picture, or else the tag of the node that holds it, the fault, and why it is not
-// one there.
+// pass: the text (a part of it) or picture, or else the tag of the node that holds it, or else what the text is, the
+// fault, and why it is not one there.
 struct Allowance {
   std::string_view what;
   Fault fault;
   std::string_view why;
   int tag = 0;
+  bool (*is)(Node& text) = nullptr;
 };
+
+// The name and level that a battle map shows above one of its buildings.
+bool isBattleSummary(Node& text) {
+  return (text.getTag() == BuildingNode::kName || text.getTag() == BuildingNode::kLevel) &&
+         as<MyBattleBuilding>(text.getParent());
+}
 
 constexpr std::array kAllowances{
     // The chat panel hangs on its own layer above every screen, pushed off to the left so that only its slide button
@@ -249,6 +259,9 @@ constexpr std::array kAllowances{
     // The achievements list keeps a margin of 40 below its rows of 108 in a window of 440: scrolled, it shows a part of
     // a row at its top or bottom wherever it stops.
     Allowance{"", Fault::Cut, "the scrolled achievements list shows parts of rows", HomeTag::kAchievements},
+    // Asked for names, a shown base puts its name and level above every building, walls and scenery too, at the
+    // kind's height: where buildings stand close, as walls do in a line, they meet those of their neighbours.
+    Allowance{"", Fault::Overlap, "every building of a shown base has its name and level", 0, isBattleSummary},
     // Warnings, toasts and loudspeaker lines stand above every screen and dialog for the seconds that they show.
     Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
     Allowance{"", Fault::Overlap, "the message stacks stand above every screen", DialogTag::kMessageStack},
@@ -286,6 +299,7 @@ bool isAllowed(const Seen& seen, Fault fault) {
   const std::string text = oneLine(seen.node->getShownText());
   return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
     if (allowance.fault != fault) return false;
+    if (allowance.is) return allowance.is(*seen.node);
     if (allowance.tag == 0 && !text.empty() && text.find(allowance.what) != std::string::npos) return true;
     for (Node* node = seen.node; node; node = node->getParent()) {
       if (allowance.tag != 0 ? node->getTag() == allowance.tag : pictureOf(*node) == allowance.what) return true;
@@ -344,7 +358,10 @@ bool isTouchableRoot(Node& node) {
   return panel && !as<ui::ScrollView>(panel) && panel->isTouchable() && as<ui::TouchGroup>(node.getParent());
 }
 
-// A dialog is the node that holds a shield's menu, or a touchable layout.
+// A pop-up that hangs over the rows of a list, as a ranking's does, hides the rows under it.
+bool isPopUpOverList(Node& node) { return node.getTag() == HomeTag::kRankPopUp && as<TQScrollView>(node.getParent()); }
+
+// A dialog is the node that holds a shield's menu, a touchable layout, or a pop-up over a list.
 Dialogs findDialogs() {
   Dialogs dialogs;
   const auto search = [&](const auto& self, Node& node) -> void {
@@ -352,7 +369,7 @@ Dialogs findDialogs() {
     if (as<MenuItem>(&node) && as<MenuItem>(&node)->isShield() && node.getParent() && node.getParent()->getParent()) {
       dialogs.push_back(node.getParent()->getParent());
     }
-    if (isTouchableRoot(node)) dialogs.push_back(&node);
+    if (isTouchableRoot(node) || isPopUpOverList(node)) dialogs.push_back(&node);
     for (const Ref<Node>& child : node.getChildren()) self(self, *child);
   };
   if (Scene* scene = runningScene()) search(search, *scene);
