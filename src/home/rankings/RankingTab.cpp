@@ -32,7 +32,9 @@ int entriesOf(const Ranking& ranking) {
 
 Rect windowOf(int kind) {
   if (kind >= RankKind::kActivity) return {-338, -158, 757, 310};
-  return {-338, -228, kind == RankKind::kOwn ? 530 : 757, 380};
+  // The own list's window runs 19 points under the panel of the ranks reached, beside it: a drag at that panel's left
+  // edge scrolls the rankings.
+  return {-338, -228, kind == RankKind::kOwn ? 557 : 757, 380};
 }
 
 }  // namespace
