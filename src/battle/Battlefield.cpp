@@ -146,9 +146,10 @@ MyBattleBuilding* findHeadquarters(const MyBattleMap& map) {
 void showShield(const MyBattleMap& map, std::string_view timeLeft) {
   MyBattleBuilding* headquarters = findHeadquarters(map);
   if (!headquarters) return;
-  // Clear of the target marks.
-  headquarters->add(Label::create(timeLeft, 30, {246, 255, 0}), {25, 190}, 1);
-  headquarters->add(Sprite::create("shieldIcon.png"), {-80, 190}, 1);
+  // Over the target marks, which point the headquarters out until the fight begins.
+  constexpr int z = MyBattleBuilding::kOverPictureZ;
+  headquarters->add(Label::create(timeLeft, 30, {246, 255, 0}), {25, 120}, z);
+  headquarters->add(Sprite::create("shieldIcon.png"), {-100, 120}, z);
 }
 
 void removeTargetMarks(MyBattleBuilding& headquarters) {

@@ -8,13 +8,6 @@
 #include "framework/effects/TQActions.h"
 #include "framework/effects/TQAnimateFX.h"
 
-namespace {
-
-constexpr int kPictureZ = 10;
-constexpr int kSummaryZ = 20;
-
-}  // namespace
-
 MyBattleBuilding::MyBattleBuilding(const BuildingKind& kind, int tag, MyBattleState* first)
     : kind_(kind), machine_(TQFSM::create(first)), footprint_(kind.getFootprint()) {
   setTag(tag);

@@ -60,6 +60,12 @@ class MyBattleBuilding : public Node, public MyTiledInfo, public AliveInterface 
   void setTickInterval(float seconds);
   float getTickInterval() const { return tickInterval_; }
 
+  // What a building holds, from the bottom: its picture with the marks on it, what the battle writes over it, and the
+  // name and level that the player asks for.
+  static constexpr int kPictureZ = 10;
+  static constexpr int kOverPictureZ = 15;
+  static constexpr int kSummaryZ = 20;
+
   // In place of the current state's; it becomes the child BuildingNode::kBattlePicture.
   void showPicture(Sprite* picture);
   // Its name and level, above it.

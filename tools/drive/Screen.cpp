@@ -301,7 +301,8 @@ constexpr std::array kAllowances{
     // a row at its top or bottom wherever it stops.
     Allowance{"", Fault::Cut, "the scrolled achievements list shows parts of rows", HomeTag::kAchievements},
     // Asked for names, a shown base puts its name and level above every building, walls and scenery too, at the
-    // kind's height: where buildings stand close, as walls do in a line, they meet those of their neighbours.
+    // kind's height: where buildings stand close, as walls do in a line, they meet those of their neighbours, and the
+    // headquarters' level meets the protection left that is written over it.
     Allowance{"", Fault::Overlap, "every building of a shown base has its name and level", 0, isBattleSummary},
     // The reward box's list of 300 holds rows of 80 set 10 apart: at rest it shows three and the top of a fourth.
     Allowance{"", Fault::Cut, "the reward list shows the top of its fourth row", HomeTag::kRewardList},
