@@ -58,4 +58,8 @@ inline constexpr int kRewardList = 1080;
 // Of a ranking's list: the pop-up of a tapped row.
 inline constexpr int kRankPopUp = 1200;
 
+// Of the mail frame's views.
+inline constexpr int kSearchResults = 1102;
+inline constexpr int kConversation = 1107;
+
 }  // namespace HomeTag

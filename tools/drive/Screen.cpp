@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "base/BaseCodes.h"
@@ -306,6 +307,10 @@ constexpr std::array kAllowances{
     Allowance{"", Fault::Overlap, "every building of a shown base has its name and level", 0, isBattleSummary},
     // The reward box's list of 300 holds rows of 80 set 10 apart: at rest it shows three and the top of a fourth.
     Allowance{"", Fault::Cut, "the reward list shows the top of its fourth row", HomeTag::kRewardList},
+    // The search for a player lists rows of 50 in a view of 270: five whole rows and a part of the sixth.
+    Allowance{"", Fault::Cut, "the found players show a part of the sixth row", HomeTag::kSearchResults},
+    // A conversation opens on its newest messages, so that the oldest one in sight may be cut at the view's top.
+    Allowance{"", Fault::Cut, "a conversation's oldest message in sight may be cut", HomeTag::kConversation},
     // Warnings, toasts and loudspeaker lines stand above every screen and dialog for the seconds that they show.
     Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
     Allowance{"", Fault::Overlap, "the message stacks stand above every screen", DialogTag::kMessageStack},
@@ -414,8 +419,26 @@ bool isTouchableRoot(Node& node) {
 // A pop-up that hangs over the rows of a list, as a ranking's does, hides the rows under it.
 bool isPopUpOverList(Node& node) { return node.getTag() == HomeTag::kRankPopUp && as<TQScrollView>(node.getParent()); }
 
-// A dialog is the node that holds a shield's menu, a touchable layout, a pop-up over a list, or an adjutant's frame,
-// which hides what lies under it even where, as a missing-item notice, it leaves the touches around it to the screen.
+bool isListRow(const Node* node) {
+  const Node* content = node ? node->getParent() : nullptr;
+  const auto* list = content ? as<ui::ListView>(content->getParent()) : nullptr;
+  return list && list->getContent() == content;
+}
+
+// A list, or a touchable layout, with a picture of its own that is put on a list's row above the row's own widgets is
+// a pop-up, which hides the rows under it as a dialog does.
+bool isPopUpInRow(Node& node) {
+  auto* panel = as<ui::Panel>(&node);
+  if (!panel || node.getPictureName().empty() || !(as<ui::ListView>(panel) || panel->isTouchable())) return false;
+  for (Node* part = &node; part && !isListRow(part); part = part->getParent()) {
+    if (isListRow(part->getParent())) return part->getZOrder() > 0;
+  }
+  return false;
+}
+
+// A dialog is the node that holds a shield's menu, a touchable layout, a pop-up over a list or on its row, or an
+// adjutant's frame, which hides what lies under it even where, as a missing-item notice, it leaves the touches around
+// it to the screen.
 Dialogs findDialogs() {
   Dialogs dialogs;
   const auto search = [&](const auto& self, Node& node) -> void {
@@ -423,7 +446,9 @@ Dialogs findDialogs() {
     if (as<MenuItem>(&node) && as<MenuItem>(&node)->isShield() && node.getParent() && node.getParent()->getParent()) {
       dialogs.push_back(node.getParent()->getParent());
     }
-    if (isTouchableRoot(node) || isPopUpOverList(node) || as<AdjutantDialog>(&node)) dialogs.push_back(&node);
+    if (isTouchableRoot(node) || isPopUpOverList(node) || isPopUpInRow(node) || as<AdjutantDialog>(&node)) {
+      dialogs.push_back(&node);
+    }
     for (const Ref<Node>& child : node.getChildren()) self(self, *child);
   };
   if (Scene* scene = runningScene()) search(search, *scene);
@@ -439,10 +464,12 @@ std::vector<std::string> auditLayout() {
 
   const Rect window{{}, winSize()};
   // A dialog's frame is what its pictures cover, but for those that span the window (a shield, a backdrop); and a
-  // dialog ends where the last of its nodes is drawn.
+  // dialog ends where the last of its nodes is drawn. A dialog whose shield or layout spans the window takes every
+  // touch; any other, as a drawer, leaves the rest of the screen in play.
   std::map<Node*, Rect> frames;
   std::map<Node*, size_t> starts;
   std::map<Node*, size_t> ends;
+  std::set<Node*> takesEveryTouch;
   for (size_t at = 0; at < seen.size(); ++at) {
     const Seen& one = seen[at];
     if (!one.dialog) continue;
@@ -450,6 +477,8 @@ std::vector<std::string> auditLayout() {
     ends[one.dialog] = at;
     const bool spansWindow =
         one.whole.size.width >= window.size.width - kSlack && one.whole.size.height >= window.size.height - kSlack;
+    const auto* item = as<MenuItem>(one.node);
+    if (spansWindow && (one.node == one.dialog || (item && item->isShield()))) takesEveryTouch.insert(one.dialog);
     if (isText(one) || spansWindow) continue;
     if (one.node->getPictureName().empty() || one.node->getDisplayedOpacity() == 0) continue;
     const auto [frame, isNew] = frames.try_emplace(one.dialog, one.box);
@@ -465,6 +494,16 @@ std::vector<std::string> auditLayout() {
   const auto isBehindDialog = [&](size_t at, const Rect& ink) {
     return std::ranges::any_of(frames, [&](const auto& frame) {
       return at < starts[frame.first] && overlaps(ink.intersection(seen[at].clip), frame.second);
+    });
+  };
+
+  // Beside a dialog that leaves the rest of the screen in play, as a drawer does, what the screen shows is still read:
+  // a text that no dialog holds must show whole or not at all.
+  const auto isCutByDrawer = [&](size_t at, const Rect& ink) {
+    const Rect shown = ink.intersection(seen[at].clip);
+    return std::ranges::any_of(frames, [&](const auto& frame) {
+      return at < starts[frame.first] && !takesEveryTouch.contains(frame.first) && overlaps(shown, frame.second) &&
+             reachesBeyond(shown, frame.second);
     });
   };
 
@@ -489,6 +528,9 @@ std::vector<std::string> auditLayout() {
       report(one, ink, Fault::Frame, "runs out of its dialog's frame");
     }
     const bool isHidden = isBehindDialog(at, ink);
+    if (!one.dialog && !one.onMap && isCutByDrawer(at, ink)) {
+      report(one, ink, Fault::Cut, "is cut by the edge of a dialog in front of it");
+    }
     for (size_t other = at + 1; other < seen.size() && !isHidden; ++other) {
       const Seen& next = seen[other];
       if (!isText(next) || next.dialog != one.dialog || next.onMap != one.onMap) continue;

@@ -14,6 +14,7 @@
 #include "framework/widgets/MyPriorityMenu.h"
 #include "framework/widgets/Shapes.h"
 #include "framework/widgets/TQScrollView.h"
+#include "home/HomeTags.h"
 #include "home/StartScene.h"
 #include "home/mail/Conversations.h"
 #include "home/social/Pieces.h"
@@ -87,6 +88,7 @@ ConversationView::ConversationView(StartScene* scene, MailBean& conversation)
   addAnchored(Label::create(Mail::titleOf(conversation), 20, Social::kKhaki), Anchor::Left, fromCenter({-300, 205}));
   Social::addRule(*this, fromCenter({0, 190}), {590, 2});
   bubbles_ = Social::addList(*this, kPriority, {-300, -70, 630, 250}, 0);
+  bubbles_->setTag(HomeTag::kConversation);
   addBubbles(conversation.messages);
 }
 

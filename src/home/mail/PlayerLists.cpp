@@ -10,6 +10,7 @@
 #include "framework/widgets/MyPriorityMenu.h"
 #include "framework/widgets/Shapes.h"
 #include "framework/widgets/TQScrollView.h"
+#include "home/HomeTags.h"
 #include "home/StartScene.h"
 #include "home/mail/ConversationView.h"
 #include "home/mail/Conversations.h"
@@ -63,6 +64,7 @@ void SearchView::sureEmailBoxSearchName(const std::vector<GagBean>& found) {
       MailFrame::find(scene)->show(make<ConversationView>(scene, Mail::beginConversation(player.userId, player.name)));
     });
   });
+  results_->setTag(HomeTag::kSearchResults);
 }
 
 BlacklistView::BlacklistView(StartScene* scene, const std::vector<GagBean>& blacklist) : MailView(scene, kPriority) {
