@@ -239,8 +239,9 @@ constexpr std::array kAllowances{
     Allowance{"我的援军", Fault::Frame, "the caption stands above the deploy bar"},
     // The battle's gift box lands a quarter of the window up, on the top edge of the deploy bar.
     Allowance{"ui/chunjie.png", Fault::OverDialog, "the gift box lands on the deploy bar's edge"},
-    // What the host draws over the game, as a phone draws its web views and notices, stands above every dialog.
-    Allowance{"", Fault::OverDialog, "the host's web views and notices lie over the game", HostOverlay::kTag},
+    // The host draws over the game: a web view where the game's node for it lies, inside the alliance window's panels,
+    // and its pages, its exit message and its quit question over whatever the game shows when it asks for them.
+    Allowance{"", Fault::OverDialog, "the host draws its web views and notices over the game", HostOverlay::kTag},
     // The list of the ranks reached shows two tags and a part of the third in its window.
     Allowance{"topRankInfoTagBack.png", Fault::Cut, "the ranks reached show a part of the third"},
     // A battle record's strip of troops is a little wider than seven tiles, so that an eighth shows in part as it
