@@ -258,6 +258,10 @@ constexpr std::array kAllowances{
 // Less than this, in points, is a touch of anti-aliased edges, not a fault.
 constexpr float kSlack = 2;
 
+// Rays that turn behind a title light the place round a dialog, and are no part of its frame: the result's rays, at
+// twice their size, reach the corners of a small window, where a battle's commanders and loot stand.
+constexpr std::array<std::string_view, 1> kLights{"bling.png"};
+
 bool reachesBeyond(const Rect& inner, const Rect& outer) {
   return inner.minX() < outer.minX() - kSlack || inner.minY() < outer.minY() - kSlack ||
          inner.maxX() > outer.maxX() + kSlack || inner.maxY() > outer.maxY() + kSlack;
@@ -368,8 +372,8 @@ std::vector<std::string> auditLayout() {
   walkScene([&](const Seen& one) { seen.push_back(one); }, dialogs);
 
   const Rect window{{}, winSize()};
-  // A dialog's frame is what its pictures cover, but for those that span the window (a shield, a backdrop); and a
-  // dialog ends where the last of its nodes is drawn.
+  // A dialog's frame is what its pictures cover, but for those that span the window (a shield, a backdrop) and its
+  // lights; and a dialog ends where the last of its nodes is drawn.
   std::map<Node*, Rect> frames;
   std::map<Node*, size_t> starts;
   std::map<Node*, size_t> ends;
@@ -382,6 +386,7 @@ std::vector<std::string> auditLayout() {
         one.whole.size.width >= window.size.width - kSlack && one.whole.size.height >= window.size.height - kSlack;
     if (isText(one) || spansWindow) continue;
     if (one.node->getPictureName().empty() || one.node->getDisplayedOpacity() == 0) continue;
+    if (std::ranges::find(kLights, one.node->getPictureName()) != kLights.end()) continue;
     const auto [frame, isNew] = frames.try_emplace(one.dialog, one.box);
     if (!isNew) {
       const Rect& was = frame->second;
