@@ -55,4 +55,7 @@ inline constexpr int kReinforceBadge = 1083;
 // Of the bottom panel.
 inline constexpr int kRewardList = 1080;
 
+// Of a ranking's list: the pop-up of a tapped row.
+inline constexpr int kRankPopUp = 1200;
+
 }  // namespace HomeTag

@@ -6,17 +6,24 @@
 #include <map>
 #include <tuple>
 
+#include "base/BaseCodes.h"
+#include "battle/MyBattleBuilding.h"
 #include "desktop/HostOverlay.h"
 #include "engine/core/Format.h"
+#include "engine/core/Utf8.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TileMap.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Containers.h"
 #include "engine/ui/TouchGroup.h"
+#include "framework/dialogs/AdjutantDialog.h"
 #include "framework/dialogs/DialogLook.h"
 #include "framework/widgets/MyPriorityMenu.h"
+#include "framework/widgets/TQScrollView.h"
 #include "home/BattleRecords.h"
 #include "home/HomeTags.h"
 
@@ -150,6 +157,43 @@ Rect inkOf(const Seen& seen) {
   return {{rect.minX(), rect.minY() + leading}, {rect.size.width, rect.size.height - 2 * leading}};
 }
 
+// A run of blanks inside a line is room that the text leaves for a picture or a figure to stand in: a one-line text's
+// ink is then the parts on either side of it.
+std::vector<Rect> inkPartsOf(const Seen& seen) {
+  constexpr int kFewestBlanks = 3;
+  const Rect ink = inkOf(seen);
+  const auto* label = as<Label>(seen.node);
+  if (!label || label->getTextRect().size.height > 1.5F * label->getLineHeight()) return {ink};
+  const Rect& local = label->getTextRect();
+  if (local.size.width <= 0) return {ink};
+
+  Font* font = Font::ofSize(static_cast<int>(std::lround(label->getFontSize() * kPixelsPerPoint)));
+  const auto toWindowX = [&](int pixels) {
+    return ink.minX() + static_cast<float>(pixels) / kPixelsPerPoint / local.size.width * ink.size.width;
+  };
+  std::vector<Rect> parts;
+  int x = 0;
+  int partStart = 0;
+  int blanksStart = 0;
+  int blanks = 0;
+  for (const char32_t character : Utf8::decode(label->getString())) {
+    if (character == U' ' || character == U'\u3000') {
+      if (blanks++ == 0) blanksStart = x;
+    } else {
+      if (blanks >= kFewestBlanks && blanksStart > partStart) {
+        parts.push_back(
+            {{toWindowX(partStart), ink.minY()}, {toWindowX(blanksStart) - toWindowX(partStart), ink.size.height}});
+        partStart = x;
+      }
+      blanks = 0;
+    }
+    x += font->getAdvance(character);
+  }
+  if (parts.empty()) return {ink};
+  parts.push_back({{toWindowX(partStart), ink.minY()}, {ink.maxX() - toWindowX(partStart), ink.size.height}});
+  return parts;
+}
+
 }  // namespace
 
 std::optional<Sighting> find(const Target& target) {
@@ -219,14 +263,21 @@ void dump(std::ostream& out, bool withMap) {
 namespace {
 
 // Texts that a screen sets over, across or beyond something on purpose. Each row is a fault that the audit lets
-// pass: the text (a part of it) or picture, or else the tag of the node that holds it, the fault, and why it is not
-// one there.
+// pass: the text (a part of it) or picture, or else the tag of the node that holds it, or else what the text is, the
+// fault, and why it is not one there.
 struct Allowance {
   std::string_view what;
   Fault fault;
   std::string_view why;
   int tag = 0;
+  bool (*is)(Node& text) = nullptr;
 };
+
+// The name and level that a battle map shows above one of its buildings.
+bool isBattleSummary(Node& text) {
+  return (text.getTag() == BuildingNode::kName || text.getTag() == BuildingNode::kLevel) &&
+         as<MyBattleBuilding>(text.getParent());
+}
 
 constexpr std::array kAllowances{
     // The chat panel hangs on its own layer above every screen, pushed off to the left so that only its slide button
@@ -250,6 +301,11 @@ constexpr std::array kAllowances{
     // The achievements list keeps a margin of 40 below its rows of 108 in a window of 440: scrolled, it shows a part of
     // a row at its top or bottom wherever it stops.
     Allowance{"", Fault::Cut, "the scrolled achievements list shows parts of rows", HomeTag::kAchievements},
+    // Asked for names, a shown base puts its name and level above every building, walls and scenery too, at the
+    // kind's height: where buildings stand close, as walls do in a line, they meet those of their neighbours.
+    Allowance{"", Fault::Overlap, "every building of a shown base has its name and level", 0, isBattleSummary},
+    // The reward box's list of 300 holds rows of 80 set 10 apart: at rest it shows three and the top of a fourth.
+    Allowance{"", Fault::Cut, "the reward list shows the top of its fourth row", HomeTag::kRewardList},
     // Warnings, toasts and loudspeaker lines stand above every screen and dialog for the seconds that they show.
     Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
     Allowance{"", Fault::Overlap, "the message stacks stand above every screen", DialogTag::kMessageStack},
@@ -291,6 +347,7 @@ bool isAllowed(const Seen& seen, Fault fault) {
   const std::string text = oneLine(seen.node->getShownText());
   return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
     if (allowance.fault != fault) return false;
+    if (allowance.is) return allowance.is(*seen.node);
     if (allowance.tag == 0 && !text.empty() && text.find(allowance.what) != std::string::npos) return true;
     for (Node* node = seen.node; node; node = node->getParent()) {
       if (allowance.tag != 0 ? node->getTag() == allowance.tag : pictureOf(*node) == allowance.what) return true;
@@ -337,6 +394,15 @@ bool isShadowOf(const Seen& top, const Seen& shadow) {
          std::abs(one.minY() - other.minY()) <= kMostOffset;
 }
 
+// What a view hides of either does not count.
+bool inksOverlap(const Seen& one, const Seen& other) {
+  const std::vector<Rect> theirs = inkPartsOf(other);
+  return std::ranges::any_of(inkPartsOf(one), [&](const Rect& mine) {
+    return std::ranges::any_of(
+        theirs, [&](const Rect& part) { return overlaps(mine.intersection(one.clip), part.intersection(other.clip)); });
+  });
+}
+
 bool isText(const Seen& seen) {
   return !seen.node->getShownText().empty() && seen.node->getDisplayedOpacity() > 0 &&
          seen.node->getShownText().find_first_not_of(" \n") != std::string_view::npos;
@@ -349,7 +415,11 @@ bool isTouchableRoot(Node& node) {
   return panel && !as<ui::ScrollView>(panel) && panel->isTouchable() && as<ui::TouchGroup>(node.getParent());
 }
 
-// A dialog is the node that holds a shield's menu, or a touchable layout.
+// A pop-up that hangs over the rows of a list, as a ranking's does, hides the rows under it.
+bool isPopUpOverList(Node& node) { return node.getTag() == HomeTag::kRankPopUp && as<TQScrollView>(node.getParent()); }
+
+// A dialog is the node that holds a shield's menu, a touchable layout, a pop-up over a list, or an adjutant's frame,
+// which hides what lies under it even where, as a missing-item notice, it leaves the touches around it to the screen.
 Dialogs findDialogs() {
   Dialogs dialogs;
   const auto search = [&](const auto& self, Node& node) -> void {
@@ -357,7 +427,7 @@ Dialogs findDialogs() {
     if (as<MenuItem>(&node) && as<MenuItem>(&node)->isShield() && node.getParent() && node.getParent()->getParent()) {
       dialogs.push_back(node.getParent()->getParent());
     }
-    if (isTouchableRoot(node)) dialogs.push_back(&node);
+    if (isTouchableRoot(node) || isPopUpOverList(node) || as<AdjutantDialog>(&node)) dialogs.push_back(&node);
     for (const Ref<Node>& child : node.getChildren()) self(self, *child);
   };
   if (Scene* scene = runningScene()) search(search, *scene);
@@ -429,9 +499,7 @@ std::vector<std::string> auditLayout() {
       if (!isText(next) || next.dialog != one.dialog || next.onMap != one.onMap) continue;
       if (isBehindDialog(other, inkOf(next))) continue;
       if (isShadowOf(next, one)) continue;
-      // What a view hides of either does not count.
-      if (overlaps(ink.intersection(one.clip), inkOf(next).intersection(next.clip)) &&
-          !isAllowed(next, Fault::Overlap)) {
+      if (inksOverlap(one, next) && !isAllowed(next, Fault::Overlap)) {
         report(one, ink, Fault::Overlap, "lies on " + describe(next, inkOf(next)));
       }
     }

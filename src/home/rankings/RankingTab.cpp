@@ -11,6 +11,7 @@
 #include "framework/widgets/MyPriorityMenu.h"
 #include "framework/widgets/TQRadioMenu.h"
 #include "framework/widgets/TQScrollView.h"
+#include "home/HomeTags.h"
 #include "home/Mail.h"
 #include "home/StartScene.h"
 #include "home/rankings/Promotion.h"
@@ -108,7 +109,7 @@ void RankingTab::toViewPlayerFromRankItem(Node& row, int index, const topRankBea
     if (open->getPosition() == place) return;
   }
 
-  Node* popUp = row.getParent()->add(Node::create(), place, 3);
+  Node* popUp = row.getParent()->add(Node::create(), place, 3, HomeTag::kRankPopUp);
   popUp_ = popUp;
   Sprite* arrow = popUp->add(Sprite::create("rankSelectArrow.png"), {0, index == 0 ? 25 : 0}, 1);
   arrow->setScale(0.7F);
