@@ -103,6 +103,11 @@ void TQScrollTMXTileMap::lookBack() {
             kLookAsideTag);
 }
 
+void TQScrollTMXTileMap::forgetRest() {
+  stopActionByTag(kLookAsideTag);
+  restingPosition_.reset();
+}
+
 void TQScrollTMXTileMap::centerView() {
   setPosition(origin_ - scaledMapSize_.center() + window_.center() * getScale());
 }

@@ -42,6 +42,9 @@ class TQScrollTMXTileMap : public TileMap, public MultiTouchListener {
   void lookAside(Point by);
   // Back to where it rested, moved on by as much as the player has moved the view since.
   void lookBack();
+  // The game takes the view elsewhere to show something of its own: where it goes is where it rests from then on, and
+  // nothing that had looked aside brings it back.
+  void forgetRest();
   // How far the view is from where it rests, or is on its way back to.
   Point awayFromRest() const { return restingPosition_ ? getPosition() - *restingPosition_ : Point{}; }
 

@@ -85,7 +85,7 @@ void HostServices::defineScreens() {
                           .back = HostOverlay::BackKey::Closes});
   });
   // The game takes a second press in that time as its own way out, which the notice announces and leaves to it: on the
-  // base that press saves and logs out, on the tutorial's screens it goes to the desktop.
+  // base that press saves and logs out, on the tutorial's base it goes to the desktop.
   defineAction(util, "showMessage", [quit] {
     overlay().showNotice(
         {.text = "再按一次 Esc 离开", .buttons = {{"退出游戏", quit}}, .seconds = LumetNative::kSecondPressSeconds});

@@ -167,8 +167,7 @@ bool ServerScene::checkServerIsOpen(std::string_view maintenanceTip) {
 }
 
 void ServerScene::connect(Callback onConnected) {
-  unschedule(&ServerScene::giveUpLogin);
-  scheduleOnce(&ServerScene::giveUpLogin, kLoginPatienceSeconds);
+  awaitAnswer();
   const auto told = [scene = Weak<ServerScene>(this), onConnected = std::move(onConnected)](bool connected) {
     const Ref<ServerScene> alive = scene.get();
     if (!alive) {
@@ -179,6 +178,11 @@ void ServerScene::connect(Callback onConnected) {
     onConnected();
   };
   MyHttpConnection::getInstance()->initSocket(current_->hostUrl, current_->serverId, told);
+}
+
+void ServerScene::awaitAnswer() {
+  unschedule(&ServerScene::giveUpLogin);
+  scheduleOnce(&ServerScene::giveUpLogin, kLoginPatienceSeconds);
 }
 
 void ServerScene::giveUpLogin() {

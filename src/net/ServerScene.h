@@ -45,6 +45,8 @@ class ServerScene : public TQBaseScene, public KeyListener {
   // tip. From here the server has kLoginPatienceSeconds to answer the login, after which the tip of a bad network
   // leads back to a new login scene.
   void connect(Callback onConnected);
+  // The server has kLoginPatienceSeconds from now to answer what the login has sent, as it has after `connect`.
+  void awaitAnswer();
 
   void displayInvite(std::string_view text);
   void toStartScene();

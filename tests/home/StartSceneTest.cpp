@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "base/MyBuilding.h"
+#include "base/MyGameFactory.h"
 #include "base/MyMap.h"
 #include "base/TombstoneStates.h"
 #include "data/MyGameInfo.h"
@@ -259,6 +260,32 @@ TEST_F(StartSceneTest, TheFiguresOfNeighbouringTombstonesRecycledTogetherNeverCo
     frames(1);
   }
   EXPECT_EQ(seen.size(), 3 * 3) << "oil, experience and glory of each";
+}
+
+// The defend button takes the view to the attackers while a building's bar, which had brought the building into sight,
+// is open: when the bar then closes, the view stays on the attackers.
+TEST_F(StartSceneTest, ABarThatClosesAfterTheDefendButtonLeavesTheViewOnTheAttackers) {
+  enter();
+  MyMap& map = *home->getMap();
+  auto* mill = MyGameFactory::createBuildingByBean({.id = 9, .tag = kSteelMill, .x = 24, .y = 22});
+  map.addChild(mill);
+  const auto onScreen = [&] { return map.toWorld(map.transTiledToMap(mill->getPositionByTiled())); };
+  // Under the resource bar.
+  map.setPositionByCheckBound(map.getPosition() + Point{0, winSize().height - 10 - onScreen().y});
+  tap(onScreen());
+  seconds(1);
+  ASSERT_TRUE(mill->isActive());
+  ASSERT_NE(map.awayFromRest(), Point());
+
+  receive(R"({"cmd": "gameData.getCPUWar", "succ": true, "details": {"attackerTag": 12, "attackerCount": 120,
+              "CPUWarLevel": 1, "CPUWarMaxLevel": 4, "attackerDirection": 2, "attackerNickname": "流寇"}})");
+  tap("defendButton.png");
+  seconds(3);
+  const Point onAttackers = map.getPosition();
+  map.cancelAllBuilding();
+  seconds(1);
+  EXPECT_FALSE(mill->isActive());
+  EXPECT_EQ(map.getPosition(), onAttackers);
 }
 
 }  // namespace

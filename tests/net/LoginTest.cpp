@@ -166,6 +166,37 @@ TEST_F(LoginTest, ALoginThatTheServerNeverAnswersEndsWithTheNetworkTip) {
   }
 }
 
+// The invitation's wait has the login's patience: a server that takes the code, or the skip, and then says nothing
+// ends with the tip of a bad network, which leads to a new login scene.
+TEST_F(LoginTest, AnInvitationThatTheServerNeverAnswersEndsWithTheNetworkTip) {
+  // As the loading scene leaves them, through the scene changes.
+  SpriteFrameCache::getInstance()->pinAll();
+  for (const bool skip : {true, false}) {
+    logIn(open(1));
+    receive(R"({"cmd": "push.fillinInvitationCode", "msg": "谁请你来的"})");
+    if (!skip) fill("请输入邀请码", "12345678");
+    // Later than the login's own patience would have ended.
+    seconds(ServerScene::kLoginPatienceSeconds);
+    tap(skip ? "跳 过" : "确 定");
+    seconds(1);
+    EXPECT_THAT(peer.readCommand(), HasSubstr("fillinInvitationCode"));
+    seconds(ServerScene::kLoginPatienceSeconds - 2);
+    EXPECT_TRUE(findShown("正在加载中")) << skip;
+    seconds(1.5F);
+    EXPECT_FALSE(findShown("正在加载中")) << skip;
+    ASSERT_TRUE(findShown("你的网络不给力啊~!")) << skip;
+    EXPECT_FALSE(MyHttpConnection::isConn());
+    tap("dialogsure.png");
+    seconds(0.5F);
+    ASSERT_TRUE(as<TransitonScene>(runningScene()));
+    EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Login);
+    seconds(3);
+    // A login scene gives up its pictures when it goes, which the next one shares.
+    Director::getInstance()->replaceScene(Scene::create());
+    seconds(0.1F);
+  }
+}
+
 TEST(OwnAccountTest, NamesTheFirstFaultOfARegistration) {
   const std::pair<UserBean, const char*> cases[] = {
       {{"abc", "secret", "老李"}, "正确的账号"},

@@ -291,8 +291,9 @@ constexpr std::array kAllowances{
     Allowance{"我的援军", Fault::Frame, "the caption stands above the deploy bar"},
     // The battle's gift box lands a quarter of the window up, on the top edge of the deploy bar.
     Allowance{"ui/chunjie.png", Fault::OverDialog, "the gift box lands on the deploy bar's edge"},
-    // What the host draws over the game, as a phone draws its web views and notices, stands above every dialog.
-    Allowance{"", Fault::OverDialog, "the host's web views and notices lie over the game", HostOverlay::kTag},
+    // The host draws over the game: a web view where the game's node for it lies, inside the alliance window's panels,
+    // and its pages, its exit message and its quit question over whatever the game shows when it asks for them.
+    Allowance{"", Fault::OverDialog, "the host draws its web views and notices over the game", HostOverlay::kTag},
     // The list of the ranks reached shows two tags and a part of the third in its window.
     Allowance{"topRankInfoTagBack.png", Fault::Cut, "the ranks reached show a part of the third"},
     // A battle record's strip of troops is a little wider than seven tiles, so that an eighth shows in part as it
@@ -318,6 +319,10 @@ constexpr std::array kAllowances{
 
 // Less than this, in points, is a touch of anti-aliased edges, not a fault.
 constexpr float kSlack = 2;
+
+// Rays that turn behind a title light the place round a dialog, and are no part of its frame: the result's rays, at
+// twice their size, reach the corners of a small window, where a battle's commanders and loot stand.
+constexpr std::array<std::string_view, 1> kLights{"bling.png"};
 
 bool reachesBeyond(const Rect& inner, const Rect& outer) {
   return inner.minX() < outer.minX() - kSlack || inner.minY() < outer.minY() - kSlack ||
@@ -463,9 +468,9 @@ std::vector<std::string> auditLayout() {
   walkScene([&](const Seen& one) { seen.push_back(one); }, dialogs);
 
   const Rect window{{}, winSize()};
-  // A dialog's frame is what its pictures cover, but for those that span the window (a shield, a backdrop); and a
-  // dialog ends where the last of its nodes is drawn. A dialog whose shield or layout spans the window takes every
-  // touch; any other, as a drawer, leaves the rest of the screen in play.
+  // A dialog's frame is what its pictures cover, but for those that span the window (a shield, a backdrop) and its
+  // lights; and a dialog ends where the last of its nodes is drawn. A dialog whose shield or layout spans the window
+  // takes every touch; any other, as a drawer, leaves the rest of the screen in play.
   std::map<Node*, Rect> frames;
   std::map<Node*, size_t> starts;
   std::map<Node*, size_t> ends;
@@ -481,6 +486,7 @@ std::vector<std::string> auditLayout() {
     if (spansWindow && (one.node == one.dialog || (item && item->isShield()))) takesEveryTouch.insert(one.dialog);
     if (isText(one) || spansWindow) continue;
     if (one.node->getPictureName().empty() || one.node->getDisplayedOpacity() == 0) continue;
+    if (std::ranges::find(kLights, one.node->getPictureName()) != kLights.end()) continue;
     const auto [frame, isNew] = frames.try_emplace(one.dialog, one.box);
     if (!isNew) {
       const Rect& was = frame->second;

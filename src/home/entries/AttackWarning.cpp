@@ -131,6 +131,8 @@ void moveToAttackerLoc(StartScene* scene) {
   const Node* button = map.getChildByTag(kInfoButtonTag);
   if (!button) return;
   const Point centred = winCenter() - (button->getPosition() - kInfoButtonOffset) * map.getScale();
+  // An action bar that closes later must not take the view back from the attackers.
+  map.forgetRest();
   map.runAction(act::easeInOut(TQMoveTo::create(2, centred), 2));
 }
 

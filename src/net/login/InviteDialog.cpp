@@ -53,4 +53,8 @@ void InviteDialog::skipInviteCallBack() {
   MyHttpConnection::getInstance()->sendSkipInvite();
 }
 
-void InviteDialog::wait() { scene_->addChild(MyUtil::getWaitLayer("正在加载中"), 20); }
+// The login's wait: a server that says nothing more ends it with the tip of a bad network.
+void InviteDialog::wait() {
+  scene_->addChild(MyUtil::getWaitLayer("正在加载中"), 20);
+  scene_->awaitAnswer();
+}

@@ -76,9 +76,9 @@ class BuildingQuest : public MyBaseQuest {
   }
 
   void displayHelp(Node* button) override {
-    // Below the button to its right; but the window's bottom corner is where the attackers are shown, and there the
-    // hint stands beside the button instead.
-    constexpr float kCornerTop = 150;
+    // Below the button to its right, as the first button's hint stands; but the window's bottom corner is where the
+    // attackers are shown, whose panel reaches some 170 points up, and there the hint stands beside the button instead.
+    constexpr float kCornerTop = 170;
     const Node* column = button->getParent();
     const bool beside = (column ? column->toWorld(button->getPosition()) : button->getPosition()).y - 90 < kCornerTop;
     help_ = button->add(Node::create(), button->getContentSize().center());

@@ -7,7 +7,6 @@
 #include "battle/ResultFrame.h"
 #include "battle/TroopTile.h"
 #include "data/MyGameInfo.h"
-#include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 #include "framework/bus/LocalMessages.h"
 #include "framework/widgets/Digits.h"
@@ -23,8 +22,6 @@
 namespace {
 
 constexpr float kOutpostStock = 15000;
-// Over the display that the trigger has added.
-constexpr int kResultZ = 40;
 
 bool isTank(const MyDeployButton& button) { return button.getCard().getCreator()->spriteFileName == "M5Stuart"; }
 
@@ -108,14 +105,8 @@ void NewbieBattleScene::onResult(bool won) {
     return Decimal::truncate(total - getLootCounter(type)->getTargetNumber());
   };
 
-  // The result tells the loot from now on; in a narrow window its column would stand on the result's frame.
-  for (const auto& [type, counter] : lootCounters_) {
-    if (Node* icon = counter->getParent()) {
-      icon->setCascadeOpacity(true);
-      icon->runAction(act::sequence({act::fadeOut(0.2F), act::hide()}));
-    }
-  }
-  ResultFrame& frame = *ResultFrame::show(*this, won, kResultZ);
+  // As in an attack: under the commanders' cards and the loot column that the tour has added, which stay in sight.
+  ResultFrame& frame = *ResultFrame::show(*this, won, won ? 4 : 3);
   frame.addCaption("合计掠夺资源:", Anchor::Left, {-250, 110});
   frame.addLootRow(110, ResourceType::kIron, createGain(taken(ResourceType::kIron, info.robberIron)), kLootRow);
   const int oil = taken(ResourceType::kOil, info.robberOil) - deployBar_->getOilSpent();

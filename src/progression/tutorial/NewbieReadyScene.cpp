@@ -95,17 +95,3 @@ NewbieReadyScene::NewbieReadyScene() {
   initCloud();
   trigger_.reset(make<NewbieReadyTrigger>(this));
 }
-
-void NewbieReadyScene::onEnter() {
-  ReadyToBattleScene::onEnter();
-  KeyDispatcher::getInstance()->add(this);
-}
-
-void NewbieReadyScene::onExit() {
-  KeyDispatcher::getInstance()->remove(this);
-  ReadyToBattleScene::onExit();
-}
-
-void NewbieReadyScene::onBackKey() {
-  if (exitPress_.press(*this)) LumetNative::toHome();
-}

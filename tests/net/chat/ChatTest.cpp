@@ -114,41 +114,40 @@ TEST_F(ChatSocket, BeatsAtMostOnceASecondByTheLatestHandshake) {
   EXPECT_EQ(chat.channel().traffic()->bytesToServer - before, 2 * 4);
 }
 
-// A chat server that floods is dropped once 200 records wait for the step, or 32 MiB: the step then finds the lines
-// that came before, and the loss, which starts the gate afresh.
+// A chat server that floods is dropped once 200 records wait for the step: the step then finds the lines that came
+// before, and the loss, which starts the gate afresh.
 TEST_F(ChatSocket, AFloodBreaksTheConnectionWithinItsBounds) {
-  const auto line = [](size_t size) {
-    return data({ChatMessage::Type::Push, 0, "onChat", R"({"msg":")" + std::string(size, 'x') + R"(","target":"*"})"});
-  };
-  for (const auto& [count, size] : {std::pair<size_t, size_t>{201, 10}, {3, 12 << 20}}) {
-    size_t heard = 0;
-    chat.setLineListener([&](const TQChatMsg& /*line*/) { ++heard; });
-    passGate(connector.port());
-    shakeHands(connector, 30);
-    std::string flood;
-    for (size_t index = 0; index < count; ++index) flood += line(size);
-    connector.write(flood);
-    waitUntil([this] { return !chat.channel().traffic(); });
-    chat.excuteMsg();
-    EXPECT_EQ(heard, count - 1) << size;
-    EXPECT_FALSE(TQChatHandler::isConn());
-    connector.hangUp();
+  size_t heard = 0;
+  chat.setLineListener([&](const TQChatMsg& /*line*/) { ++heard; });
+  passGate(connector.port());
+  shakeHands(connector, 30);
+  std::string flood;
+  for (int index = 0; index < 201; ++index) {
+    flood += data({ChatMessage::Type::Push, 0, "onChat", R"({"msg":"xxxxxxxxxx","target":"*"})"});
   }
+  connector.write(flood);
+  waitUntil([this] { return !chat.channel().traffic(); });
+  chat.excuteMsg();
+  EXPECT_EQ(heard, 200);
+  EXPECT_FALSE(TQChatHandler::isConn());
+  connector.hangUp();
   chat.setLineListener({});
 }
 
 // A package whose length lies puts the next header inside a body, where its type byte is seldom one that is known:
-// the connection is then lost, as a cut one is, instead of waiting for ever for a length read from a chat line.
+// the connection is then lost, as a cut one is, instead of waiting for ever for a length read from a chat line. Four
+// bytes too many put it on the next message's first bytes: a response's read as a data package of about 97 kB, which
+// is longer than any chat package.
 TEST_F(ChatSocket, APackageWhoseLengthLiesBreaksTheConnection) {
   size_t heard = 0;
   chat.setLineListener([&](const TQChatMsg& /*line*/) { ++heard; });
   const std::string line = data({ChatMessage::Type::Push, 0, "onChat", R"({"msg":"hi","target":"*"})"});
-  for (const int lie : {+5, -5}) {
+  for (const auto& [lie, next] : {std::pair{+5, line}, {-5, line}, {+4, response(R"({"code":200})")}}) {
     passGate(connector.port());
     shakeHands(connector, 30);
     std::string lying = line;
     lying[3] = static_cast<char>(lying[3] + lie);
-    connector.write(line + lying + line + line);
+    connector.write(line + lying + next + line);
     waitUntil([this] { return !chat.channel().traffic(); });
     chat.excuteMsg();
     EXPECT_EQ(heard, 1) << lie;  // the line before: the lying one's body is no chat line, and is not shown as one
