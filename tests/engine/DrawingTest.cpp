@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -196,6 +198,75 @@ TEST_F(DrawingTest, APictureShrunkAfterItWasShownWholeIsDrawnFromItsSmallerLevel
       EXPECT_LE(*values.rbegin(), 130) << "grey";
     }
   }
+}
+
+// A frame cut to what shows of its picture, as the bake keeps the world's pictures, lands on the same pixels as the
+// whole picture: moved, mirrored, turned and at the map's zooms, from the full-size level and the smaller ones.
+TEST_F(DrawingTest, ACutFrameDrawsTheSamePixelsAsItsWholePicture) {
+  // 96 x 80 pixels, a soft disc in the middle; the cut keeps 8 pixels of transparency around it, its left and top on
+  // a grid of 4. Each texture holds its part with 4 pixels of repeated edge around, as a sheet does.
+  constexpr PixelSize kWhole{96, 80};
+  constexpr int kEdge = 4;
+  const auto disc = [](int x, int y) {
+    const float distance = std::hypot(x + 0.5F - 50, y + 0.5F - 40);
+    const auto alpha = static_cast<uint8_t>(std::clamp(20 - distance, 0.F, 1.F) * (155 + x));
+    return std::array<uint8_t, 4>{static_cast<uint8_t>(alpha * x / 100), static_cast<uint8_t>(alpha * y / 100),
+                                  static_cast<uint8_t>(alpha / 2), alpha};
+  };
+  const auto sheet = [&](const char* name, int left, int top, PixelSize part) {
+    return make<Texture>(name, PixelSize{part.width + 2 * kEdge, part.height + 2 * kEdge}, [=] {
+      Image image({part.width + 2 * kEdge, part.height + 2 * kEdge});
+      for (int y = 0; y < image.size.height; ++y) {
+        for (int x = 0; x < image.size.width; ++x) {
+          std::ranges::copy(
+              disc(left + std::clamp(x - kEdge, 0, part.width - 1), top + std::clamp(y - kEdge, 0, part.height - 1)),
+              image.at(x, y));
+        }
+      }
+      return image;
+    });
+  };
+  constexpr int kLeft = 20, kTop = 12;
+  constexpr PixelSize kCut{60, 60};
+  const Ref<SpriteFrame> whole = SpriteFrame::create(sheet("whole", 0, 0, kWhole), {2, 2, 48, 40});
+  const Ref<SpriteFrame> cut = makeRef<SpriteFrame>("cut", sheet("cut", kLeft, kTop, kCut),
+                                                    Rect{2 - kLeft / 2, 2 - kTop / 2, 48, 40}, Rect{2, 2, 30, 30});
+  ASSERT_TRUE(cut->isCut());
+
+  scene->addChild(ColorLayer::create({90, 120, 60}));
+  const auto drawn = [&](SpriteFrame* frame) {
+    Node* layer = scene->add(Node::create(), {});
+    const struct {
+      Point place;
+      float scale, rotation;
+      bool flipX, flipY;
+    } cases[] = {{{60.25F, 60}, 1, 0, false, false},  {{200, 80.5F}, 2, 0, true, false},
+                 {{330, 70}, 0.6F, 0, false, true},   {{420, 70.3F}, 0.27F, 0, false, false},
+                 {{520, 90}, 0.45F, 33, true, false}, {{700, 200}, 3.1F, -70, false, false}};
+    for (const auto& each : cases) {
+      Sprite* sprite = layer->add(Sprite::create(frame), each.place);
+      sprite->setScale(each.scale);
+      sprite->setRotation(each.rotation);
+      sprite->setFlipX(each.flipX);
+      sprite->setFlipY(each.flipY);
+      EXPECT_EQ(sprite->getContentSize(), Size(48, 40));
+    }
+    Image image = OffscreenRenderer({960, 640}).screenshot();
+    layer->removeFromParent();
+    return image;
+  };
+  const Image fromWhole = drawn(whole);
+  const Image fromCut = drawn(cut);
+  size_t differing = 0, far = 0, shown = 0;
+  for (size_t i = 0; i < fromWhole.pixels.size(); ++i) {
+    differing += fromCut.pixels[i] != fromWhole.pixels[i];
+    far += std::abs(fromCut.pixels[i] - fromWhole.pixels[i]) > 1;
+    shown += i % 4 == 0 && fromWhole.pixels[i] != 90;
+  }
+  EXPECT_GT(shown, 4000);
+  // The smaller quads interpolate the same coordinates, rounded otherwise now and then by one step.
+  EXPECT_EQ(far, 0);
+  EXPECT_LT(differing, fromWhole.pixels.size() / 10000);
 }
 
 // The map draws only what shows of each of its opaque tiles, in runs of neighbours: the picture of every tile drawn

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Assets.h"
+#include "engine/render/Image.h"
 #include "engine/scene/SpriteFrame.h"
 #include "tests/support/Paths.h"
 
@@ -61,6 +62,42 @@ TEST_F(Bake, FeedsOneSheetFromSeveralManifestsInTheFormThatTheEngineLoads) {
   }
 }
 
+// A cut sheet keeps the box around what shows, widened by 8 pixels and on a grid of 4, and the frame its whole size.
+TEST_F(Bake, ACutSheetKeepsWhatShowsOfEachFrameAndWhereItLies) {
+  write("assets/kit/spot.svg", R"(<svg><symbol id="Spot"><rect x="10" y="6" width="8" height="6" fill="#ff0000"/>
+                                   </symbol></svg>)");
+  write("assets/a.bake", "sheet ui/s.plist texture=png cut=visible\nspot.png 40x30 Spot\nfull.png 10x8 Box\n");
+  ASSERT_TRUE(bake()) << output_;
+
+  Assets::setRoot(root_ / "baked");
+  SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+  frames->removeSheet("ui/s.plist");
+  ASSERT_TRUE(frames->addSheet("ui/s.plist"));
+  const SpriteFrame* spot = frames->find("spot.png");
+  ASSERT_NE(spot, nullptr);
+  EXPECT_TRUE(spot->isCut());
+  EXPECT_EQ(spot->getRect().size, Size(40, 30));
+  // The red box covers pixels 20 to 36 across and 12 to 24 down: the cut runs from 12 to 44 and from 4 to 32.
+  EXPECT_EQ(spot->getVisibleRect().size, Size(16, 14));
+  EXPECT_EQ(spot->getVisibleRect().origin - spot->getRect().origin, Point(6, 2));
+  const auto texture = Image::load((root_ / "baked/ui/s.png").string());
+  ASSERT_TRUE(texture);
+  const Point corner = spot->getVisibleRect().origin * 2;
+  const auto pixel = [&](int x, int y) {
+    const uint8_t* at = texture->at(static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y);
+    return std::vector(at, at + 4);
+  };
+  EXPECT_THAT(pixel(8, 8), testing::ElementsAre(255, 0, 0, 255));
+  EXPECT_THAT(pixel(7, 7), testing::ElementsAre(0, 0, 0, 0));
+  EXPECT_THAT(pixel(31, 27), testing::ElementsAre(0, 0, 0, 0));
+
+  const SpriteFrame* full = frames->find("full.png");
+  ASSERT_NE(full, nullptr);
+  EXPECT_FALSE(full->isCut());
+  EXPECT_EQ(full->getRect().size, Size(10, 8));
+  frames->removeSheet("ui/s.plist");
+}
+
 TEST_F(Bake, RendersOnlyWhatChangedAndRemovesWhatIsNoLongerAskedFor) {
   write("assets/a.bake", "a.png 4x4 Box\nb.png 5x5 Box\nc.png 6x6 Box\n");
   ASSERT_TRUE(bake()) << output_;
@@ -91,6 +128,7 @@ TEST_F(Bake, NamesTheSourceOfEachFault) {
       {"x.bake", "../a.png 4x4 Box", "assets/x.bake:1", "not a path inside"},
       {"x.bake", "sheet s.plist\na.png 4x4 Box\nsheet t.plist\na.png 4x4 Box", "assets/x.bake:4", "assets/x.bake:2"},
       {"x.bake", "sound a.wav\nlayer synthe 1", "assets/x.bake:1", "sox failed"},
+      {"x.bake", "sheet s.plist cut=yes\na.png 4x4 Box", "assets/x.bake:1", "cut takes only 'visible'"},
       {"x.svg", "<svg>\n<g>\n</svg>", "assets/x.svg:3", "mismatch"},
       {"x.strings", "hp = 耐久\nhp = 生命", "assets/x.strings:2", "another text"},
   };

@@ -171,6 +171,11 @@ class Reader {
     sheet.place = place;
     sheet.hasFrames |= hasFrames;
     for (const auto& [name, value] : options) {
+      if (name == "cut") {
+        if (value != "visible") throw Error("cut takes only 'visible', not '{}'", value);
+        sheet.cut = true;
+        continue;
+      }
       if (name != "texture") throw Error("unknown option '{}'", name);
       for (const std::string& texture : split(value, ',')) {
         const bool onlyFormat = texture == "png" || texture == "pvr.ccz";

@@ -35,6 +35,8 @@ struct Picture : Row {
 struct Sheet {
   std::string place;
   bool hasFrames = false;
+  // Each frame is cut to the part of its picture that shows, with a transparent margin, and keeps the whole size.
+  bool cut = false;
   std::set<std::string> textures;
   Values keys;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
+#include <mutex>
 
 #include "bake/Image.h"
 #include "bake/PropertyList.h"
@@ -16,8 +18,22 @@ constexpr int kMargin = 4;
 constexpr int kGrid = 4;
 constexpr int kLongestSide = 8192;
 
+// A cut keeps this much transparency around what shows. Filtering reaches at most two texels of the level in use, and
+// up to the second smaller level (a quarter of the size) that is 8 pixels: so every pixel outside the cut was drawn
+// from transparent texels alone, and leaving it out changes nothing.
+constexpr int kCutMargin = 8;
+
+// The part of a picture that a frame keeps, in the picture's pixels from its top-left corner.
+struct Cut {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
 struct Spot {
-  int x = 0, y = 0, width = 0, height = 0;
+  int x = 0, y = 0;  // of the cut in the texture
+  Cut cut;
+  int wholeWidth = 0, wholeHeight = 0;
+
+  bool isCut() const { return cut.width != wholeWidth || cut.height != wholeHeight; }
 };
 
 struct Layout {
@@ -25,18 +41,44 @@ struct Layout {
   std::map<std::string, Spot> spots;  // by cache entry, so that equal pictures share one
 };
 
+// What shows of a picture, with the margin. Its edges stay on the grid of the first two smaller levels, so that those
+// levels hold the same texels as the whole picture's would, and what lies next to the cut in them is its repeated edge.
+Cut visiblePart(const Image& picture) {
+  int left = picture.width, top = picture.height, right = 0, bottom = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.at(x, y)[3] == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  // Nothing shows: a corner, which is as transparent as the rest.
+  if (right == 0) return {0, 0, std::min(picture.width, kGrid), std::min(picture.height, kGrid)};
+  left = std::max(0, (left - kCutMargin) / kGrid * kGrid);
+  top = std::max(0, (top - kCutMargin) / kGrid * kGrid);
+  right = std::min(picture.width, (right + kCutMargin + kGrid - 1) / kGrid * kGrid);
+  bottom = std::min(picture.height, (bottom + kCutMargin + kGrid - 1) / kGrid * kGrid);
+  return {left, top, right - left, bottom - top};
+}
+
 // Tries a range of widths and keeps the smallest layout.
-Layout pack(const std::vector<const Picture*>& frames) {
+Layout pack(const std::vector<const Picture*>& frames, const std::map<std::string, Cut>& cuts) {
   Layout layout;
-  for (const Picture* frame : frames) layout.spots[frame->entry] = {0, 0, frame->width, frame->height};
+  for (const Picture* frame : frames) {
+    const auto cut = cuts.find(frame->entry);
+    layout.spots[frame->entry] = {0, 0, cut == cuts.end() ? Cut{0, 0, frame->width, frame->height} : cut->second,
+                                  frame->width, frame->height};
+  }
   if (frames.empty()) return layout;
 
   const auto cells = [](int pixels) { return (pixels + 2 * kMargin + kGrid - 1) / kGrid; };
   std::vector<stbrp_rect> rects;
   for (const auto& [entry, spot] : layout.spots) {
     stbrp_rect& rect = rects.emplace_back();
-    rect.w = cells(spot.width);
-    rect.h = cells(spot.height);
+    rect.w = cells(spot.cut.width);
+    rect.h = cells(spot.cut.height);
   }
   long bestCost = LONG_MAX;
   for (const int limit : {128, 256, 384, 512, 768, 1024, 1536, 2048, 2560, 3072, 4096, 6144, kLongestSide}) {
@@ -69,10 +111,11 @@ Image compose(const Layout& layout, const Cache& cache) {
   Image sheet(layout.width, layout.height);
   for (const auto& [entry, spot] : layout.spots) {
     const Image frame = Image::readPng(cache.path(entry));
-    for (int y = -kMargin; y < spot.height + kMargin; ++y) {
-      for (int x = -kMargin; x < spot.width + kMargin; ++x) {
+    const Cut& cut = spot.cut;
+    for (int y = -kMargin; y < cut.height + kMargin; ++y) {
+      for (int x = -kMargin; x < cut.width + kMargin; ++x) {
         sheet.at(spot.x + x, spot.y + y) =
-            frame.at(std::clamp(x, 0, frame.width - 1), std::clamp(y, 0, frame.height - 1));
+            frame.at(cut.left + std::clamp(x, 0, cut.width - 1), cut.top + std::clamp(y, 0, cut.height - 1));
       }
     }
   }
@@ -87,7 +130,12 @@ std::string listOf(const Sheet& sheet, const std::vector<const Picture*>& frames
   for (const Picture* frame : frames) {
     const Spot& spot = layout.spots.at(frame->entry);
     list.open(frame->name);
-    list.addText("frame", fmt::format("{{{{{},{}}},{{{},{}}}}}", spot.x, spot.y, spot.width, spot.height));
+    list.addText("frame", fmt::format("{{{{{},{}}},{{{},{}}}}}", spot.x, spot.y, spot.cut.width, spot.cut.height));
+    // Where the whole picture would lie in the texture: it may reach past the texture's edges.
+    if (spot.isCut()) {
+      list.addText("whole", fmt::format("{{{{{},{}}},{{{},{}}}}}", spot.x - spot.cut.left, spot.y - spot.cut.top,
+                                        spot.wholeWidth, spot.wholeHeight));
+    }
     list.close();
   }
   list.close();
@@ -95,6 +143,52 @@ std::string listOf(const Sheet& sheet, const std::vector<const Picture*>& frames
   list.addText("textureFileName", fs::path(*sheet.textures.begin()).filename().string());
   list.close();
   return list.finish();
+}
+
+// The layout of a sheet whose frames are cut can only be made once they are rendered. The list and the textures share
+// it, made by whichever of them comes first.
+class CutLayout {
+ public:
+  CutLayout(std::vector<const Picture*> frames, const Cache& cache) : frames_(std::move(frames)), cache_(cache) {}
+
+  const Layout& get() {
+    std::call_once(made_, [this] {
+      std::map<std::string, Cut> cuts;
+      for (const Picture* frame : frames_) {
+        if (!cuts.contains(frame->entry)) cuts[frame->entry] = visiblePart(Image::readPng(cache_.path(frame->entry)));
+      }
+      layout_ = pack(frames_, cuts);
+    });
+    return layout_;
+  }
+
+ private:
+  std::vector<const Picture*> frames_;
+  const Cache& cache_;
+  std::once_flag made_;
+  Layout layout_;
+};
+
+// Raise this when the way that frames are cut changes.
+constexpr int kCutEdition = 1;
+
+void addCutSheet(std::vector<Product>& products, const std::string& path, const Sheet& sheet,
+                 const std::vector<const Picture*>& frames, const Cache& cache) {
+  auto layout = std::make_shared<CutLayout>(frames, cache);
+  std::string recipe = fmt::format("cut sheet {} {} {}", kCutEdition, kCutMargin, kMargin);
+  for (const Picture* frame : frames) recipe += fmt::format(" {}", frame->entry);
+  std::string listRecipe = recipe + " " + listOf(sheet, {}, Layout{});
+  for (const Picture* frame : frames) listRecipe += fmt::format("\n{}", frame->name);
+  listRecipe += "\n" + *sheet.textures.begin();
+  products.push_back({path, sheet.place, Cache::entryFor(listRecipe, ".plist"),
+                      [layout, &sheet, frames](const Workbench&, const fs::path& file) {
+                        writeFile(file, listOf(sheet, frames, layout->get()));
+                      }});
+  for (const std::string& texture : sheet.textures) {
+    products.push_back(
+        {texture, sheet.place, Cache::entryFor(recipe, fs::path(texture).extension().string()),
+         [layout, &cache](const Workbench&, const fs::path& file) { compose(layout->get(), cache).write(file); }});
+  }
 }
 
 }  // namespace
@@ -112,7 +206,11 @@ std::vector<Product> pictureProducts(const Manifest& manifest, const Cache& cach
   }
   for (const auto& [path, sheet] : manifest.sheets) {
     const auto& frames = framesBySheet[path];
-    const Layout layout = at(sheet.place, [&] { return pack(frames); });
+    if (sheet.cut && !frames.empty()) {
+      addCutSheet(products, path, sheet, frames, cache);
+      continue;
+    }
+    const Layout layout = at(sheet.place, [&] { return pack(frames, {}); });
     products.push_back(productOfBytes(path, sheet.place, listOf(sheet, frames, layout)));
     std::string recipe = "sheet";
     for (const auto& [entry, spot] : layout.spots) recipe += fmt::format(" {} {} {}", entry, spot.x, spot.y);

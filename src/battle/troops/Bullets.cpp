@@ -125,7 +125,9 @@ void BulletLayer::visit(DrawList& list, const DrawState& inherited) {
     const Point origin = bullet->position + (Point{} - own.apply({0.5F * rect.size.width, 0.5F * rect.size.height}));
     own.tx = origin.x;
     own.ty = origin.y;
-    list.addPicture(frame->getTexture(), rect, {{}, rect.size}, inherited.transform * own, tint);
+    Rect source = rect, target{{}, rect.size};
+    if (frame->isCut() && !frame->cutToVisible(source, target)) continue;
+    list.addPicture(frame->getTexture(), source, target, inherited.transform * own, tint);
   }
 }
 

@@ -52,9 +52,12 @@ std::string_view Sprite::getPictureName() const { return frame_ ? frame_->getNam
 
 void Sprite::draw(DrawList& list, const DrawState& state) {
   if (!texture_) return;
-  const Rect source{flipX_ ? rect_.maxX() : rect_.minX(), flipY_ ? rect_.maxY() : rect_.minY(),
-                    flipX_ ? -rect_.size.width : rect_.size.width, flipY_ ? -rect_.size.height : rect_.size.height};
-  list.addPicture(texture_, source, {{}, rect_.size}, state.transform, {state.color, state.opacity, blend_});
+  Rect source{flipX_ ? rect_.maxX() : rect_.minX(), flipY_ ? rect_.maxY() : rect_.minY(),
+              flipX_ ? -rect_.size.width : rect_.size.width, flipY_ ? -rect_.size.height : rect_.size.height};
+  Rect target{{}, rect_.size};
+  // A cut frame draws only its visible part, where the whole picture would have shown it.
+  if (frame_->isCut() && !frame_->cutToVisible(source, target)) return;
+  list.addPicture(texture_, source, target, state.transform, {state.color, state.opacity, blend_});
 }
 
 NinePatch* NinePatch::create(std::string_view picture) { return make<NinePatch>(picture); }
@@ -100,8 +103,9 @@ void NinePatch::draw(DrawList& list, const DrawState& state) {
 
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
-      const Rect source{u[column], v[row], u[column + 1] - u[column], v[row + 1] - v[row]};
-      const Rect target{x[column], getHeight() - down[row + 1], x[column + 1] - x[column], down[row + 1] - down[row]};
+      Rect source{u[column], v[row], u[column + 1] - u[column], v[row + 1] - v[row]};
+      Rect target{x[column], getHeight() - down[row + 1], x[column + 1] - x[column], down[row + 1] - down[row]};
+      if (frame_->isCut() && !frame_->cutToVisible(source, target)) continue;
       list.addPicture(frame_->getTexture(), source, target, state.transform, {state.color, state.opacity});
     }
   }

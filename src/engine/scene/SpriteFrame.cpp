@@ -18,7 +18,46 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
 }
 
 SpriteFrame::SpriteFrame(std::string name, Texture* texture, const Rect& rect)
-    : name_(std::move(name)), texture_(texture), rect_(rect) {}
+    : SpriteFrame(std::move(name), texture, rect, rect) {}
+
+SpriteFrame::SpriteFrame(std::string name, Texture* texture, const Rect& rect, const Rect& visible)
+    : name_(std::move(name)), texture_(texture), rect_(rect), visible_(visible) {}
+
+namespace {
+
+// Narrows one axis: the source runs from `from` to `to` (either way round) over the target from `start` to `end`.
+bool cutAxis(float& from, float& to, float& start, float& end, float visibleMin, float visibleMax) {
+  const float low = std::max(std::min(from, to), visibleMin);
+  const float high = std::min(std::max(from, to), visibleMax);
+  if (low >= high) return false;
+  const float newFrom = from <= to ? low : high;
+  const float newTo = from <= to ? high : low;
+  // For a target as long as its source, a sprite's, the scale is 1 or -1 and the new corners are exact.
+  const float scale = (end - start) / (to - from);
+  const auto place = [&](float at) { return start + (at - from) * scale; };
+  const float newStart = place(newFrom);
+  end = place(newTo);
+  start = newStart;
+  from = newFrom;
+  to = newTo;
+  return true;
+}
+
+}  // namespace
+
+bool SpriteFrame::cutToVisible(Rect& source, Rect& target) const {
+  float left = source.minX(), right = source.maxX(), top = source.minY(), bottom = source.maxY();
+  // The source's top edge goes to the target's top, which is its larger y.
+  float targetLeft = target.minX(), targetRight = target.maxX(), targetTop = target.maxY(),
+        targetBottom = target.minY();
+  if (!cutAxis(left, right, targetLeft, targetRight, visible_.minX(), visible_.maxX()) ||
+      !cutAxis(top, bottom, targetTop, targetBottom, visible_.minY(), visible_.maxY())) {
+    return false;
+  }
+  source = {left, top, right - left, bottom - top};
+  target = {targetLeft, targetBottom, targetRight - targetLeft, targetTop - targetBottom};
+  return true;
+}
 
 Texture* SpriteFrame::getTexture() const { return texture_; }
 
@@ -33,11 +72,15 @@ bool SpriteFrameCache::addSheet(std::string_view sheet, Texture* texture) {
   }
   if (!texture) return false;
 
+  const auto inPoints = [](const Rect& pixels) {
+    return Rect{pixels.origin / kPixelsPerPoint, pixels.size * (1 / kPixelsPerPoint)};
+  };
   for (const PropertyList& frame : (*list)["frames"].children) {
-    const Rect pixels = frame["frame"].rect();
-    const Rect points{pixels.origin / kPixelsPerPoint, pixels.size * (1 / kPixelsPerPoint)};
+    // A cut frame says where its whole picture would lie.
+    const Rect visible = inPoints(frame["frame"].rect());
+    const Rect whole = frame.has("whole") ? inPoints(frame["whole"].rect()) : visible;
     Entry& entry = frames_[frame.key];
-    entry.frame = makeRef<SpriteFrame>(frame.key, texture, points);
+    entry.frame = makeRef<SpriteFrame>(frame.key, texture, whole, visible);
     entry.sheet = sheet;
   }
   completeSheets_.emplace_back(sheet);

@@ -11,21 +11,35 @@
 class Texture;
 
 // A named rectangle of a texture, in points from the texture's top-left corner.
+//
+// A sheet may keep only the part of a picture that shows (its cut), and leave out the transparent rest. The frame's
+// rectangle is then where the whole picture would lie, which may reach past the cut into its neighbours: whoever
+// draws a part of it draws only what `cutToVisible` leaves. Sprites, nine-patches and shots do; atlas labels,
+// progress timers and particles draw their rectangles as they stand, so their pictures are kept whole.
 class SpriteFrame : public Object {
  public:
   // The loaded frame of that name, else the whole of the picture file of that name, else null (which is reported).
   static SpriteFrame* named(std::string_view name);
   static SpriteFrame* create(Texture* texture, const Rect& rect);
   SpriteFrame(std::string name, Texture* texture, const Rect& rect);
+  SpriteFrame(std::string name, Texture* texture, const Rect& rect, const Rect& visible);
 
   const std::string& getName() const { return name_; }
   Texture* getTexture() const;
   const Rect& getRect() const { return rect_; }
+  // The part of the rectangle that the texture holds.
+  const Rect& getVisibleRect() const { return visible_; }
+  bool isCut() const { return visible_ != rect_; }
+
+  // Narrows `source` (texture points; a negative width or height mirrors it) to the visible part, and `target` to
+  // where that part goes when `source` is drawn over `target`. False when nothing of it is left.
+  bool cutToVisible(Rect& source, Rect& target) const;
 
  private:
   std::string name_;
   Ref<Texture> texture_;
   Rect rect_;
+  Rect visible_;
 };
 
 // The frames of the loaded sprite sheets, by name. Sprites keep theirs alive after they have left the cache.
