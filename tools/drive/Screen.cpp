@@ -331,6 +331,15 @@ std::string_view pictureOf(Node& node) {
   return node.getPictureName();
 }
 
+// A button built of pictures is known by the first of them.
+std::string_view firstPictureIn(Node& node) {
+  if (const std::string_view own = pictureOf(node); !own.empty()) return own;
+  for (const Ref<Node>& child : node.getChildren()) {
+    if (const std::string_view picture = firstPictureIn(*child); !picture.empty()) return picture;
+  }
+  return {};
+}
+
 std::string describe(const Seen& seen, const Rect& box) {
   const auto text = seen.node->getShownText();
   const std::string name = text.empty() ? std::string(pictureOf(*seen.node)) : quoted(text);
@@ -508,6 +517,30 @@ std::vector<std::string> auditLayout() {
     }
   }
   return faults;
+}
+
+std::vector<std::string> buttonsOver(const Target& target) {
+  const std::optional<Sighting> sighting = find(target);
+  Node* const covered = sighting ? sighting->node.get() : nullptr;
+  if (!covered) return {};
+  const auto holds = [](Node* outer, Node* inner) {
+    for (Node* node = inner; node; node = node->getParent()) {
+      if (node == outer) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> buttons;
+  bool drawn = false;
+  walkScene([&](const Seen& seen) {
+    drawn = drawn || seen.node == covered;
+    if (!drawn || seen.onMap || seen.node != seen.control) return;
+    if (holds(covered, seen.node) || holds(seen.node, covered)) return;
+    if (!overlaps(seen.box, sighting->box)) return;
+    const Rect& box = seen.box;
+    buttons.push_back(strf("%s at %.0f,%.0f %.0fx%.0f", firstPictureIn(*seen.node), box.center().x, box.center().y,
+                           box.size.width, box.size.height));
+  });
+  return buttons;
 }
 
 }  // namespace Screen
