@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 class MyBuilding;
 
 // What the home map and its buildings ask of the scene that holds the map.
@@ -23,6 +25,8 @@ class BaseHost {
   virtual void removeCampButton() = 0;
   // A tombstone has been collected.
   virtual void subMubei() = 0;
+  // What the buttons down the left side of the screen cover, in window points; empty when there are none.
+  virtual Rect getSideButtonsBox() const = 0;
 
  protected:
   ~BaseHost() = default;

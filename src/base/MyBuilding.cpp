@@ -176,6 +176,15 @@ void MyBuilding::keepInSight(const Rect& plate) {
   const Rect shown{labels + by - kLabels.center(), kLabels};
   // Under the bar's own title, it goes up above it.
   if (shown.intersects(plate)) by.y = plate.maxY() + kLabels.height / 2 - labels.y;
+  // Nor may the building itself stand under the buttons down the left side: it goes right, out from under them, as
+  // far as the window's other side lets it.
+  const Rect buttons = getHost() ? getHost()->getSideButtonsBox() : Rect{};
+  const Rect picture = rect();
+  const Point low = map->toWorld(picture.origin) - map->awayFromRest() + by;
+  const Point high = map->toWorld({picture.maxX(), picture.maxY()}) - map->awayFromRest() + by;
+  if (buttons.size.width > 0 && Rect{low, {high.x - low.x, high.y - low.y}}.intersects(buttons)) {
+    by.x += std::max(0.F, std::min(buttons.maxX() - low.x, winSize().width - kSideMargin - high.x));
+  }
   if (by == Point{}) return;
   map->lookAside(by);
   // Whatever takes the bar away, the view goes back with it.

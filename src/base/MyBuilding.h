@@ -68,7 +68,8 @@ class MyBuilding : public MyTiledMenuItem {
   // Puts the bar in the scene, in place of any other; null takes this building's away.
   void setActionBar(Node* bar);
   // Scrolls the map, as far as it goes, until the building's name and level are in the window, clear of its top bar
-  // and of the action bar's title plate, which lies there in window points; the view goes back when the bar goes.
+  // and of the action bar's title plate, which lies there in window points, and the building is out from under the
+  // host's side buttons; the view goes back when the bar goes.
   void keepInSight(const Rect& plate);
   // Its name and level, above it.
   void displaySummary();

@@ -81,6 +81,7 @@ class StartScene : public TQBaseScene, public BaseHost, public HomeShortcuts, pu
   void toConscriptionCallbackWait() override;
   void subMubei() override;
   void removeCampButton() override;
+  Rect getSideButtonsBox() const override;
   void toRankCallBack(int tab) override;
   void toRecordCallBack() override;
   void toBattleScene() override;

@@ -28,6 +28,7 @@ class BareHost : public TQBaseScene, public BaseHost {
   void toUnionCallBack() override {}
   void removeCampButton() override {}
   void subMubei() override {}
+  Rect getSideButtonsBox() const override { return {}; }
 
   MyMap* map = nullptr;
   int placingsEnded = 0;

@@ -158,41 +158,39 @@ Rect inkOf(const Seen& seen) {
   return {{rect.minX(), rect.minY() + leading}, {rect.size.width, rect.size.height - 2 * leading}};
 }
 
-// A run of blanks inside a line is room that the text leaves for a picture or a figure to stand in: a one-line text's
-// ink is then the parts on either side of it.
-std::vector<Rect> inkPartsOf(const Seen& seen) {
+// A run of blanks inside a line is room that the text leaves for a picture or a figure to stand in: the gaps of a
+// one-line text, each as high as its ink.
+std::vector<Rect> gapsOf(const Seen& seen) {
   constexpr int kFewestBlanks = 3;
-  const Rect ink = inkOf(seen);
   const auto* label = as<Label>(seen.node);
-  if (!label || label->getTextRect().size.height > 1.5F * label->getLineHeight()) return {ink};
+  if (!label || label->getTextRect().size.height > 1.5F * label->getLineHeight()) return {};
   const Rect& local = label->getTextRect();
-  if (local.size.width <= 0) return {ink};
+  if (local.size.width <= 0) return {};
 
+  const Rect ink = inkOf(seen);
   Font* font = Font::ofSize(static_cast<int>(std::lround(label->getFontSize() * kPixelsPerPoint)));
   const auto toWindowX = [&](int pixels) {
     return ink.minX() + static_cast<float>(pixels) / kPixelsPerPoint / local.size.width * ink.size.width;
   };
-  std::vector<Rect> parts;
+  std::vector<Rect> gaps;
   int x = 0;
-  int partStart = 0;
   int blanksStart = 0;
   int blanks = 0;
+  bool inkBefore = false;
   for (const char32_t character : Utf8::decode(label->getString())) {
     if (character == U' ' || character == U'\u3000') {
       if (blanks++ == 0) blanksStart = x;
     } else {
-      if (blanks >= kFewestBlanks && blanksStart > partStart) {
-        parts.push_back(
-            {{toWindowX(partStart), ink.minY()}, {toWindowX(blanksStart) - toWindowX(partStart), ink.size.height}});
-        partStart = x;
+      if (blanks >= kFewestBlanks && inkBefore) {
+        gaps.push_back(
+            {{toWindowX(blanksStart), ink.minY()}, {toWindowX(x) - toWindowX(blanksStart), ink.size.height}});
       }
       blanks = 0;
+      inkBefore = true;
     }
     x += font->getAdvance(character);
   }
-  if (parts.empty()) return {ink};
-  parts.push_back({{toWindowX(partStart), ink.minY()}, {ink.maxX() - toWindowX(partStart), ink.size.height}});
-  return parts;
+  return gaps;
 }
 
 }  // namespace
@@ -271,13 +269,28 @@ struct Allowance {
   Fault fault;
   std::string_view why;
   int tag = 0;
-  bool (*is)(Node& text) = nullptr;
+  bool (*is)(const Seen& text) = nullptr;
 };
 
 // The name and level that a battle map shows above one of its buildings.
-bool isBattleSummary(Node& text) {
+bool isBattleSummary(const Seen& seen) {
+  const Node& text = *seen.node;
   return (text.getTag() == BuildingNode::kName || text.getTag() == BuildingNode::kLevel) &&
          as<MyBattleBuilding>(text.getParent());
+}
+
+// Less than this, in points, is a touch of anti-aliased edges, not a fault.
+constexpr float kSlack = 2;
+
+// A text of the reward list that the list's view cuts at its top or foot only: its sides are whole, and it fits its
+// own box.
+bool isRewardRowAtListEdge(const Seen& seen) {
+  const auto* label = as<Label>(seen.node);
+  if (label && label->isCutOff()) return false;
+  const Node* list = seen.node->getParent();
+  while (list && list->getTag() != HomeTag::kRewardList) list = list->getParent();
+  const Rect ink = inkOf(seen);
+  return list && ink.minX() >= seen.clip.minX() - kSlack && ink.maxX() <= seen.clip.maxX() + kSlack;
 }
 
 constexpr std::array kAllowances{
@@ -307,7 +320,7 @@ constexpr std::array kAllowances{
     // headquarters' level meets the protection left that is written over it.
     Allowance{"", Fault::Overlap, "every building of a shown base has its name and level", 0, isBattleSummary},
     // The reward box's list of 300 holds rows of 80 set 10 apart: at rest it shows three and the top of a fourth.
-    Allowance{"", Fault::Cut, "the reward list shows the top of its fourth row", HomeTag::kRewardList},
+    Allowance{"", Fault::Cut, "the reward list shows the top of its fourth row", 0, isRewardRowAtListEdge},
     // The search for a player lists rows of 50 in a view of 270: five whole rows and a part of the sixth.
     Allowance{"", Fault::Cut, "the found players show a part of the sixth row", HomeTag::kSearchResults},
     // A conversation opens on its newest messages, so that the oldest one in sight may be cut at the view's top.
@@ -316,9 +329,6 @@ constexpr std::array kAllowances{
     Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
     Allowance{"", Fault::Overlap, "the message stacks stand above every screen", DialogTag::kMessageStack},
 };
-
-// Less than this, in points, is a touch of anti-aliased edges, not a fault.
-constexpr float kSlack = 2;
 
 // Rays that turn behind a title light the place round a dialog, and are no part of its frame: the result's rays, at
 // twice their size, reach the corners of a small window, where a battle's commanders and loot stand.
@@ -342,6 +352,15 @@ std::string_view pictureOf(Node& node) {
   return node.getPictureName();
 }
 
+// A button built of pictures is known by the first of them.
+std::string_view firstPictureIn(Node& node) {
+  if (const std::string_view own = pictureOf(node); !own.empty()) return own;
+  for (const Ref<Node>& child : node.getChildren()) {
+    if (const std::string_view picture = firstPictureIn(*child); !picture.empty()) return picture;
+  }
+  return {};
+}
+
 std::string describe(const Seen& seen, const Rect& box) {
   const auto text = seen.node->getShownText();
   const std::string name = text.empty() ? std::string(pictureOf(*seen.node)) : quoted(text);
@@ -353,7 +372,7 @@ bool isAllowed(const Seen& seen, Fault fault) {
   const std::string text = oneLine(seen.node->getShownText());
   return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
     if (allowance.fault != fault) return false;
-    if (allowance.is) return allowance.is(*seen.node);
+    if (allowance.is) return allowance.is(seen);
     if (allowance.tag == 0 && !text.empty() && text.find(allowance.what) != std::string::npos) return true;
     for (Node* node = seen.node; node; node = node->getParent()) {
       if (allowance.tag != 0 ? node->getTag() == allowance.tag : pictureOf(*node) == allowance.what) return true;
@@ -400,13 +419,16 @@ bool isShadowOf(const Seen& top, const Seen& shadow) {
          std::abs(one.minY() - other.minY()) <= kMostOffset;
 }
 
-// What a view hides of either does not count.
+// A text stands in a gap of a line when its ink lies within the gap, across and up and down.
+bool standsInGapOf(const Seen& text, const Seen& line) {
+  const Rect ink = inkOf(text);
+  return std::ranges::any_of(gapsOf(line), [&](const Rect& gap) { return !reachesBeyond(ink, gap); });
+}
+
+// What a view hides of either does not count, nor what stands in the other's gap.
 bool inksOverlap(const Seen& one, const Seen& other) {
-  const std::vector<Rect> theirs = inkPartsOf(other);
-  return std::ranges::any_of(inkPartsOf(one), [&](const Rect& mine) {
-    return std::ranges::any_of(
-        theirs, [&](const Rect& part) { return overlaps(mine.intersection(one.clip), part.intersection(other.clip)); });
-  });
+  return overlaps(inkOf(one).intersection(one.clip), inkOf(other).intersection(other.clip)) &&
+         !standsInGapOf(other, one) && !standsInGapOf(one, other);
 }
 
 bool isText(const Seen& seen) {
@@ -557,6 +579,30 @@ std::vector<std::string> auditLayout() {
     }
   }
   return faults;
+}
+
+std::vector<std::string> buttonsOver(const Target& target) {
+  const std::optional<Sighting> sighting = find(target);
+  Node* const covered = sighting ? sighting->node.get() : nullptr;
+  if (!covered) return {};
+  const auto holds = [](Node* outer, Node* inner) {
+    for (Node* node = inner; node; node = node->getParent()) {
+      if (node == outer) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> buttons;
+  bool drawn = false;
+  walkScene([&](const Seen& seen) {
+    drawn = drawn || seen.node == covered;
+    if (!drawn || seen.onMap || seen.node != seen.control) return;
+    if (holds(covered, seen.node) || holds(seen.node, covered)) return;
+    if (!overlaps(seen.box, sighting->box)) return;
+    const Rect& box = seen.box;
+    buttons.push_back(strf("%s at %.0f,%.0f %.0fx%.0f", firstPictureIn(*seen.node), box.center().x, box.center().y,
+                           box.size.width, box.size.height));
+  });
+  return buttons;
 }
 
 }  // namespace Screen

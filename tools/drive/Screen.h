@@ -33,5 +33,7 @@ enum class Fault { Window, Cut, Break, Frame, Overlap, OverDialog };
 // their dialog's frame, that a view cuts or that lie on one another, and buttons or texts over a dialog in front of
 // them. The screens' deliberate exceptions are listed beside the audit.
 std::vector<std::string> auditLayout();
+// The buttons that stand over the map, drawn in front of the target, that cover some of it: a line for each.
+std::vector<std::string> buttonsOver(const Target& target);
 
 }  // namespace Screen

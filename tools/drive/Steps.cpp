@@ -157,6 +157,17 @@ void expectNone(Stage& /*stage*/, Arguments& arguments) {
   if (Screen::find(arguments.target())) throw StepFailure("it is still there");
 }
 
+void expectClear(Stage& stage, Arguments& arguments) {
+  const Target target = arguments.target();
+  await(
+      stage, [&] { return Screen::find(target).has_value(); }, "it never appeared");
+  if (const std::vector<std::string> buttons = Screen::buttonsOver(target); !buttons.empty()) {
+    std::string message = "it lies under buttons:";
+    for (const std::string& button : buttons) message += "\n  " + button;
+    throw StepFailure(message);
+  }
+}
+
 void expectSent(Stage& stage, Arguments& arguments) {
   const std::string members = arguments.rest();
   await(
@@ -284,6 +295,7 @@ const std::map<std::string_view, void (*)(Stage&, Arguments&)> kSteps = {
     {"expect", expect},
     {"expect-no", expectNo},
     {"expect-none", expectNone},
+    {"expect-clear", expectClear},
     {"expect-sent", expectSent},
     {"expect-silence", expectSilence},
     {"expect-exit",

@@ -1,6 +1,7 @@
 #include "home/StartScene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "alliance/UnionChallenge.h"
 #include "base/MyMap.h"
@@ -126,6 +127,27 @@ HomeHud* StartScene::getHud() const { return hud_; }
 Menu* StartScene::getSideMenu() const {
   const Node* layer = getChildByTag(HomeTag::kUiLayer);
   return layer ? layer->getChildByTag<Menu>(HomeTag::kSideMenu) : nullptr;
+}
+
+Rect StartScene::getSideButtonsBox() const {
+  const Menu* menu = getSideMenu();
+  if (!menu || !menu->isVisible()) return {};
+  std::optional<Rect> box;
+  for (Node* child : menu->getChildren()) {
+    // A button on its way out no longer counts; one that springs in or pulses is taken at its own size.
+    const auto* button = as<MenuItem>(child);
+    if (!button || !button->isEnabled() || !button->isVisible()) continue;
+    const Size size = button->getContentSize();
+    const Point low = menu->toWorld(button->getPosition()) - size.center();
+    if (!box) {
+      box = Rect{low, size};
+      continue;
+    }
+    const Point from{std::min(box->minX(), low.x), std::min(box->minY(), low.y)};
+    const Point to{std::max(box->maxX(), low.x + size.width), std::max(box->maxY(), low.y + size.height)};
+    box = Rect{from, {to.x - from.x, to.y - from.y}};
+  }
+  return box.value_or(Rect{});
 }
 
 // Dialogs
