@@ -269,6 +269,8 @@ TEST_F(DrawingTest, ACutFrameDrawsTheSamePixelsAsItsWholePicture) {
   // The smaller quads interpolate the same coordinates, rounded otherwise now and then by one step.
   EXPECT_EQ(far, 0);
   EXPECT_LT(differing, fromWhole.pixels.size() / 10000);
+}
+
 Texture* createPlain(Color color) {
   return make<Texture>("plain", PixelSize{2, 2}, [color] {
     Image image({2, 2});
