@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -13,6 +14,18 @@ class HealthBars : public Node {
   // A bar to be the child of anything. On a battle map it is drawn by the map's HealthBars, elsewhere as usual.
   static MyXueTiao* createBar(std::string_view picture);
 
+  // While it lasts, the bars that a walk meets wait for this layer: the map holds one over its walk.
+  class Gathering {
+   public:
+    explicit Gathering(HealthBars* layer) : previous_(std::exchange(current_, layer)) {}
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+    ~Gathering() { current_ = previous_; }
+
+   private:
+    HealthBars* previous_;
+  };
+
  private:
   class Bar;
 
@@ -23,5 +36,7 @@ class HealthBars : public Node {
 
   void draw(DrawList& list, const DrawState& state) override;
 
+  // Found by the walk rather than kept by each bar, which would be one more line of memory a troop to read.
+  static inline HealthBars* current_ = nullptr;
   std::vector<Waiting> waiting_;  // met so far in this frame's walk
 };

@@ -55,6 +55,11 @@ MyBattleMap::~MyBattleMap() = default;
 
 HealthBars& MyBattleMap::getHealthBars() const { return *healthBars_; }
 
+void MyBattleMap::visit(DrawList& list, const DrawState& inherited) {
+  const HealthBars::Gathering gathering(healthBars_);
+  TQScrollTMXTileMap::visit(list, inherited);
+}
+
 // Buildings
 
 void MyBattleMap::addChild(Node* child) {

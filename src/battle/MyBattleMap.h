@@ -35,6 +35,7 @@ class MyBattleMap : public TQScrollTMXTileMap, public BattleGround, public KeyLi
   void setHost(BattleHost* host) { host_ = host; }
   BattleHost* getHost() const { return host_; }
   HealthBars& getHealthBars() const;
+  void visit(DrawList& list, const DrawState& inherited) override;
 
   // Buildings
 

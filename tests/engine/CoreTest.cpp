@@ -113,6 +113,44 @@ TEST(Scheduler, KeepsAnOwnerAliveUntilItsLastTimerEnds) {
   EXPECT_FALSE(counter);
 }
 
+// Owners fire in the order in which they joined, however many leave meanwhile; one that resumes joins at the end. The
+// timers of one owner fire in the order in which they were scheduled, when those before them have ended too.
+TEST(Scheduler, KeepsTheOrderOfOwnersAndOfTheirTimers) {
+  std::vector<std::string> heard;
+  std::vector<Ref<Counter>> owners;
+  const auto add = [&](const std::string& name) {
+    owners.push_back(makeRef<Counter>());
+    owners.back()->schedule(name.c_str(), 0, [&heard, name] { heard.push_back(name); });
+  };
+  for (int i = 0; i < 20; ++i) add(std::to_string(i));
+  owners[0]->schedule("0b", 0, [&] { heard.push_back("0b"); });
+  owners[0]->schedule("0c", 0, [&] { heard.push_back("0c"); });
+  runTimers(1);
+  heard.clear();
+
+  owners[0]->unschedule("0");
+  for (int i = 1; i < 20; i += 2) owners[static_cast<size_t>(i)]->unscheduleAll();
+  owners[2]->pauseTimers();
+  add("20");
+  owners[2]->resumeTimers();
+  owners[4]->schedule("4", 0, [] {});  // already there: no change
+  runTimers(2);
+  const std::vector<std::string> frame = {"0b", "0c", "4", "6", "8", "10", "12", "14", "16", "18", "20", "2"};
+  std::vector<std::string> twice = frame;
+  twice.insert(twice.end(), frame.begin(), frame.end());
+  EXPECT_EQ(heard, twice);
+
+  // The list has closed its holes by now, and those behind them leave from their new places.
+  heard.clear();
+  owners[0]->schedule("0", 0, [&] { heard.push_back("0"); });
+  owners[0]->unschedule("0b");
+  owners[6]->unscheduleAll();
+  owners[18]->unscheduleAll();
+  runTimers(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"0c", "0", "4", "8", "10", "12", "14", "16", "20", "2"}));
+  for (const Ref<Counter>& owner : owners) owner->unscheduleAll();
+}
+
 TEST(Assets, NamesCannotLeaveTheFolder) {
   std::filesystem::create_directories(scratchDir() + "/assets/ui");
   std::ofstream(scratchDir() + "/secret") << "secret";

@@ -33,8 +33,9 @@ class Object {
   void destroy() const;
   void cutLifeline() const;
 
-  mutable std::atomic<int> references_ = 1;
+  // The count last, so that a derived class can start in what it leaves of its word.
   mutable Lifeline* lifeline_ = nullptr;
+  mutable std::atomic<int> references_ = 1;
 };
 
 // An owning pointer. T may be incomplete wherever the pointer is not followed.

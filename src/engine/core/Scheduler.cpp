@@ -11,18 +11,6 @@ constexpr float kRoundingSlack = 1e-4F;
 
 }  // namespace
 
-// What every frame reads comes first, so that a timer that does not fire costs one line of memory.
-struct TimerOwner::Timer {
-  uint64_t scheduledInPass;
-  float elapsed = 0;
-  float delay;
-  float interval;
-  int repeat;
-  bool live = true;
-  TimerKey key;
-  TimerFunction function;
-};
-
 TimerOwner::TimerOwner() = default;
 
 TimerOwner::TimerOwner(OwnedByParent) : paused_(true), keptByScheduler_(false) {}
@@ -30,68 +18,106 @@ TimerOwner::TimerOwner(OwnedByParent) : paused_(true), keptByScheduler_(false) {
 TimerOwner::~TimerOwner() = default;
 
 void TimerOwner::addTimer(TimerKey key, TimerFunction function, float interval, int repeat, float delay) {
-  for (Timer& timer : timers_) {
+  if (!timers_) timers_ = std::make_unique<Timers>(*this);
+  for (size_t i = 0; i < timers_->count; ++i) {
+    Timer& timer = (*timers_)[i];
     if (timer.live && timer.key == key) {
       timer.interval = interval;
       return;
     }
   }
-  timers_.push_back({.scheduledInPass = Scheduler::getInstance()->pass_,
-                     .delay = delay,
-                     .interval = interval,
-                     .repeat = repeat,
-                     .key = key,
-                     .function = std::move(function)});
+  timers_->push({.scheduledInPass = Scheduler::getInstance()->pass_,
+                 .delay = delay,
+                 .interval = interval,
+                 .repeat = repeat,
+                 .key = key,
+                 .function = std::move(function)});
   updateMembership();
 }
 
 void TimerOwner::unschedule(TimerKey key) {
-  for (Timer& timer : timers_) timer.live = timer.live && timer.key != key;
+  if (!timers_) return;
+  for (size_t i = 0; i < timers_->count; ++i) {
+    Timer& timer = (*timers_)[i];
+    timer.live = timer.live && timer.key != key;
+  }
   updateMembership();
 }
 
 void TimerOwner::unscheduleAll() {
-  if (timers_.empty()) return;
-  for (Timer& timer : timers_) timer.live = false;
+  if (!hasTimers()) return;
+  for (size_t i = 0; i < timers_->count; ++i) (*timers_)[i].live = false;
   updateMembership();
 }
 
 bool TimerOwner::isScheduled(TimerKey key) const {
-  return std::any_of(timers_.begin(), timers_.end(), [key](const Timer& t) { return t.live && t.key == key; });
+  for (size_t i = 0; timers_ && i < timers_->count; ++i) {
+    const Timer& timer = (*timers_)[i];
+    if (timer.live && timer.key == key) return true;
+  }
+  return false;
 }
 
 void TimerOwner::pauseTimers() {
   paused_ = true;
-  slot_.leave();
+  if (!timers_) return;
+  timers_->paused = true;
+  timers_->slot.leave();
 }
 
 void TimerOwner::resumeTimers() {
   paused_ = false;
-  if (!timers_.empty()) updateMembership();
+  if (!timers_) return;
+  timers_->paused = false;
+  if (timers_->count > 0) updateMembership();
 }
 
 void TimerOwner::updateMembership() {
-  if (advancing_) return;
-  std::erase_if(timers_, [](const Timer& timer) { return !timer.live; });
-  if (paused_ || timers_.empty()) {
-    slot_.leave();
+  if (!timers_ || timers_->advancing) return;
+  timers_->dropDead();
+  const bool any = timers_->count > 0;
+  if (paused_ || !any) {
+    timers_->slot.leave();
   } else {
-    slot_.join(Scheduler::getInstance()->owners_);
+    timers_->slot.join(Scheduler::getInstance()->owners_);
   }
-  if (keptByScheduler_) Scheduler::getInstance()->keep(this, !timers_.empty());
+  if (keptByScheduler_) Scheduler::getInstance()->keep(this, any);
 }
 
-void TimerOwner::advanceTimers(float dt, uint64_t pass) {
+void TimerOwner::Timers::push(Timer timer) {
+  if (count == 0) {
+    first = std::move(timer);
+  } else {
+    rest.push_back(std::move(timer));
+  }
+  ++count;
+}
+
+void TimerOwner::Timers::dropDead() {
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (!(*this)[i].live) continue;
+    if (kept != i) (*this)[kept] = std::move((*this)[i]);
+    ++kept;
+  }
+  if (kept == count) return;
+  rest.erase(rest.begin() + static_cast<ptrdiff_t>(kept > 0 ? kept - 1 : 0), rest.end());
+  // What the function holds goes with it, as it would with the timer.
+  if (kept == 0) first = Timer{};
+  count = static_cast<uint32_t>(kept);
+}
+
+void TimerOwner::Timers::advance(float dt, uint64_t pass) {
   Ref<TimerOwner> alive;
   // By index: a timer's function may schedule more.
-  for (size_t i = 0; i < timers_.size() && !paused_; ++i) {
-    Timer& timer = timers_[i];
+  for (size_t i = 0; i < count && !paused; ++i) {
+    Timer& timer = (*this)[i];
     if (!timer.live || timer.scheduledInPass == pass) continue;
     timer.elapsed += dt;
     if (timer.elapsed + kRoundingSlack < (timer.delay > 0 ? timer.delay : timer.interval)) continue;
 
-    alive = this;
-    advancing_ = true;
+    alive = owner;
+    advancing = true;
     timer.delay = 0;
     // Dead before its last call, so that the call can schedule it afresh.
     if (timer.repeat != kForever) timer.live = timer.repeat-- > 0;
@@ -99,9 +125,9 @@ void TimerOwner::advanceTimers(float dt, uint64_t pass) {
     // writes a timer's function, and the list keeps its order and length until the end of the pass.
     TimerFunction function = std::move(timer.function);
     function.callInPlace(std::exchange(timer.elapsed, 0.F));
-    timers_[i].function = std::move(function);
+    (*this)[i].function = std::move(function);
   }
-  if (std::exchange(advancing_, false)) updateMembership();
+  if (std::exchange(advancing, false)) owner->updateMembership();
 }
 
 Scheduler* Scheduler::getInstance() { return singleton<Scheduler>(); }
@@ -110,13 +136,16 @@ Scheduler::~Scheduler() {
   while (!kept_.empty()) {
     const Ref<TimerOwner> owner = kept_.back();
     kept_.pop_back();
-    owner->timers_.clear();
+    if (TimerOwner::Timers* timers = owner->timers_.get()) {
+      for (size_t i = 0; i < timers->count; ++i) (*timers)[i].live = false;
+      timers->dropDead();
+    }
   }
 }
 
 void Scheduler::update(float dt) {
   ++pass_;
-  owners_.forEach([this, dt](TimerOwner& owner) { owner.advanceTimers(dt, pass_); });
+  owners_.forEach([this, dt](TimerOwner::Timers& timers) { timers.advance(dt, pass_); });
 }
 
 void Scheduler::keep(TimerOwner* owner, bool kept) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -15,6 +16,8 @@
 // Tells one owner's timers apart: the member function that the timer calls, or a name given to a closure.
 class TimerKey {
  public:
+  // No timer's.
+  TimerKey() = default;
   TimerKey(const char* name) : bits_{std::hash<std::string_view>{}(name), ~uintptr_t{0}} {}
 
   template <class Method>
@@ -75,7 +78,18 @@ class TimerOwner : public Object {
 
  private:
   friend class Scheduler;
-  struct Timer;
+
+  // What every frame reads comes first, so that a timer that does not fire costs one line of memory.
+  struct Timer {
+    uint64_t scheduledInPass;
+    float elapsed = 0;
+    float delay;
+    float interval;
+    int repeat;
+    bool live = true;
+    TimerKey key;
+    TimerFunction function;
+  };
 
   template <class Owner, class Signature>
   TimerFunction bindMethod(Signature Owner::*method) {
@@ -88,15 +102,34 @@ class TimerOwner : public Object {
     };
   }
 
-  void addTimer(TimerKey key, TimerFunction function, float interval, int repeat, float delay);
-  void advanceTimers(float dt, uint64_t pass);
-  void updateMembership();
+  // The timers of one owner, with its place in the scheduler's pass: kept apart from the owner, which the pass need
+  // not read, and made with the first timer. The first line of memory holds all that a frame reads of an owner with
+  // one timer.
+  struct alignas(64) Timers {
+    explicit Timers(TimerOwner& owner) : paused(owner.paused_), owner(&owner) {}
+    Timer& operator[](size_t i) { return i == 0 ? first : rest[i - 1]; }
+    void push(Timer timer);
+    // Drops the dead, keeping the order of the rest.
+    void dropDead();
+    void advance(float dt, uint64_t pass);
 
-  std::vector<Timer> timers_;
-  TickList<TimerOwner>::Slot slot_{this};
+    uint32_t count = 0;
+    bool paused;  // as the owner
+    bool advancing = false;
+    Timer first{};
+    std::vector<Timer> rest;
+    TimerOwner* owner;
+    TickList<Timers>::Slot slot{this};
+  };
+
+  void addTimer(TimerKey key, TimerFunction function, float interval, int repeat, float delay);
+  void updateMembership();
+  bool hasTimers() const { return timers_ && timers_->count > 0; }
+
+  // First, so that they fill the end of the base's last word.
   bool paused_ = false;
-  bool advancing_ = false;
   bool keptByScheduler_ = true;
+  std::unique_ptr<Timers> timers_;
 };
 
 // Drives all timers. The director calls it once a frame; so may a test.
@@ -112,7 +145,7 @@ class Scheduler {
 
   void keep(TimerOwner* owner, bool kept);
 
-  TickList<TimerOwner> owners_;
+  TickList<TimerOwner::Timers> owners_;
   std::vector<Ref<TimerOwner>> kept_;
   uint64_t pass_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -19,12 +20,14 @@ class TickList {
     void join(TickList& list) {
       if (list_) return;
       list_ = &list;
-      index_ = list.slots_.size();
-      list.slots_.push_back(this);
+      index_ = list.entries_.size();
+      list.entries_.push_back({member_, this});
     }
 
     void leave() {
-      if (list_) list_->slots_[index_] = nullptr;
+      if (!list_) return;
+      list_->entries_[index_] = {};
+      ++list_->holes_;
       list_ = nullptr;
     }
 
@@ -39,21 +42,39 @@ class TickList {
   TickList(const TickList&) = delete;
   TickList& operator=(const TickList&) = delete;
   ~TickList() {
-    for (Slot* slot : slots_) {
-      if (slot) slot->list_ = nullptr;
+    for (const Entry& entry : entries_) {
+      if (entry.slot) entry.slot->list_ = nullptr;
     }
   }
 
   template <class Function>
   void forEach(Function function) {
-    const size_t count = slots_.size();
+    const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-      if (slots_[i]) function(*slots_[i]->member_);
+      if (T* member = entries_[i].member) function(*member);
     }
-    std::erase(slots_, nullptr);
-    for (size_t i = 0; i < slots_.size(); ++i) slots_[i]->index_ = i;
+    // Closing the holes tells every member behind the first of them its new place, a write to each, so it waits until
+    // they are an eighth of the list: a battle loses shots and troops every frame.
+    if (holes_ > 0 && holes_ * 8 >= entries_.size()) closeHoles();
   }
 
  private:
-  std::vector<Slot*> slots_;
+  // The member beside its slot, so that a pass reads no slot.
+  struct Entry {
+    T* member = nullptr;
+    Slot* slot = nullptr;
+  };
+
+  void closeHoles() {
+    const auto gone = [](const Entry& entry) { return !entry.slot; };
+    const auto firstGone = std::ranges::find_if(entries_, gone);
+    entries_.erase(std::remove_if(firstGone, entries_.end(), gone), entries_.end());
+    for (auto i = static_cast<size_t>(firstGone - entries_.begin()); i < entries_.size(); ++i) {
+      entries_[i].slot->index_ = i;
+    }
+    holes_ = 0;
+  }
+
+  std::vector<Entry> entries_;
+  size_t holes_ = 0;
 };

@@ -238,8 +238,9 @@ class Node : public TimerOwner, public ActionStepper {
   void announceVisibility();
   void stepActions(float dt) override;
 
-  // What every frame's walk reads comes first, side by side: a battle's walk meets thousands of nodes, and each line of
-  // memory that one of them spans is fetched again every frame.
+  // What every frame's walk reads comes first, side by side, straight behind the bases: a battle's walk meets
+  // thousands of nodes, and each line of memory that one of them spans is fetched again every frame. With the timers
+  // kept apart (TimerOwner::Timers), all that the walk reads of a node whose transform holds lies in its first two.
   mutable Transform toParent_;
   Color color_;
   uint8_t opacity_ = 255;
@@ -250,35 +251,33 @@ class Node : public TimerOwner, public ActionStepper {
   bool placedByCorner_ = false;
   bool running_ = false;
   bool actionsPaused_ = true;
-  int z_ = 0;
+  // How many of the sorted children, holes among them, have a negative z: those drawn behind the node. With it the walk
+  // reads nothing of order_.
+  mutable uint32_t behind_ = 0;
   // The children in storage order, and beside each its place in the drawing order, so that sorting reads no child.
   // The first sortedCount_ are in order. A removed child leaves a hole (a null child that keeps its order) until the
   // next sort, so that removal takes no search across the siblings and no shift of those behind it.
   mutable std::vector<Ref<Node>> children_;
   mutable uint32_t sortedCount_ = 0;
   mutable uint32_t holes_ = 0;
-  // How many of the sorted children, holes among them, have a negative z: those drawn behind the node. With it the walk
-  // reads nothing of order_.
-  mutable uint32_t behind_ = 0;
 
-  // A stale transform is made anew from these.
+  // A stale transform is made anew from these, which a moving node reads beside its actions.
   Point position_;
   Point anchor_;
   Size contentSize_;
   float scaleX_ = 1;
   float scaleY_ = 1;
   float rotation_ = 0;
+  int z_ = 0;
+  // An action that has stopped leaves a null here until the end of the node's next step.
+  std::vector<Ref<Action>> actions_;
+  ActionStepper::Pass::Slot actionSlot_{this};
 
   mutable std::vector<Order> order_;
   uint64_t arrival_ = 0;
-
   int tag_ = kNoTag;
   Node* parent_ = nullptr;
   uint64_t nextArrival_ = 0;
   int64_t userData_ = 0;
   Ref<Object> userObject_;
-
-  // An action that has stopped leaves a null here until the end of the node's next step.
-  std::vector<Ref<Action>> actions_;
-  ActionStepper::Pass::Slot actionSlot_{this};
 };
