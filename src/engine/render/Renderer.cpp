@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/render/DrawList.h"
@@ -149,12 +150,35 @@ bool hidesWhatIsBehind(const DrawList& list, const DrawList::Batch& batch) {
   });
 }
 
-// Calls glViewport or glScissor with a rectangle rounded to pixels.
-void setPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
+// A rectangle of whole pixels, from the lower-left corner.
+struct PixelBox {
+  GLint left = 0, bottom = 0, right = 0, top = 0;
+
+  bool isEmpty() const { return right <= left || top <= bottom; }
+  PixelBox meet(const PixelBox& other) const {
+    const PixelBox both{std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                        std::min(top, other.top)};
+    return both.isEmpty() ? PixelBox{} : both;
+  }
+  // Calls glViewport or glScissor with it.
+  void apply(void (*set)(GLint, GLint, GLsizei, GLsizei)) const { set(left, bottom, right - left, top - bottom); }
+};
+
+PixelBox pixelBoxOf(const Rect& rect) {
   const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
-  const GLint left = round(rect.minX());
-  const GLint bottom = round(rect.minY());
-  set(left, bottom, round(rect.maxX()) - left, round(rect.maxY()) - bottom);
+  return {round(rect.minX()), round(rect.minY()), round(rect.maxX()), round(rect.maxY())};
+}
+
+void setPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) { pixelBoxOf(rect).apply(set); }
+
+// From the list's points to the frame buffer's pixels.
+Transform toPixelsOf(Size window, const Rect& viewport) {
+  return {viewport.size.width / window.width,
+          0,
+          0,
+          viewport.size.height / window.height,
+          viewport.origin.x,
+          viewport.origin.y};
 }
 
 }  // namespace
@@ -187,19 +211,19 @@ Renderer::~Renderer() {
   glDeleteProgram(program_);
 }
 
-void Renderer::render(const DrawList& list, const Rect& viewport) {
-  glDisable(GL_SCISSOR_TEST);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
-  setPixelRect(glViewport, viewport);
+// How a batch is drawn: its picture and filter, whether it blends, and its clip in pixels.
+struct Renderer::Prepared {
+  const DrawList::Batch* batch;
+  unsigned texture;
+  bool levels;
+  bool blend;
+  PixelBox scissor;
+};
 
+const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, const Rect& viewport) {
+  setPixelRect(glViewport, viewport);
   const Size window = list.window();
-  const Transform toPixels{viewport.size.width / window.width,
-                           0,
-                           0,
-                           viewport.size.height / window.height,
-                           viewport.origin.x,
-                           viewport.origin.y};
+  const Transform toPixels = toPixelsOf(window, viewport);
   const Size pixelsPerPoint{toPixels.a, toPixels.d};
   glUniform2f(windowUniform_, window.width, window.height);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads()) * GLsizeiptr{sizeof(DrawList::Quad)}, list.quads().data(),
@@ -207,20 +231,89 @@ void Renderer::render(const DrawList& list, const Rect& viewport) {
 
   // Opaque pixels skip the blend, and pictures that no pixel shrinks to below half skip the choice of level: in a
   // software driver each is a good part of a pixel's cost.
-  bool blending = true;
-  glEnable(GL_BLEND);
+  prepared_.clear();
   for (const DrawList::Batch& batch : list.batches()) {
     if (batch.texture) upload(*batch.texture);
-    glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->handle_ : whiteTexture_);
-    if (batch.texture && mipmapsAnySize_) useLevels(*batch.texture, needsSmallerLevels(list, batch, pixelsPerPoint));
-    if (const bool blend = !hidesWhatIsBehind(list, batch); blend != blending) {
-      blending = blend;
-      blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    }
-    setPixelRect(glScissor, toPixels.apply(batch.clip));
-    pointAttributesAt(batch.firstQuad);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    prepared_.push_back({.batch = &batch,
+                         .texture = batch.texture ? batch.texture->handle_ : whiteTexture_,
+                         .levels = batch.texture && mipmapsAnySize_ && needsSmallerLevels(list, batch, pixelsPerPoint),
+                         .blend = !hidesWhatIsBehind(list, batch),
+                         .scissor = pixelBoxOf(toPixels.apply(batch.clip))});
   }
+  glEnable(GL_BLEND);
+  blending_ = true;
+  return prepared_;
+}
+
+void Renderer::draw(const Prepared& prepared) {
+  glBindTexture(GL_TEXTURE_2D, prepared.texture);
+  if (prepared.batch->texture && mipmapsAnySize_) useLevels(*prepared.batch->texture, prepared.levels);
+  if (prepared.blend != blending_) {
+    blending_ = prepared.blend;
+    blending_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  }
+  pointAttributesAt(prepared.batch->firstQuad);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(prepared.batch->quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void Renderer::render(const DrawList& list, const Rect& viewport) {
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Prepared& prepared : prepare(list, viewport)) {
+    prepared.scissor.apply(glScissor);
+    draw(prepared);
+  }
+}
+
+void Renderer::render(const DrawList& list, const Rect& viewport, std::span<const Rect> pixelAreas) {
+  glEnable(GL_SCISSOR_TEST);
+  const std::vector<Prepared>& batches = prepare(list, viewport);
+  const Transform toPixels = toPixelsOf(list.window(), viewport);
+  batchPixels_.clear();
+  for (const Prepared& prepared : batches) {
+    const auto* quad = &list.quads()[prepared.batch->firstQuad];
+    float left = std::numeric_limits<float>::infinity();
+    float bottom = left;
+    float right = -left;
+    float top = -left;
+    for (const auto* end = quad + prepared.batch->quadCount; quad != end; ++quad) {
+      for (const DrawList::Vertex& corner : *quad) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        bottom = std::min(bottom, corner.position.y);
+        top = std::max(top, corner.position.y);
+      }
+    }
+    batchPixels_.push_back(toPixels.apply(Rect{left, bottom, right - left, top - bottom}));
+  }
+
+  // Each area is drawn by itself, so that areas that overlap never blend a pixel twice. A batch is drawn whole, as
+  // the whole frame draws it: the driver takes runs of upright rectangles down a faster path that rounds otherwise,
+  // and a run cut short could go the other way.
+  for (const Rect& area : pixelAreas) {
+    const PixelBox box = pixelBoxOf(area);
+    box.apply(glScissor);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (size_t index = 0; index < batches.size(); ++index) {
+      const Prepared& prepared = batches[index];
+      const PixelBox scissor = prepared.scissor.meet(box);
+      if (scissor.isEmpty() || !batchPixels_[index].intersects(area)) continue;
+      scissor.apply(glScissor);
+      draw(prepared);
+    }
+  }
+}
+
+Rect Renderer::pixelsCovering(const Rect& area, Size window, const Rect& viewport) {
+  // A pixel to spare for the driver's rounding of corners to its grid.
+  const Rect pixels = toPixelsOf(window, viewport).apply(area);
+  const PixelBox whole = pixelBoxOf(viewport);
+  const PixelBox box =
+      PixelBox{static_cast<GLint>(std::floor(pixels.minX())) - 1, static_cast<GLint>(std::floor(pixels.minY())) - 1,
+               static_cast<GLint>(std::ceil(pixels.maxX())) + 1, static_cast<GLint>(std::ceil(pixels.maxY())) + 1}
+          .meet(whole);
+  return {box.left, box.bottom, box.right - box.left, box.top - box.bottom};
 }
 
 Image Renderer::capture(const DrawList& list, PixelSize size) {
@@ -230,14 +323,18 @@ Image Renderer::capture(const DrawList& list, PixelSize size) {
   glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
   render(list, {0, 0, size.width, size.height});
+  Image image = read(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &frameBuffer);
+  glDeleteTextures(1, &target);
+  return image;
+}
 
+Image Renderer::read(PixelSize size) {
   Image image(size);
   for (int row = 0; row < size.height; ++row) {
     glReadPixels(0, row, size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.at(0, size.height - 1 - row));
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &frameBuffer);
-  glDeleteTextures(1, &target);
   return image;
 }
 
