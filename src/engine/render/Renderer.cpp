@@ -183,6 +183,15 @@ Transform toPixelsOf(Size window, const Rect& viewport) {
 
 }  // namespace
 
+// How a batch is drawn: its picture and filter, whether it blends, and its clip in pixels.
+struct Renderer::Prepared {
+  const DrawList::Batch* batch;
+  unsigned texture;
+  bool levels;
+  bool blend;
+  PixelBox scissor;
+};
+
 Renderer::Renderer() : program_(linkProgram()), windowUniform_(glGetUniformLocation(program_, "window")) {
   const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   mipmapsAnySize_ = extensions && std::strstr(extensions, "GL_OES_texture_npot");
@@ -210,15 +219,6 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteProgram(program_);
 }
-
-// How a batch is drawn: its picture and filter, whether it blends, and its clip in pixels.
-struct Renderer::Prepared {
-  const DrawList::Batch* batch;
-  unsigned texture;
-  bool levels;
-  bool blend;
-  PixelBox scissor;
-};
 
 const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, const Rect& viewport) {
   setPixelRect(glViewport, viewport);
