@@ -1,6 +1,7 @@
 // bridgehead: the game in a window, with its server in the same process.
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -31,6 +32,51 @@ struct CommandLine {
   bool verbose = false;
 };
 
+// With --verbose, a line a second tells how many frames the window showed, how many of them it drew anew and how
+// much of the window that took, the steps of game time, and the processor time of the whole game.
+class FrameReport {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit FrameReport(const Window& window) : window_(window) {}
+
+  void afterFrame(int steps) {
+    steps_ += steps;
+    late_ += steps > 1;
+    const auto now = Clock::now();
+    if (now - since_ < std::chrono::seconds(1)) return;
+    const Window::Counts& counts = window_.counts();
+    const auto [width, height] = window_.getPixelSize();
+    const int64_t frames = counts.frames - last_.frames;
+    logDebug(
+        "frames in %.2f s: %d shown, %d drawn anew (%d whole, %.1f %% of the window a frame shown), %d "
+        "steps of game time, %d frames late, %.2f s of processor time",
+        std::chrono::duration<double>(now - since_).count(), frames, counts.drawn - last_.drawn,
+        counts.drawnWhole - last_.drawnWhole,
+        frames == 0 ? 0.0 : 100 * (counts.pixelsDrawn - last_.pixelsDrawn) / frames / width / height, steps_, late_,
+        processorTime() - processorTime_);
+    since_ = now;
+    last_ = counts;
+    steps_ = 0;
+    late_ = 0;
+    processorTime_ = processorTime();
+  }
+
+ private:
+  static double processorTime() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+  }
+
+  const Window& window_;
+  Clock::time_point since_ = Clock::now();
+  Window::Counts last_;
+  int steps_ = 0;
+  int late_ = 0;
+  double processorTime_ = processorTime();
+};
+
 // Game time advances in fixed steps; a slow machine draws fewer pictures and keeps the pace.
 void runFrames(Window& window, GameRun& game) {
   using Clock = std::chrono::steady_clock;
@@ -39,6 +85,7 @@ void runFrames(Window& window, GameRun& game) {
       std::chrono::duration<double>(Director::getInstance()->getAnimationInterval()));
 
   Input input(window, game);
+  FrameReport report(window);
   for (auto due = Clock::now(); input.pump() && !game.isOver();) {
     if (!game.isInForeground()) {
       SDL_WaitEvent(nullptr);
@@ -49,11 +96,14 @@ void runFrames(Window& window, GameRun& game) {
     std::this_thread::sleep_until(due - interval / 2);
     const auto now = Clock::now();
     due = std::max(due, now - kMostStepsPerPicture * interval);
+    int steps = 0;
     do {
       game.step();
       due += interval;
+      ++steps;
     } while (due < now);
     window.present();
+    report.afterFrame(steps);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/System.h"
+#include "engine/render/Changes.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -66,6 +67,7 @@ Window::Window(PixelSize size, bool fullscreen) {
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   renderer_ = makeRef<Renderer>();
+  presenter_.emplace(window_.get());
 }
 
 PixelSize Window::getPixelSize() const {
@@ -75,14 +77,30 @@ PixelSize Window::getPixelSize() const {
 }
 
 void Window::present() {
+  ++counts_.frames;
   const auto [width, height] = getPixelSize();
   const Rect viewport = letterbox({width, height});
   const DrawList& list = Director::getInstance()->draw();
+  const bool continues = shownIsCurrent_ && viewport == shownViewport_;
   // A screen where nothing moves, a dialog that waits for the player say, would otherwise keep a software driver
-  // drawing the same picture 60 times a second.
-  if (shownIsCurrent_ && viewport == shownViewport_ && list == shown_) return;
-  renderer_->render(list, viewport);
-  SDL_GL_SwapWindow(window_.get());
+  // drawing the same picture 60 times a second; and where a few buttons and lights move, the whole of it.
+  if (continues && presenter_->showsParts()) {
+    std::vector<Rect> areas = changedAreas(shown_, list);
+    if (areas.empty()) return;
+    for (Rect& area : areas) {
+      area = Renderer::pixelsCovering(area, list.window(), viewport);
+      counts_.pixelsDrawn += area.size.width * area.size.height;
+    }
+    renderer_->render(list, viewport, areas);
+    presenter_->showParts(areas);
+  } else {
+    if (continues && list == shown_) return;
+    renderer_->render(list, viewport);
+    presenter_->showWhole();
+    ++counts_.drawnWhole;
+    counts_.pixelsDrawn += static_cast<double>(width) * height;
+  }
+  ++counts_.drawn;
   shown_ = list;
   shownViewport_ = viewport;
   shownIsCurrent_ = true;

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "desktop/Presenter.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -18,8 +21,19 @@ class Window {
   PixelSize getPixelSize() const;
   Renderer* getRenderer() const { return renderer_; }
 
-  // Draws the running scene, unless the window already shows that same picture.
+  // What the window has shown since it opened.
+  struct Counts {
+    int64_t frames = 0;
+    // Frames that showed something new, and how many of them were drawn whole.
+    int64_t drawn = 0;
+    int64_t drawnWhole = 0;
+    double pixelsDrawn = 0;
+  };
+
+  // Draws the running scene, unless the window already shows that same picture; where only parts of it are new, and
+  // the window can show parts, only those.
   void present();
+  const Counts& counts() const { return counts_; }
   // The window has lost what it showed, to another window say: the next present draws it again.
   void invalidate() { shownIsCurrent_ = false; }
   // Invalidates the picture after an event that may have lost it: uncovered, shown or restored again, or resized.
@@ -42,8 +56,10 @@ class Window {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
   Ref<Renderer> renderer_;
+  std::optional<Presenter> presenter_;
   // What the window shows, and where.
   DrawList shown_;
   Rect shownViewport_;
   bool shownIsCurrent_ = false;
+  Counts counts_;
 };

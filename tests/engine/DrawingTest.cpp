@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/render/Changes.h"
 #include "engine/render/DrawRuns.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Renderer.h"
@@ -399,6 +400,88 @@ TEST_F(DrawingTest, TheMapDrawsTheSamePixelsAsEveryTileWhole) {
     }
     EXPECT_EQ(far, 0) << "at " << scale;
     EXPECT_LT(differing, cut.pixels.size() / 10000) << "at " << scale;
+  }
+}
+
+// A frame drawn only within the areas where its list differs from the one before, over the picture of that one, has
+// the pixels of the frame drawn whole: over the ground, in the game's own shape, and letterboxed in a wider and denser
+// window.
+TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedHasThePixelsOfTheWholeFrame) {
+  const std::pair<PixelSize, Rect> windows[] = {{{960, 640}, {0, 0, 960, 640}}, {{1280, 720}, {100, 0, 1080, 720}}};
+  for (const auto& [pixels, viewport] : windows) {
+    const OffscreenRenderer driver(pixels);
+    Renderer& renderer = driver.renderer();
+    scene->removeAllChildren();
+    // The ground at the home's zoom: long runs of upright rectangles whose texels do not fall on pixels.
+    const Ref<TileMap> ground = TileMap::create("map/ditu002.tmx");
+    ASSERT_TRUE(ground);
+    ground->setScale(0.61F);
+    ground->setPosition({-310.3F, -207.7F});
+    scene->addChild(ground, -10);
+    Sprite* moving = scene->add(createQuarters(), {200, 200});
+    Sprite* glow = scene->add(createQuarters(), {215, 215});
+    glow->setBlend(Blend::Additive);
+    Sprite* turning = scene->add(createQuarters(), {600, 400});
+    scene->add(createQuarters(true), {620, 380});
+    Sprite* clipped = scene->add(make<Clip>(Rect{300, 300, 100, 100}), {})->add(createQuarters(), {310, 310});
+    auto* text = scene->add(Label::create("桥头堡", 30, Color::Yellow), {480, 100});
+    Node* crowd = scene->add(Node::create(), {});
+    std::vector<Node*> scattered;
+    for (int i = 0; i < 300; ++i) {
+      Sprite* one = crowd->add(createQuarters(), {40 + i % 20 * 45, 500 + i / 20 * 8});
+      one->setScale(0.2F);
+      if (i % 29 == 0) scattered.push_back(one);
+    }
+
+    // Each change follows the ones before, with how much of the window it may redraw at most.
+    const std::tuple<const char*, std::function<void()>, float> changes[] = {
+        {"nothing", [] {}, 0},
+        {"moved under a glow",
+         [&] {
+           moving->setPosition({230, 190});
+         },
+         0.03F},
+        {"turned over an opaque picture", [&] { turning->setRotation(30); }, 0.03F},
+        {"faded", [&] { glow->setOpacity(100); }, 0.03F},
+        {"put behind",
+         [&] {
+           scene->add(ColorLayer::create(Color::Blue, 255, {80, 80}), {590, 370}, -1);
+         },
+         0.03F},
+        {"removed", [&] { moving->removeFromParent(); }, 0.03F},
+        {"moved within a clip",
+         [&] {
+           clipped->setPosition({360, 380});
+         },
+         0.03F},
+        {"rewritten", [&] { text->setString("堡"); }, 0.03F},
+        {"scattered", [&] { std::ranges::for_each(scattered, [](Node* one) { one->setRotation(45); }); }, 0.5F},
+        {"all moved",
+         [&] {
+           crowd->setPosition({3, -2});
+         },
+         1},
+    };
+    for (const auto& [what, change, most] : changes) {
+      const DrawList before = Director::getInstance()->draw();
+      renderer.render(before, viewport);
+      change();
+      const DrawList& after = Director::getInstance()->draw();
+      std::vector<Rect> areas = changedAreas(before, after);
+      float drawn = 0;
+      for (Rect& area : areas) {
+        area = Renderer::pixelsCovering(area, after.window(), viewport);
+        drawn += area.size.width * area.size.height;
+      }
+      EXPECT_LE(drawn, most * viewport.size.width * viewport.size.height) << what;
+      renderer.render(after, viewport, areas);
+      const Image parts = renderer.read(pixels);
+      renderer.render(after, viewport);
+      const Image whole = renderer.read(pixels);
+      size_t differing = 0;
+      for (size_t i = 0; i < whole.pixels.size(); ++i) differing += parts.pixels[i] != whole.pixels[i];
+      EXPECT_EQ(differing, 0) << what << " at " << pixels.width << " x " << pixels.height;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/render/DrawList.h"
@@ -181,15 +182,51 @@ bool hidesWhatIsBehind(const DrawList& list, const DrawList::Batch& batch) {
   });
 }
 
-// Calls glViewport or glScissor with a rectangle rounded to pixels.
-void setPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
+// A rectangle of whole pixels, from the lower-left corner.
+struct PixelBox {
+  GLint left = 0, bottom = 0, right = 0, top = 0;
+
+  bool isEmpty() const { return right <= left || top <= bottom; }
+  PixelBox meet(const PixelBox& other) const {
+    const PixelBox both{std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                        std::min(top, other.top)};
+    return both.isEmpty() ? PixelBox{} : both;
+  }
+  // Calls glViewport or glScissor with it.
+  void apply(void (*set)(GLint, GLint, GLsizei, GLsizei)) const { set(left, bottom, right - left, top - bottom); }
+};
+
+PixelBox pixelBoxOf(const Rect& rect) {
   const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
-  const GLint left = round(rect.minX());
-  const GLint bottom = round(rect.minY());
-  set(left, bottom, round(rect.maxX()) - left, round(rect.maxY()) - bottom);
+  return {round(rect.minX()), round(rect.minY()), round(rect.maxX()), round(rect.maxY())};
+}
+
+void setPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) { pixelBoxOf(rect).apply(set); }
+
+// From the list's points to the frame buffer's pixels.
+Transform toPixelsOf(Size window, const Rect& viewport) {
+  return {viewport.size.width / window.width,
+          0,
+          0,
+          viewport.size.height / window.height,
+          viewport.origin.x,
+          viewport.origin.y};
 }
 
 }  // namespace
+
+// How a run of batches is drawn: its picture and filter, whether it blends or is tinted, its clip in pixels, and
+// where its quads lie.
+struct Renderer::Prepared {
+  Texture* picture;
+  unsigned texture;
+  bool levels;
+  bool blend;
+  bool tint;
+  PixelBox scissor;
+  size_t firstQuad;
+  size_t quadCount;
+};
 
 Renderer::Renderer()
     : tinted_{linkProgram(kVertexShader, kFragmentShader)},
@@ -222,33 +259,23 @@ Renderer::~Renderer() {
   glDeleteProgram(untinted_.handle);
 }
 
-void Renderer::render(const DrawList& list, const Rect& viewport) {
-  glDisable(GL_SCISSOR_TEST);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
+const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, const Rect& viewport) {
   setPixelRect(glViewport, viewport);
-
   const Size window = list.window();
-  const Transform toPixels{viewport.size.width / window.width,
-                           0,
-                           0,
-                           viewport.size.height / window.height,
-                           viewport.origin.x,
-                           viewport.origin.y};
+  const Transform toPixels = toPixelsOf(window, viewport);
   const Size pixelsPerPoint{toPixels.a, toPixels.d};
   for (const Program* program : {&untinted_, &tinted_}) {
     glUseProgram(program->handle);
     glUniform2f(program->window, window.width, window.height);
   }
-  bool tinting = true;
+  tinting_ = true;
   runs_.plan(list);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads()) * GLsizeiptr{sizeof(DrawList::Quad)}, runs_.quads(),
                GL_STREAM_DRAW);
 
   // Opaque pixels skip the blend, and pictures that no pixel shrinks to below half skip the choice of level: in a
   // software driver each is a good part of a pixel's cost.
-  bool blending = true;
-  glEnable(GL_BLEND);
+  prepared_.clear();
   for (const DrawRuns::Run& run : runs_.runs()) {
     // First, as the pixels can show that an opaque texture is not.
     if (run.texture) upload(*run.texture);
@@ -261,20 +288,93 @@ void Renderer::render(const DrawList& list, const Rect& viewport) {
       blend = blend || !hidesWhatIsBehind(list, batch);
       tint = tint || !isUntinted(list, batch);
     }
-    if (tint != tinting) {
-      tinting = tint;
-      glUseProgram(tint ? tinted_.handle : untinted_.handle);
-    }
-    glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture->handle_ : whiteTexture_);
-    if (run.texture && mipmapsAnySize_) useLevels(*run.texture, levels);
-    if (blend != blending) {
-      blending = blend;
-      blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    }
-    setPixelRect(glScissor, toPixels.apply(run.clip));
-    pointAttributesAt(run.firstQuad);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    prepared_.push_back({.picture = run.texture,
+                         .texture = run.texture ? run.texture->handle_ : whiteTexture_,
+                         .levels = levels,
+                         .blend = blend,
+                         .tint = tint,
+                         .scissor = pixelBoxOf(toPixels.apply(run.clip)),
+                         .firstQuad = run.firstQuad,
+                         .quadCount = run.quadCount});
   }
+  glEnable(GL_BLEND);
+  blending_ = true;
+  return prepared_;
+}
+
+void Renderer::draw(const Prepared& prepared) {
+  if (prepared.tint != tinting_) {
+    tinting_ = prepared.tint;
+    glUseProgram(tinting_ ? tinted_.handle : untinted_.handle);
+  }
+  glBindTexture(GL_TEXTURE_2D, prepared.texture);
+  if (prepared.picture && mipmapsAnySize_) useLevels(*prepared.picture, prepared.levels);
+  if (prepared.blend != blending_) {
+    blending_ = prepared.blend;
+    blending_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  }
+  pointAttributesAt(prepared.firstQuad);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(prepared.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void Renderer::render(const DrawList& list, const Rect& viewport) {
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Prepared& prepared : prepare(list, viewport)) {
+    prepared.scissor.apply(glScissor);
+    draw(prepared);
+  }
+}
+
+void Renderer::render(const DrawList& list, const Rect& viewport, std::span<const Rect> pixelAreas) {
+  glEnable(GL_SCISSOR_TEST);
+  const std::vector<Prepared>& runs = prepare(list, viewport);
+  const Transform toPixels = toPixelsOf(list.window(), viewport);
+  runPixels_.clear();
+  for (const Prepared& prepared : runs) {
+    const DrawList::Quad* quad = runs_.quads() + prepared.firstQuad;
+    float left = std::numeric_limits<float>::infinity();
+    float bottom = left;
+    float right = -left;
+    float top = -left;
+    for (const auto* end = quad + prepared.quadCount; quad != end; ++quad) {
+      for (const DrawList::Vertex& corner : *quad) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        bottom = std::min(bottom, corner.position.y);
+        top = std::max(top, corner.position.y);
+      }
+    }
+    runPixels_.push_back(toPixels.apply(Rect{left, bottom, right - left, top - bottom}));
+  }
+
+  // Each area is drawn by itself, so that areas that overlap never blend a pixel twice. A run is drawn whole, as the
+  // whole frame draws it: the driver takes runs of upright rectangles down a faster path that rounds otherwise, and a
+  // run cut short could go the other way.
+  for (const Rect& area : pixelAreas) {
+    const PixelBox box = pixelBoxOf(area);
+    box.apply(glScissor);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (size_t index = 0; index < runs.size(); ++index) {
+      const Prepared& prepared = runs[index];
+      const PixelBox scissor = prepared.scissor.meet(box);
+      if (scissor.isEmpty() || !runPixels_[index].intersects(area)) continue;
+      scissor.apply(glScissor);
+      draw(prepared);
+    }
+  }
+}
+
+Rect Renderer::pixelsCovering(const Rect& area, Size window, const Rect& viewport) {
+  // A pixel to spare for the driver's rounding of corners to its grid.
+  const Rect pixels = toPixelsOf(window, viewport).apply(area);
+  const PixelBox whole = pixelBoxOf(viewport);
+  const PixelBox box =
+      PixelBox{static_cast<GLint>(std::floor(pixels.minX())) - 1, static_cast<GLint>(std::floor(pixels.minY())) - 1,
+               static_cast<GLint>(std::ceil(pixels.maxX())) + 1, static_cast<GLint>(std::ceil(pixels.maxY())) + 1}
+          .meet(whole);
+  return {box.left, box.bottom, box.right - box.left, box.top - box.bottom};
 }
 
 Image Renderer::capture(const DrawList& list, PixelSize size) {
@@ -284,14 +384,18 @@ Image Renderer::capture(const DrawList& list, PixelSize size) {
   glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
   render(list, {0, 0, size.width, size.height});
+  Image image = read(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &frameBuffer);
+  glDeleteTextures(1, &target);
+  return image;
+}
 
+Image Renderer::read(PixelSize size) {
   Image image(size);
   for (int row = 0; row < size.height; ++row) {
     glReadPixels(0, row, size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.at(0, size.height - 1 - row));
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &frameBuffer);
-  glDeleteTextures(1, &target);
   return image;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/DrawRuns.h"
@@ -17,8 +20,15 @@ class Renderer : public Object {
 
   // Clears the frame buffer to black and draws into the viewport (pixels, from the lower-left corner).
   void render(const DrawList& list, const Rect& viewport);
+  // Draws only within these rectangles of the frame buffer (whole pixels, from the lower-left corner), each cleared
+  // first, and leaves the rest of what it holds: within them the pixels are those that drawing it all would give.
+  void render(const DrawList& list, const Rect& viewport, std::span<const Rect> pixelAreas);
+  // The whole pixels of the viewport that the list's points within `area` can reach.
+  static Rect pixelsCovering(const Rect& area, Size window, const Rect& viewport);
   // Draws into an image instead.
   Image capture(const DrawList& list, PixelSize size);
+  // What the frame buffer holds, from its lower-left corner, with the top row first.
+  Image read(PixelSize size);
   // Waits until everything submitted has been drawn.
   void finish();
 
@@ -26,6 +36,11 @@ class Renderer : public Object {
   void discard(Texture& texture);
 
  private:
+  struct Prepared;
+  // Hands the list's pictures to the driver, and its quads, and tells how each batch is to be drawn.
+  const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
+  void draw(const Prepared& batch);
+
   // Sets the bound texture's filter to pick among its levels, or to filter only the full-size one.
   void useLevels(Texture& texture, bool levels);
 
@@ -41,4 +56,9 @@ class Renderer : public Object {
   unsigned whiteTexture_ = 0;
   bool mipmapsAnySize_ = false;
   DrawRuns runs_;
+  bool blending_ = false;
+  bool tinting_ = true;
+  std::vector<Prepared> prepared_;
+  // Each run's box in pixels, for drawing within areas.
+  std::vector<Rect> runPixels_;
 };
