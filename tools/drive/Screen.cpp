@@ -261,15 +261,20 @@ void dump(std::ostream& out, bool withMap) {
 
 namespace {
 
+// A cut may be let pass at one edge of the view alone: a list that opens at its top cuts its last row in sight at the
+// bottom, and one that opens on its newest lines cuts its oldest in sight at the top.
+enum class Edge { Any, Top, Bottom };
+
 // Texts that a screen sets over, across or beyond something on purpose. Each row is a fault that the audit lets
 // pass: the text (a part of it) or picture, or else the tag of the node that holds it, or else what the text is, the
-// fault, and why it is not one there.
+// fault, and why it is not one there; a cut, at which edge of its view if not at any.
 struct Allowance {
   std::string_view what;
   Fault fault;
   std::string_view why;
   int tag = 0;
   bool (*is)(const Seen& text) = nullptr;
+  Edge edge = Edge::Any;
 };
 
 // The name and level that a battle map shows above one of its buildings.
@@ -322,9 +327,11 @@ constexpr std::array kAllowances{
     // The reward box's list of 300 holds rows of 80 set 10 apart: at rest it shows three and the top of a fourth.
     Allowance{"", Fault::Cut, "the reward list shows the top of its fourth row", 0, isRewardRowAtListEdge},
     // The search for a player lists rows of 50 in a view of 270: five whole rows and a part of the sixth.
-    Allowance{"", Fault::Cut, "the found players show a part of the sixth row", HomeTag::kSearchResults},
+    Allowance{"", Fault::Cut, "the found players show a part of the sixth row", HomeTag::kSearchResults, nullptr,
+              Edge::Bottom},
     // A conversation opens on its newest messages, so that the oldest one in sight may be cut at the view's top.
-    Allowance{"", Fault::Cut, "a conversation's oldest message in sight may be cut", HomeTag::kConversation},
+    Allowance{"", Fault::Cut, "a conversation's oldest message in sight may be cut", HomeTag::kConversation, nullptr,
+              Edge::Top},
     // Warnings, toasts and loudspeaker lines stand above every screen and dialog for the seconds that they show.
     Allowance{"", Fault::OverDialog, "the message stacks stand above every dialog", DialogTag::kMessageStack},
     Allowance{"", Fault::Overlap, "the message stacks stand above every screen", DialogTag::kMessageStack},
@@ -367,11 +374,21 @@ std::string describe(const Seen& seen, const Rect& box) {
   return strf("%s at %.0f,%.0f %.0fx%.0f", name, box.center().x, box.center().y, box.size.width, box.size.height);
 }
 
+// Whether the views that hold a text cut it at that edge and at no other.
+bool isCutAtEdge(const Seen& seen, const Rect& ink, Edge edge) {
+  if (edge == Edge::Any) return true;
+  const Rect& clip = seen.clip;
+  if (ink.minX() < clip.minX() - kSlack || ink.maxX() > clip.maxX() + kSlack) return false;
+  const bool top = ink.maxY() > clip.maxY() + kSlack;
+  const bool bottom = ink.minY() < clip.minY() - kSlack;
+  return edge == Edge::Top ? top && !bottom : bottom && !top;
+}
+
 // A picture's allowance holds for what the picture holds too.
-bool isAllowed(const Seen& seen, Fault fault) {
+bool isAllowed(const Seen& seen, const Rect& ink, Fault fault) {
   const std::string text = oneLine(seen.node->getShownText());
   return std::ranges::any_of(kAllowances, [&](const Allowance& allowance) {
-    if (allowance.fault != fault) return false;
+    if (allowance.fault != fault || !isCutAtEdge(seen, ink, allowance.edge)) return false;
     if (allowance.is) return allowance.is(seen);
     if (allowance.tag == 0 && !text.empty() && text.find(allowance.what) != std::string::npos) return true;
     for (Node* node = seen.node; node; node = node->getParent()) {
@@ -537,7 +554,7 @@ std::vector<std::string> auditLayout() {
 
   std::vector<std::string> faults;
   const auto report = [&](const Seen& one, const Rect& box, Fault fault, std::string_view what) {
-    if (!isAllowed(one, fault)) faults.push_back(describe(one, box) + ": " + std::string(what));
+    if (!isAllowed(one, box, fault)) faults.push_back(describe(one, box) + ": " + std::string(what));
   };
   for (size_t at = 0; at < seen.size(); ++at) {
     const Seen& one = seen[at];
@@ -564,7 +581,7 @@ std::vector<std::string> auditLayout() {
       if (!isText(next) || next.dialog != one.dialog || next.onMap != one.onMap) continue;
       if (isBehindDialog(other, inkOf(next))) continue;
       if (isShadowOf(next, one)) continue;
-      if (inksOverlap(one, next) && !isAllowed(next, Fault::Overlap)) {
+      if (inksOverlap(one, next) && !isAllowed(next, inkOf(next), Fault::Overlap)) {
         report(one, ink, Fault::Overlap, "lies on " + describe(next, inkOf(next)));
       }
     }
