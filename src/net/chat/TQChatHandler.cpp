@@ -16,13 +16,11 @@ using Kind = TQChatInfoBean::Kind;
 constexpr float kStepInterval = 1;
 constexpr std::string_view kHandshake = R"({"sys":{"version":"0.0.1","type":"c"}})";
 
-// A chat package holds a line of at most 150 characters with its sender, or a short answer. A longer one is no chat
-// package's: most often it is a header read out of step, from inside a message whose id or route length fills the
-// length's top byte, and the body that it announces would never come.
-constexpr size_t kMostPackageBytes = 0xFFFF;
 // What the chat server may leave for the once-a-second step before its connection counts as broken: far more than a
-// busy world says in a second. So a flood costs bounded memory, and the step that shows the lines stays short.
+// busy world says in a second, and room for the longest package twice over. So a flood costs bounded memory, and the
+// step that shows the lines stays short.
 constexpr size_t kMostWaitingRecords = 200;
+constexpr size_t kMostWaitingBytes = size_t{32} << 20;
 
 }  // namespace
 
@@ -52,17 +50,18 @@ void TQChatHandler::initConnectChat(const wire::Address& address, SocketChannel:
     // What the previous connection left unread must not steer this one.
     const std::lock_guard lock(receiveMutex_);
     received_.clear();
+    receivedBytes_ = 0;
   }
-  const auto onBytes = [this, reader = wire::PackageReader(kMostPackageBytes)](std::string_view bytes) mutable {
+  const auto onBytes = [this, reader = wire::PackageReader()](std::string_view bytes) mutable {
     reader.feed(bytes);
     while (const auto package = reader.next()) {
       auto record = MyJsonUtil::parseChatInfoBean(*package);
-      if (record && !receive(std::move(*record))) {
+      if (record && !receive(std::move(*record), sizeof(TQChatInfoBean) + package->body.size())) {
         logWarning("the chat server sends faster than the game takes its lines");
         return false;
       }
     }
-    if (reader.broken()) logWarning("the chat server sent a package of no known type or size");
+    if (reader.broken()) logWarning("the chat server sent a package of no known type, or out of step");
     return !reader.broken();
   };
   const auto onLost = [this] {
@@ -75,10 +74,11 @@ void TQChatHandler::initConnectChat(const wire::Address& address, SocketChannel:
   });
 }
 
-bool TQChatHandler::receive(TQChatInfoBean record) {
+bool TQChatHandler::receive(TQChatInfoBean record, size_t bytes) {
   const std::lock_guard lock(receiveMutex_);
-  if (received_.size() >= kMostWaitingRecords) return false;
+  if (received_.size() >= kMostWaitingRecords || receivedBytes_ + bytes > kMostWaitingBytes) return false;
   received_.push_back(std::move(record));
+  receivedBytes_ += bytes;
   return true;
 }
 
@@ -87,6 +87,7 @@ void TQChatHandler::excuteMsg() {
   {
     const std::lock_guard lock(receiveMutex_);
     records.swap(received_);
+    receivedBytes_ = 0;
   }
   for (const TQChatInfoBean& record : records) handle(record);
 }

@@ -46,7 +46,7 @@ class TQChatHandler : public TimerOwner {
 
   void initConnectChat(const wire::Address& address, SocketChannel::ConnectCallback onConnected);
   // False, with nothing kept, past the bound of what may wait.
-  bool receive(TQChatInfoBean record);
+  bool receive(TQChatInfoBean record, size_t bytes);
   void handle(const TQChatInfoBean& record);
   void onConnectionLost();
   bool isEntered() const { return entered_ && channel_.isOpen(); }
@@ -66,5 +66,6 @@ class TQChatHandler : public TimerOwner {
 
   std::mutex receiveMutex_;
   std::vector<TQChatInfoBean> received_;
+  size_t receivedBytes_ = 0;
   SocketChannel channel_;  // last, so that its threads end before what they use
 };

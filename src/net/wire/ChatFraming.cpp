@@ -6,6 +6,10 @@ namespace {
 constexpr size_t kHeaderSize = 4;
 constexpr size_t kMaxBodySize = 0xFFFFFF;
 constexpr uint8_t kMaxFlag = 7;
+// A data package longer than this that does not open with a message's flag is taken for a header read out of step:
+// after a length that lied by four, the first bytes of a response, whose id fills the length's top byte, announce a
+// body that would never come. A shorter one with a bad flag is read, and dropped as a message.
+constexpr size_t kLongBody = 0xFFFF;
 constexpr uint8_t kMoreDigits = 0x80;
 
 bool hasId(ChatMessage::Type type) { return type == ChatMessage::Type::Request || type == ChatMessage::Type::Response; }
@@ -91,7 +95,9 @@ std::optional<TQChatPackage> PackageReader::next() {
   const size_t size = bigEndian(std::string_view(buffer_).substr(1, kHeaderSize - 1));
   // A type that no peer sends means that the last length lied and this is no header: what follows is out of step.
   const bool knownType = type >= PackageType::Handshake && type <= PackageType::Kick;
-  broken_ = size > maxBodySize_ || (size > 0 && !knownType);
+  const bool outOfStep = type == PackageType::Data && size > kLongBody && buffer_.size() > kHeaderSize &&
+                         static_cast<uint8_t>(buffer_[kHeaderSize]) > kMaxFlag;
+  broken_ = size > maxBodySize_ || (size > 0 && !knownType) || outOfStep;
   auto body = broken_ ? std::nullopt : take(kHeaderSize, size);
   if (!body) return std::nullopt;
   return TQChatPackage{size == 0 ? PackageType::Heartbeat : type, std::move(*body)};

@@ -46,7 +46,8 @@ std::optional<ChatMessage> decodeMessage(std::string_view bytes);
 
 class PackageReader : public StreamReader {
  public:
-  // A longer body breaks the reader, as does a package of a type that is not known.
+  // A longer body breaks the reader, as does a package of a type that is not known, or a long data package whose
+  // body does not open with a message's flag.
   explicit PackageReader(size_t maxBodySize = SIZE_MAX) : maxBodySize_(maxBodySize) {}
 
   // An empty package is a heartbeat, whatever its type byte says.

@@ -106,6 +106,26 @@ TEST_F(ChatSocket, PassesTheGateEntersAndCarriesLines) {
   EXPECT_EQ(lines[1].channel, TQChatMsg::kUnionChannel);
 }
 
+// The connector's answer to the entry may list every player of a busy world, and a package's length has 24 bits: a
+// long answer is read whole, as a short one is.
+TEST_F(ChatSocket, EntersByAnAnswerThatListsAWholeWorld) {
+  passGate(connector.port());
+  shakeHands(connector, 30);
+  std::string users;
+  for (int id = 0; id < 20000; ++id) users += (id ? ",\"" : "\"") + std::to_string(id) + "*老李\"";
+  const std::string entered = response(R"({"code":200,"users":[)" + users + "]}");
+  ASSERT_GT(entered.size(), size_t{1} << 16);
+  const auto before = chat.channel().traffic()->bytesToClient;
+  connector.write(entered);
+  waitUntil([&] {
+    const auto traffic = chat.channel().traffic();
+    return !traffic || traffic->bytesToClient == before + entered.size();
+  });
+  chat.excuteMsg();
+  ASSERT_TRUE(TQChatHandler::isConn());
+  EXPECT_EQ(request(connector), R"(area.unionHandler.initUnion {"unionId":"铁军","msg":"联盟成员[老\"李]上线了"})");
+}
+
 TEST_F(ChatSocket, BeatsAtMostOnceASecondByTheLatestHandshake) {
   passGate(connector.port());
   shakeHands(connector, 5);
@@ -114,30 +134,33 @@ TEST_F(ChatSocket, BeatsAtMostOnceASecondByTheLatestHandshake) {
   EXPECT_EQ(chat.channel().traffic()->bytesToServer - before, 2 * 4);
 }
 
-// A chat server that floods is dropped once 200 records wait for the step: the step then finds the lines that came
-// before, and the loss, which starts the gate afresh.
+// A chat server that floods is dropped once 200 records wait for the step, or 32 MiB: the step then finds the lines
+// that came before, and the loss, which starts the gate afresh.
 TEST_F(ChatSocket, AFloodBreaksTheConnectionWithinItsBounds) {
-  size_t heard = 0;
-  chat.setLineListener([&](const TQChatMsg& /*line*/) { ++heard; });
-  passGate(connector.port());
-  shakeHands(connector, 30);
-  std::string flood;
-  for (int index = 0; index < 201; ++index) {
-    flood += data({ChatMessage::Type::Push, 0, "onChat", R"({"msg":"xxxxxxxxxx","target":"*"})"});
+  const auto line = [](size_t size) {
+    return data({ChatMessage::Type::Push, 0, "onChat", R"({"msg":")" + std::string(size, 'x') + R"(","target":"*"})"});
+  };
+  for (const auto& [count, size] : {std::pair<size_t, size_t>{201, 10}, {3, 12 << 20}}) {
+    size_t heard = 0;
+    chat.setLineListener([&](const TQChatMsg& /*line*/) { ++heard; });
+    passGate(connector.port());
+    shakeHands(connector, 30);
+    std::string flood;
+    for (size_t index = 0; index < count; ++index) flood += line(size);
+    connector.write(flood);
+    waitUntil([this] { return !chat.channel().traffic(); });
+    chat.excuteMsg();
+    EXPECT_EQ(heard, count - 1) << size;
+    EXPECT_FALSE(TQChatHandler::isConn());
+    connector.hangUp();
   }
-  connector.write(flood);
-  waitUntil([this] { return !chat.channel().traffic(); });
-  chat.excuteMsg();
-  EXPECT_EQ(heard, 200);
-  EXPECT_FALSE(TQChatHandler::isConn());
-  connector.hangUp();
   chat.setLineListener({});
 }
 
 // A package whose length lies puts the next header inside a body, where its type byte is seldom one that is known:
 // the connection is then lost, as a cut one is, instead of waiting for ever for a length read from a chat line. Four
-// bytes too many put it on the next message's first bytes: a response's read as a data package of about 97 kB, which
-// is longer than any chat package.
+// bytes too many put it on the next message's first bytes: a response's read as a data package of about 97 kB, whose
+// body opens with no message's flag.
 TEST_F(ChatSocket, APackageWhoseLengthLiesBreaksTheConnection) {
   size_t heard = 0;
   chat.setLineListener([&](const TQChatMsg& /*line*/) { ++heard; });
