@@ -272,13 +272,16 @@ TEST_F(DrawingTest, ACutFrameDrawsTheSamePixelsAsItsWholePicture) {
   EXPECT_LT(differing, fromWhole.pixels.size() / 10000);
 }
 
-Texture* createPlain(Color color) {
-  return make<Texture>("plain", PixelSize{2, 2}, [color] {
-    Image image({2, 2});
-    for (int i = 0; i < 4; ++i)
-      std::ranges::copy(std::array<uint8_t, 4>{color.r, color.g, color.b, 255}, image.at(i % 2, i / 2));
-    return image;
-  });
+Texture* createPlain(Color color, bool opaque = false) {
+  return make<Texture>(
+      "plain", PixelSize{2, 2},
+      [color] {
+        Image image({2, 2});
+        for (int i = 0; i < 4; ++i)
+          std::ranges::copy(std::array<uint8_t, 4>{color.r, color.g, color.b, 255}, image.at(i % 2, i / 2));
+        return image;
+      },
+      opaque);
 }
 
 // A batch joins an earlier one of its texture and clip only past quads that it cannot touch, never past the one it
@@ -320,28 +323,62 @@ TEST_F(DrawingTest, BatchesJoinOnlyPastQuadsThatTheyCannotTouch) {
 }
 
 // Drawn in runs, the pictures still lie as the list orders them, and a white tint and any other give their colours.
+// A run tints, blends and draws from smaller levels wherever any of its batches needs it, not only its first: a
+// picture of another texture between two of one texture keeps them two batches of the run.
 TEST_F(DrawingTest, PicturesDrawnInRunsKeepTheirOrder) {
   const OffscreenRenderer driver({960, 640});
   Texture* red = createPlain(Color::Red);
   Texture* blue = createPlain(Color::Blue);
+  Texture* opaqueRed = createPlain(Color::Red, true);
+  Texture* stripes = make<Texture>("stripes", PixelSize{64, 64}, [] {
+    Image image({64, 64});
+    for (int i = 0; i < 64 * 64; ++i) std::fill_n(image.at(i % 64, i / 64), 4, i % 2 == 0 ? 255 : 0);
+    return image;
+  });
   DrawList list;
   list.reset({960, 640});
   const Tint white{Color::White, 255};
-  list.addPicture(red, {0, 0, 1, 1}, {0, 0, 100, 100}, {}, white);
-  list.addPicture(blue, {0, 0, 1, 1}, {50, 0, 100, 100}, {}, white);
-  list.addPicture(red, {0, 0, 1, 1}, {120, 0, 100, 100}, {}, white);
-  list.addPicture(red, {0, 0, 1, 1}, {400, 0, 100, 100}, {}, {Color{100, 255, 255}, 255});
-  list.addPicture(blue, {0, 0, 1, 1}, {600, 0, 100, 100}, {}, white);
-  list.addPicture(red, {0, 0, 1, 1}, {800, 0, 100, 100}, {}, {Color::White, 128});
+  const Rect whole{0, 0, 1, 1};
+  list.addPicture(red, whole, {0, 0, 100, 100}, {}, white);
+  list.addPicture(blue, whole, {50, 0, 100, 100}, {}, white);
+  list.addPicture(red, whole, {120, 0, 100, 100}, {}, white);
+  list.addPicture(blue, whole, {250, 0, 100, 100}, {}, white);
+  list.addPicture(red, whole, {400, 0, 100, 100}, {}, {Color{100, 255, 255}, 255});
+  list.addPicture(blue, whole, {600, 0, 100, 100}, {}, white);
+  list.addPicture(red, whole, {800, 0, 100, 100}, {}, {Color::White, 128});
+  // A faded picture of an opaque texture, over blue, in a run that it joins after one at full opacity.
+  list.addPicture(blue, whole, {300, 200, 100, 100}, {}, white);
+  list.addPicture(opaqueRed, whole, {0, 200, 100, 100}, {}, white);
+  list.addPicture(red, whole, {150, 200, 50, 50}, {}, white);
+  list.addPicture(opaqueRed, whole, {300, 200, 100, 100}, {}, {Color::White, 128});
+  // One-pixel stripes shrunk to a sixth turn grey, in a run that they join after the stripes at a texel a pixel.
+  list.addPicture(stripes, {0, 0, 32, 32}, {0, 400, 64, 64}, {}, white);
+  list.addPicture(red, whole, {100, 400, 20, 20}, {}, white);
+  list.addPicture(stripes, {0, 0, 32, 32}, {200, 400, 10, 10}, {}, white);
+  DrawRuns runs;
+  runs.plan(list);
+  ASSERT_EQ(runs.runs().size(), 5);
+
   const Image image = driver.renderer().capture(list, {960, 640});
-  const std::tuple<int, std::array<uint8_t, 3>, const char*> probes[] = {
-      {25, {255, 0, 0}, "first red"},   {75, {0, 0, 255}, "blue over it"}, {130, {255, 0, 0}, "red over the blue"},
-      {450, {100, 0, 0}, "tinted red"}, {650, {0, 0, 255}, "far blue"},    {850, {128, 0, 0}, "faded red"},
+  // Points from the bottom left, as the list's.
+  const auto at = [&](int x, int y) { return image.at(x, 639 - y); };
+  const std::tuple<int, int, std::array<uint8_t, 3>, const char*> probes[] = {
+      {25, 39, {255, 0, 0}, "first red"},          {75, 39, {0, 0, 255}, "blue over it"},
+      {130, 39, {255, 0, 0}, "red over the blue"}, {450, 39, {100, 0, 0}, "tinted red"},
+      {650, 39, {0, 0, 255}, "far blue"},          {850, 39, {128, 0, 0}, "faded red"},
+      {50, 250, {255, 0, 0}, "opaque red"},        {350, 250, {128, 0, 127}, "faded opaque red over blue"},
   };
-  for (const auto& [x, rgb, what] : probes) {
-    const uint8_t* pixel = image.at(x, 600);
+  for (const auto& [x, y, rgb, what] : probes) {
+    const uint8_t* pixel = at(x, y);
     EXPECT_THAT(std::vector(pixel, pixel + 3), testing::ElementsAreArray(rgb)) << what;
   }
+  std::set<int> wholeStripes;
+  std::set<int> shrunkStripes;
+  for (int x = 10; x < 20; ++x) wholeStripes.insert(at(x, 430)[0]);
+  for (int x = 202; x < 208; ++x) shrunkStripes.insert(at(x, 405)[0]);
+  EXPECT_EQ(wholeStripes, (std::set{0, 255}));
+  EXPECT_GE(*shrunkStripes.begin(), 126);
+  EXPECT_LE(*shrunkStripes.rbegin(), 130);
 }
 
 // The map draws only what shows of each of its opaque tiles, in runs of neighbours: the picture of every tile drawn
