@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "engine/core/Assets.h"
 #include "engine/render/Changes.h"
 #include "engine/render/DrawRuns.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -13,7 +15,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TileMap.h"
+#include "engine/text/GlyphLabels.h"
 #include "engine/text/Label.h"
+#include "tests/support/Paths.h"
 #include "tests/support/StageTest.h"
 
 namespace {
@@ -204,72 +208,106 @@ TEST_F(DrawingTest, APictureShrunkAfterItWasShownWholeIsDrawnFromItsSmallerLevel
 }
 
 // A frame cut to what shows of its picture, as the bake keeps the world's pictures, lands on the same pixels as the
-// whole picture: moved, mirrored, turned and at the map's zooms, from the full-size level and the smaller ones.
+// whole picture: moved, mirrored, turned and at the map's zooms, from the full-size level and the smaller ones; with
+// its texture rectangle cropped; stretched as a nine-patch, swept by a progress timer and read as an atlas of digits.
+// Around each part the sheet holds 4 pixels of its repeated edge, 8 of transparency and then other pictures, so that
+// a texel read from beyond the cut shows.
 TEST_F(DrawingTest, ACutFrameDrawsTheSamePixelsAsItsWholePicture) {
   // 96 x 80 pixels, a soft disc in the middle; the cut keeps 8 pixels of transparency around it, its left and top on
-  // a grid of 4. Each texture holds its part with 4 pixels of repeated edge around, as a sheet does.
-  constexpr PixelSize kWhole{96, 80};
-  constexpr int kEdge = 4;
+  // a grid of 4.
   const auto disc = [](int x, int y) {
     const float distance = std::hypot(x + 0.5F - 50, y + 0.5F - 40);
     const auto alpha = static_cast<uint8_t>(std::clamp(20 - distance, 0.F, 1.F) * (155 + x));
     return std::array<uint8_t, 4>{static_cast<uint8_t>(alpha * x / 100), static_cast<uint8_t>(alpha * y / 100),
                                   static_cast<uint8_t>(alpha / 2), alpha};
   };
-  const auto sheet = [&](const char* name, int left, int top, PixelSize part) {
-    return make<Texture>(name, PixelSize{part.width + 2 * kEdge, part.height + 2 * kEdge}, [=] {
-      Image image({part.width + 2 * kEdge, part.height + 2 * kEdge});
-      for (int y = 0; y < image.size.height; ++y) {
-        for (int x = 0; x < image.size.width; ++x) {
-          std::ranges::copy(
-              disc(left + std::clamp(x - kEdge, 0, part.width - 1), top + std::clamp(y - kEdge, 0, part.height - 1)),
-              image.at(x, y));
-        }
+  Image sheet({256, 128});
+  std::ranges::fill(sheet.pixels, 255);
+  const auto put = [&](int atX, int atY, int left, int top, int width, int height) {
+    for (int y = -12; y < height + 12; ++y) {
+      for (int x = -12; x < width + 12; ++x) {
+        const bool edge = x >= -4 && x < width + 4 && y >= -4 && y < height + 4;
+        std::ranges::copy(edge ? disc(left + std::clamp(x, 0, width - 1), top + std::clamp(y, 0, height - 1))
+                               : std::array<uint8_t, 4>{},
+                          sheet.at(atX + x, atY + y));
       }
-      return image;
-    });
+    }
   };
-  constexpr int kLeft = 20, kTop = 12;
-  constexpr PixelSize kCut{60, 60};
-  const Ref<SpriteFrame> whole = SpriteFrame::create(sheet("whole", 0, 0, kWhole), {2, 2, 48, 40});
-  const Ref<SpriteFrame> cut = makeRef<SpriteFrame>("cut", sheet("cut", kLeft, kTop, kCut),
-                                                    Rect{2 - kLeft / 2, 2 - kTop / 2, 48, 40}, Rect{2, 2, 30, 30});
-  ASSERT_TRUE(cut->isCut());
+  put(16, 16, 0, 0, 96, 80);
+  put(144, 16, 20, 12, 60, 60);
+  const std::string folder = scratchDir() + "/cut";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(sheet.savePng(folder + "/parts.png"));
+  std::ofstream(folder + "/parts.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>frames</key><dict>
+<key>whole.png</key><dict><key>frame</key><string>{{16,16},{96,80}}</string></dict>
+<key>cut.png</key><dict><key>frame</key><string>{{144,16},{60,60}}</string>
+<key>whole</key><string>{{124,4},{96,80}}</string></dict>
+</dict><key>metadata</key><dict><key>textureFileName</key><string>parts.png</string></dict></dict></plist>)";
+  Assets::setRoot(folder);
+  ASSERT_TRUE(SpriteFrameCache::getInstance()->addSheet("parts.plist"));
+  ASSERT_TRUE(SpriteFrame::named("cut.png")->isCut());
 
   scene->addChild(ColorLayer::create({90, 120, 60}));
-  const auto drawn = [&](SpriteFrame* frame) {
+  const auto drawn = [&](const char* picture) {
     Node* layer = scene->add(Node::create(), {});
     const struct {
       Point place;
       float scale, rotation;
       bool flipX, flipY;
-    } cases[] = {{{60.25F, 60}, 1, 0, false, false},  {{200, 80.5F}, 2, 0, true, false},
-                 {{330, 70}, 0.6F, 0, false, true},   {{420, 70.3F}, 0.27F, 0, false, false},
-                 {{520, 90}, 0.45F, 33, true, false}, {{700, 200}, 3.1F, -70, false, false}};
-    for (const auto& each : cases) {
-      Sprite* sprite = layer->add(Sprite::create(frame), each.place);
+      Rect crop;  // from the picture's top-left corner, if any
+    } sprites[] = {{{60.25F, 60}, 1, 0, false, false},
+                   {{200, 80.5F}, 2, 0, true, false},
+                   {{330, 70}, 0.6F, 0, false, true},
+                   {{420, 70.3F}, 0.27F, 0, false, false},
+                   {{520, 90}, 0.45F, 33, true, false},
+                   {{700, 200}, 3.1F, -70, false, false},
+                   {{60, 200}, 1.5F, 0, false, false, {9, 8.5F, 26, 20}},
+                   {{180, 200}, 1.5F, 0, true, false, {0, 0, 22, 40}},
+                   {{280, 200}, 1, 20, false, true, {30, 0, 18, 40}},
+                   {{360, 200}, 1, 0, false, false, {0, 0, 6, 6}}};
+    for (const auto& each : sprites) {
+      Sprite* sprite = layer->add(Sprite::create(picture), each.place);
+      EXPECT_EQ(sprite->getContentSize(), Size(48, 40));
+      if (each.crop.size.width > 0) {
+        sprite->setTextureRect({sprite->getTextureRect().origin + each.crop.origin, each.crop.size});
+      }
       sprite->setScale(each.scale);
       sprite->setRotation(each.rotation);
       sprite->setFlipX(each.flipX);
       sprite->setFlipY(each.flipY);
-      EXPECT_EQ(sprite->getContentSize(), Size(48, 40));
     }
+    for (const auto& [place, size, rotation] : {std::tuple(Point{100, 400}, Size{48, 40}, 0.F),
+                                                {{250, 400}, {130, 70}, 0},
+                                                {{400, 400}, {20, 20}, 0},
+                                                {{600, 420}, {170, 150}, 15},
+                                                {{820, 400}, {60, 200}, 0}}) {
+      layer->add(NinePatch::create(picture, size), place)->setRotation(rotation);
+    }
+    for (const auto& [x, percentage, reversed] : {std::tuple(480, 70.F, false), {560, 30, true}, {640, 100, false}}) {
+      auto* timer = layer->add(ProgressTimer::create(Sprite::create(picture)), {static_cast<float>(x), 560});
+      timer->setPercentage(percentage);
+      timer->setReversed(reversed);
+    }
+    // Cells of 12 by 40 points, digits from '0'.
+    layer->add(AtlasLabel::create("0213", picture, {12, 40}, '0'), {700, 540})->setScale(1.5F);
     Image image = OffscreenRenderer({960, 640}).screenshot();
     layer->removeFromParent();
     return image;
   };
-  const Image fromWhole = drawn(whole);
-  const Image fromCut = drawn(cut);
+  const Image fromWhole = drawn("whole.png");
+  const Image fromCut = drawn("cut.png");
   size_t differing = 0, far = 0, shown = 0;
   for (size_t i = 0; i < fromWhole.pixels.size(); ++i) {
     differing += fromCut.pixels[i] != fromWhole.pixels[i];
     far += std::abs(fromCut.pixels[i] - fromWhole.pixels[i]) > 1;
     shown += i % 4 == 0 && fromWhole.pixels[i] != 90;
   }
-  EXPECT_GT(shown, 4000);
+  EXPECT_GT(shown, 20000);
   // The smaller quads interpolate the same coordinates, rounded otherwise now and then by one step.
   EXPECT_EQ(far, 0);
   EXPECT_LT(differing, fromWhole.pixels.size() / 10000);
+  SpriteFrameCache::getInstance()->removeSheet("parts.plist");
 }
 
 Texture* createPlain(Color color, bool opaque = false) {

@@ -14,8 +14,8 @@ class Texture;
 //
 // A sheet may keep only the part of a picture that shows (its cut), and leave out the transparent rest. The frame's
 // rectangle is then where the whole picture would lie, which may reach past the cut into its neighbours: whoever
-// draws a part of it draws only what `cutToVisible` leaves. Sprites, nine-patches and shots do; atlas labels,
-// progress timers and particles draw their rectangles as they stand, so their pictures are kept whole.
+// draws a part of it draws only what `cutToVisible` leaves: sprites, nine-patches, progress timers, atlas labels and
+// shots do. Particles and tile maps take a texture and a rectangle as they stand, not a frame.
 class SpriteFrame : public Object {
  public:
   // The loaded frame of that name, else the whole of the picture file of that name, else null (which is reported).

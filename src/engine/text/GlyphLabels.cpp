@@ -80,9 +80,9 @@ AtlasLabel* AtlasLabel::create(std::string_view text, std::string_view picture, 
 
 AtlasLabel::AtlasLabel(std::string_view text, std::string_view picture, Size cell, char firstCharacter)
     : cell_(cell), firstCharacter_(firstCharacter) {
-  if (const SpriteFrame* frame = SpriteFrame::named(picture)) {
-    texture_ = frame->getTexture();
-    atlas_ = frame->getRect();
+  if ((frame_ = SpriteFrame::named(picture))) {
+    texture_ = frame_->getTexture();
+    atlas_ = frame_->getRect();
   }
   text.empty() ? layOut() : TextNode::setString(text);
 }
@@ -93,7 +93,11 @@ void AtlasLabel::layOut() {
   for (const char character : getString()) {
     const float left = static_cast<float>(character - firstCharacter_) * cell_.width;
     if (left >= 0 && left + cell_.width <= atlas_.size.width) {
-      glyphs_.push_back({{atlas_.origin + Point{left, 0}, cell_}, {pen, 0}});
+      Rect source{atlas_.origin + Point{left, 0}, cell_}, target{{pen, 0}, cell_};
+      // Of a cut picture only the visible part of a cell is drawn: what lies beyond it is another picture's.
+      if (!frame_ || !frame_->isCut() || frame_->cutToVisible(source, target)) {
+        glyphs_.push_back({source, target.origin});
+      }
     }
     pen += cell_.width;
   }

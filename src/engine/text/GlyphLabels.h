@@ -2,6 +2,8 @@
 
 #include "engine/text/Label.h"
 
+class SpriteFrame;
+
 // A label whose characters are pieces of one picture.
 class GlyphLabel : public TextNode {
  protected:
@@ -27,6 +29,7 @@ class AtlasLabel : public GlyphLabel {
   void layOut() final;
 
  private:
+  Ref<SpriteFrame> frame_;
   Rect atlas_;
   Size cell_;
   char firstCharacter_;
