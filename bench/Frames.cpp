@@ -1,5 +1,5 @@
 // What one frame costs. Each benchmark reports the median and the 99th percentile of its frames, as a stutter hides in
-// a mean, and the quads and batches that a frame draws.
+// a mean, and the quads, batches and draw calls that a frame draws.
 //
 //   bench [--frames=N] [--troops=N,N...] [benchmark's own flags]
 //
@@ -20,6 +20,7 @@
 
 #include "bench/Fortress.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawRuns.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -53,13 +54,16 @@ struct Digest {
   uint32_t value = 2166136261U;
 };
 
-// `prepare` is not timed. `frame` gives the draw list that it has made or drawn. The digest of all the draw lists shows
+// `prepare` is not timed. `frame` gives the draw list that it has made or drawn, and the renderer's draw calls for it
+// are counted as well. The digest of all the draw lists shows
 // whether a change to the code has changed what the frames draw.
 void timeFrames(benchmark::State& state, auto prepare, auto frame) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> milliseconds;
   size_t quads = 0;
   size_t batches = 0;
+  size_t draws = 0;
+  DrawRuns runs;
   Digest digest;
   for ([[maybe_unused]] auto iteration : state) {
     prepare();
@@ -70,6 +74,8 @@ void timeFrames(benchmark::State& state, auto prepare, auto frame) {
     milliseconds.push_back(seconds.count() * 1000);
     quads += list.quads().size();
     batches += list.batches().size();
+    runs.plan(list);
+    draws += runs.runs().size();
     digest.add(list);
   }
   std::ranges::sort(milliseconds);
@@ -77,6 +83,7 @@ void timeFrames(benchmark::State& state, auto prepare, auto frame) {
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["quads"] = {static_cast<double>(quads), benchmark::Counter::kAvgIterations};
   state.counters["batches"] = {static_cast<double>(batches), benchmark::Counter::kAvgIterations};
+  state.counters["draws"] = {static_cast<double>(draws), benchmark::Counter::kAvgIterations};
   state.counters["list_digest"] = digest.value;
 }
 

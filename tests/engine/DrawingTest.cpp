@@ -3,7 +3,9 @@
 #include <fstream>
 #include <set>
 
+#include "engine/render/DrawRuns.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
@@ -267,6 +269,78 @@ TEST_F(DrawingTest, ACutFrameDrawsTheSamePixelsAsItsWholePicture) {
   // The smaller quads interpolate the same coordinates, rounded otherwise now and then by one step.
   EXPECT_EQ(far, 0);
   EXPECT_LT(differing, fromWhole.pixels.size() / 10000);
+}
+
+Texture* createPlain(Color color) {
+  return make<Texture>("plain", PixelSize{2, 2}, [color] {
+    Image image({2, 2});
+    for (int i = 0; i < 4; ++i)
+      std::ranges::copy(std::array<uint8_t, 4>{color.r, color.g, color.b, 255}, image.at(i % 2, i / 2));
+    return image;
+  });
+}
+
+// A batch joins an earlier one of its texture and clip only past quads that it cannot touch, never past the one it
+// lies on, and not past one whose edge it touches; it joins even where it overlaps the run that it joins.
+TEST_F(DrawingTest, BatchesJoinOnlyPastQuadsThatTheyCannotTouch) {
+  Texture* red = createPlain(Color::Red);
+  Texture* blue = createPlain(Color::Blue);
+  struct Picture {
+    Texture* texture;
+    Rect place;
+    bool clipped = false;
+  };
+  const Rect near{40, 0, 20, 20};
+  const Rect far{300, 300, 20, 20};
+  const std::tuple<const char*, std::vector<Picture>, std::vector<size_t>> cases[] = {
+      {"apart", {{red, {0, 0, 50, 50}}, {blue, near}, {red, far}}, {2, 1}},
+      {"on the one between", {{red, {0, 0, 50, 50}}, {blue, near}, {red, {50, 0, 20, 20}}}, {1, 1, 1}},
+      {"on the one joined", {{red, {0, 0, 50, 50}}, {blue, far}, {red, near}}, {2, 1}},
+      {"edge to edge", {{red, {0, 0, 50, 50}}, {blue, {0, 50, 50, 50}}, {red, {0, 100, 50, 50}}}, {1, 1, 1}},
+      {"another clip", {{red, {0, 0, 50, 50}}, {blue, near}, {red, far, true}}, {1, 1, 1}},
+      {"past two",
+       {{red, {0, 0, 50, 50}}, {blue, near}, {createPlain(Color::Green), far}, {red, {500, 0, 9, 9}}},
+       {2, 1, 1}},
+  };
+  for (const auto& [what, pictures, quadsOfRuns] : cases) {
+    DrawList list;
+    list.reset({960, 640});
+    for (const auto& [texture, place, clipped] : pictures) {
+      if (clipped) list.pushClip({0, 0, 800, 600});
+      list.addPicture(texture, {0, 0, 1, 1}, place, {}, {Color::White, 255});
+      if (clipped) list.popClip();
+    }
+    DrawRuns runs;
+    runs.plan(list);
+    std::vector<size_t> quads;
+    for (const DrawRuns::Run& run : runs.runs()) quads.push_back(run.quadCount);
+    EXPECT_EQ(quads, quadsOfRuns) << what;
+  }
+}
+
+// Drawn in runs, the pictures still lie as the list orders them, and a white tint and any other give their colours.
+TEST_F(DrawingTest, PicturesDrawnInRunsKeepTheirOrder) {
+  const OffscreenRenderer driver({960, 640});
+  Texture* red = createPlain(Color::Red);
+  Texture* blue = createPlain(Color::Blue);
+  DrawList list;
+  list.reset({960, 640});
+  const Tint white{Color::White, 255};
+  list.addPicture(red, {0, 0, 1, 1}, {0, 0, 100, 100}, {}, white);
+  list.addPicture(blue, {0, 0, 1, 1}, {50, 0, 100, 100}, {}, white);
+  list.addPicture(red, {0, 0, 1, 1}, {120, 0, 100, 100}, {}, white);
+  list.addPicture(red, {0, 0, 1, 1}, {400, 0, 100, 100}, {}, {Color{100, 255, 255}, 255});
+  list.addPicture(blue, {0, 0, 1, 1}, {600, 0, 100, 100}, {}, white);
+  list.addPicture(red, {0, 0, 1, 1}, {800, 0, 100, 100}, {}, {Color::White, 128});
+  const Image image = driver.renderer().capture(list, {960, 640});
+  const std::tuple<int, std::array<uint8_t, 3>, const char*> probes[] = {
+      {25, {255, 0, 0}, "first red"},   {75, {0, 0, 255}, "blue over it"}, {130, {255, 0, 0}, "red over the blue"},
+      {450, {100, 0, 0}, "tinted red"}, {650, {0, 0, 255}, "far blue"},    {850, {128, 0, 0}, "faded red"},
+  };
+  for (const auto& [x, rgb, what] : probes) {
+    const uint8_t* pixel = image.at(x, 600);
+    EXPECT_THAT(std::vector(pixel, pixel + 3), testing::ElementsAreArray(rgb)) << what;
+  }
 }
 
 // The map draws only what shows of each of its opaque tiles, in runs of neighbours: the picture of every tile drawn

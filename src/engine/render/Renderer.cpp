@@ -39,6 +39,28 @@ constexpr const char* kFragmentShader = R"(
   varying vec4 pixelTint;
   void main() { gl_FragColor = texture2D(picture, pixelUv, -0.6) * pixelTint; })";
 
+// The same for quads whose every corner is white at full opacity, whose tint would leave each pixel as it is: a
+// software driver saves the tint's interpolation and product at every pixel.
+constexpr const char* kUntintedVertexShader = R"(
+  uniform vec2 window;
+  attribute vec2 position;
+  attribute vec2 uv;
+  varying vec2 pixelUv;
+  void main() {
+    gl_Position = vec4(position / window * 2.0 - 1.0, 0.0, 1.0);
+    pixelUv = uv;
+  })";
+
+constexpr const char* kUntintedFragmentShader = R"(
+  #ifdef GL_FRAGMENT_PRECISION_HIGH
+  precision highp float;
+  #else
+  precision mediump float;
+  #endif
+  uniform sampler2D picture;
+  varying vec2 pixelUv;
+  void main() { gl_FragColor = texture2D(picture, pixelUv, -0.6); })";
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -47,10 +69,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
   glDeleteShader(shader);
 }
 
-GLuint linkProgram() {
+GLuint linkProgram(const char* vertexShader, const char* fragmentShader) {
   const GLuint program = glCreateProgram();
-  attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  attachShader(program, GL_VERTEX_SHADER, vertexShader);
+  attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
   glBindAttribLocation(program, kPosition, "position");
   glBindAttribLocation(program, kUv, "uv");
   glBindAttribLocation(program, kTint, "tint");
@@ -133,6 +155,16 @@ bool needsSmallerLevels(const DrawList& list, const DrawList::Batch& batch, Size
   return false;
 }
 
+bool isUntinted(const DrawList& list, const DrawList::Batch& batch) {
+  const auto* quad = &list.quads()[batch.firstQuad];
+  return std::all_of(quad, quad + batch.quadCount, [](const DrawList::Quad& corners) {
+    return std::ranges::all_of(corners, [](const DrawList::Vertex& corner) {
+      const Tint& tint = corner.tint;
+      return (tint.r & tint.g & tint.b & tint.a) == 255;
+    });
+  });
+}
+
 bool everyPixelIsOpaque(const Image& image) {
   for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
     if (image.pixels[alpha] != 255) return false;
@@ -159,7 +191,10 @@ void setPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect)
 
 }  // namespace
 
-Renderer::Renderer() : program_(linkProgram()), windowUniform_(glGetUniformLocation(program_, "window")) {
+Renderer::Renderer()
+    : tinted_{linkProgram(kVertexShader, kFragmentShader)},
+      untinted_{linkProgram(kUntintedVertexShader, kUntintedFragmentShader)} {
+  for (Program* program : {&tinted_, &untinted_}) program->window = glGetUniformLocation(program->handle, "window");
   const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   mipmapsAnySize_ = extensions && std::strstr(extensions, "GL_OES_texture_npot");
 
@@ -175,7 +210,6 @@ Renderer::Renderer() : program_(linkProgram()), windowUniform_(glGetUniformLocat
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   for (const Attribute attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
 
-  glUseProgram(program_);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glClearColor(0, 0, 0, 1);
 }
@@ -184,7 +218,8 @@ Renderer::~Renderer() {
   glDeleteTextures(1, &whiteTexture_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
-  glDeleteProgram(program_);
+  glDeleteProgram(tinted_.handle);
+  glDeleteProgram(untinted_.handle);
 }
 
 void Renderer::render(const DrawList& list, const Rect& viewport) {
@@ -201,25 +236,44 @@ void Renderer::render(const DrawList& list, const Rect& viewport) {
                            viewport.origin.x,
                            viewport.origin.y};
   const Size pixelsPerPoint{toPixels.a, toPixels.d};
-  glUniform2f(windowUniform_, window.width, window.height);
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads()) * GLsizeiptr{sizeof(DrawList::Quad)}, list.quads().data(),
+  for (const Program* program : {&untinted_, &tinted_}) {
+    glUseProgram(program->handle);
+    glUniform2f(program->window, window.width, window.height);
+  }
+  bool tinting = true;
+  runs_.plan(list);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads()) * GLsizeiptr{sizeof(DrawList::Quad)}, runs_.quads(),
                GL_STREAM_DRAW);
 
   // Opaque pixels skip the blend, and pictures that no pixel shrinks to below half skip the choice of level: in a
   // software driver each is a good part of a pixel's cost.
   bool blending = true;
   glEnable(GL_BLEND);
-  for (const DrawList::Batch& batch : list.batches()) {
-    if (batch.texture) upload(*batch.texture);
-    glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->handle_ : whiteTexture_);
-    if (batch.texture && mipmapsAnySize_) useLevels(*batch.texture, needsSmallerLevels(list, batch, pixelsPerPoint));
-    if (const bool blend = !hidesWhatIsBehind(list, batch); blend != blending) {
+  for (const DrawRuns::Run& run : runs_.runs()) {
+    // First, as the pixels can show that an opaque texture is not.
+    if (run.texture) upload(*run.texture);
+    bool levels = false;
+    bool blend = false;
+    bool tint = false;
+    for (size_t index = run.firstBatch; index != DrawRuns::kNoBatch; index = runs_.next(index)) {
+      const DrawList::Batch& batch = list.batches()[index];
+      levels = levels || (run.texture && mipmapsAnySize_ && needsSmallerLevels(list, batch, pixelsPerPoint));
+      blend = blend || !hidesWhatIsBehind(list, batch);
+      tint = tint || !isUntinted(list, batch);
+    }
+    if (tint != tinting) {
+      tinting = tint;
+      glUseProgram(tint ? tinted_.handle : untinted_.handle);
+    }
+    glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture->handle_ : whiteTexture_);
+    if (run.texture && mipmapsAnySize_) useLevels(*run.texture, levels);
+    if (blend != blending) {
       blending = blend;
       blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     }
-    setPixelRect(glScissor, toPixels.apply(batch.clip));
-    pointAttributesAt(batch.firstQuad);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    setPixelRect(glScissor, toPixels.apply(run.clip));
+    pointAttributesAt(run.firstQuad);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
   }
 }
 

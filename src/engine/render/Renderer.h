@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/DrawRuns.h"
 #include "engine/render/Image.h"
 
 class DrawList;
@@ -28,10 +29,16 @@ class Renderer : public Object {
   // Sets the bound texture's filter to pick among its levels, or to filter only the full-size one.
   void useLevels(Texture& texture, bool levels);
 
-  unsigned program_ = 0;
+  struct Program {
+    unsigned handle = 0;
+    int window = 0;
+  };
+  // For quads of any tint, and for those that a tint would leave as they are.
+  Program tinted_;
+  Program untinted_;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned whiteTexture_ = 0;
-  int windowUniform_ = 0;
   bool mipmapsAnySize_ = false;
+  DrawRuns runs_;
 };
