@@ -452,6 +452,8 @@ TEST_F(DrawingTest, TheMapDrawsTheSamePixelsAsEveryTileWhole) {
   };
   for (const auto& [scale, pixels, position] : cases) {
     const OffscreenRenderer driver(pixels);
+    // Once its tile set is with a renderer, the map lays the ground in large pieces from then on.
+    driver.renderer().upload(*TextureCache::getInstance()->load("map/meadow.png"));
     map->setScale(scale);
     map->setPosition(position);
     scene->addChild(map);

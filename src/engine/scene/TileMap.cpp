@@ -1,13 +1,16 @@
 #include "engine/scene/TileMap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -53,9 +56,11 @@ bool TileMap::loadTmx(std::string_view file) {
   }
 
   const pugi::xml_node set = map.child("tileset");
+  tileSetFile_ = Assets::sibling(file, set.child("image").attribute("source").value());
+  groundPlanned_ = false;
+  ground_.clear();
   tileSet_ = {
-      .texture =
-          TextureCache::getInstance()->load(Assets::sibling(file, set.child("image").attribute("source").value())),
+      .texture = TextureCache::getInstance()->load(tileSetFile_),
       .firstTile = set.attribute("firstgid").as_int(1),
       .tileSize = tileSizeOf(set),
       .offset = {set.child("tileoffset").attribute("x").as_float(), -set.child("tileoffset").attribute("y").as_float()},
@@ -100,11 +105,210 @@ Rect TileMap::sourceOf(int tile) const {
           size};
 }
 
+bool TileMap::fillsBoxes() const {
+  return tileSet_.texture->isOpaque() && tileSet_.tileSize == tileSize_ && tileSet_.offset == Point{} &&
+         tileSet_.spacing == 0;
+}
+
+namespace {
+
+// A tile set cut into quarters of its boxes, each quarter given a class: two quarters share one when their pixels,
+// and the ring of one pixel around them that filtering reads, are the same. A quarter drawn from another of its class
+// lands on the same pixels.
+struct Quarters {
+  int across = 0;
+  int down = 0;
+  std::vector<int> classes;  // row by row from the top
+};
+
+std::optional<Quarters> readQuarters(const std::string& file, PixelSize cell, int margin) {
+  const auto path = Assets::find(file);
+  const auto image = path ? Image::load(*path) : std::nullopt;
+  if (!image) return std::nullopt;
+  Quarters quarters{.across = (image->size.width - 2 * margin) / cell.width,
+                    .down = (image->size.height - 2 * margin) / cell.height};
+  if (quarters.across <= 0 || quarters.down <= 0) return std::nullopt;
+  // The texels that a quarter's pixels may read, the edge repeated as the sampler does.
+  const auto texel = [&](int u, int v, int x, int y) {
+    return image->at(std::clamp(margin + u * cell.width + x, 0, image->size.width - 1),
+                     std::clamp(margin + v * cell.height + y, 0, image->size.height - 1));
+  };
+  const auto same = [&](int u, int v, int otherU, int otherV) {
+    for (int y = -1; y <= cell.height; ++y) {
+      for (int x = -1; x <= cell.width; ++x) {
+        if (!std::equal(texel(u, v, x, y), texel(u, v, x, y) + 4, texel(otherU, otherV, x, y))) return false;
+      }
+    }
+    return true;
+  };
+  std::unordered_map<uint64_t, std::vector<int>> byHash;  // the first quarter of each class
+  quarters.classes.resize(size_t(quarters.across) * quarters.down);
+  for (int v = 0; v < quarters.down; ++v) {
+    for (int u = 0; u < quarters.across; ++u) {
+      uint64_t hash = 14695981039346656037ULL;
+      for (int y = -1; y <= cell.height; ++y) {
+        for (int x = -1; x <= cell.width; ++x) {
+          uint32_t rgba = 0;
+          std::memcpy(&rgba, texel(u, v, x, y), sizeof rgba);
+          hash = (hash ^ rgba) * 1099511628211ULL;
+        }
+      }
+      std::vector<int>& firsts = byHash[hash];
+      const int index = v * quarters.across + u;
+      const auto match = std::ranges::find_if(
+          firsts, [&](int first) { return same(u, v, first % quarters.across, first / quarters.across); });
+      quarters.classes[index] = match == firsts.end() ? index : *match;
+      if (match == firsts.end()) firsts.push_back(index);
+    }
+  }
+  return quarters;
+}
+
+}  // namespace
+
+std::vector<TileMap::GroundPiece> TileMap::planGround() const {
+  const Point cell = tileSize_.center();
+  const Size points = tileSet_.texture->getSize();
+  const auto header = Assets::find(tileSetFile_) ? Image::measure(*Assets::find(tileSetFile_)) : std::nullopt;
+  if (!header || points.width <= 0 || points.height <= 0) return {};
+  const float density = header->size.width / points.width;
+  const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3F && value >= 0; };
+  if (!whole(cell.x * density) || !whole(cell.y * density) || !whole(tileSet_.margin * density) ||
+      std::abs(header->size.height / points.height - density) > 1e-3F || cell.x * density < 1 || cell.y * density < 1)
+    return {};
+
+  // The classes of a tile set's quarters stay for the run: every visit of the home lays the same ground.
+  static std::map<std::string, std::optional<Quarters>, std::less<>> known;
+  const PixelSize texels{static_cast<int>(std::round(cell.x * density)),
+                         static_cast<int>(std::round(cell.y * density))};
+  const std::string key = tileSetFile_ + ' ' + std::to_string(texels.width) + 'x' + std::to_string(texels.height) +
+                          '+' + std::to_string(std::lround(tileSet_.margin * density));
+  auto found = known.find(key);
+  if (found == known.end())
+    found = known.emplace(key, readQuarters(tileSetFile_, texels, std::lround(tileSet_.margin * density))).first;
+  if (!found->second) return {};
+  const Quarters& quarters = *found->second;
+
+  // The map's cells of a quarter tile, the top corner's tile at the middle; (i, j) from the left and the bottom. Each
+  // holds the quarter of the tile set that shows there, as the rows drawn from the top down leave it.
+  const int across = columns_ + rows_;
+  const int firstI = columns_ - rows_;
+  const int firstJ = rows_ - columns_;
+  std::vector<int> shown(size_t(across) * across, -1);
+  const auto cellAt = [&](int i, int j) -> int& { return shown[size_t(j - firstJ) * across + (i - firstI)]; };
+  for (const TileLayer& layer : layers_) {
+    if (!layer.visible) continue;
+    const auto tileOf = [&](int column, int row) {
+      const int sum = 2 * rows_ - 2 - row;
+      const int twiceX = sum + column - columns_ + 1;
+      if (twiceX % 2 != 0) return 0;
+      const int found = getTileAt(layer, twiceX / 2, sum - twiceX / 2);
+      return found < tileSet_.firstTile ? 0 : found;
+    };
+    for (int row = 2 * rows_ - 2; row >= rows_ - columns_; --row) {
+      for (int column = columns_ - rows_; column <= 2 * columns_ - 2; ++column) {
+        const int id = tileOf(column, row);
+        if (id == 0) continue;
+        const int index = id - tileSet_.firstTile;
+        const int u = 2 * (index % tileSet_.columns);
+        const int v = 2 * (index / tileSet_.columns);
+        if (u + 1 >= quarters.across || v + 1 >= quarters.down) return {};
+        for (const int side : {0, 1}) {
+          if (tileOf(column + 2 * side - 1, row - 1) == 0)
+            cellAt(column + side, row) = (v + 1) * quarters.across + u + side;
+        }
+        for (const int side : {0, 1}) cellAt(column + side, row + 1) = v * quarters.across + u + side;
+      }
+    }
+  }
+
+  // The ground is laid as rectangles of cells whose quarters a rectangle of the tile set holds: a cell fits a quarter
+  // of the tile set when no piece holds it yet and it shows that quarter's class.
+  std::vector<bool> done(shown.size());
+  const auto fits = [&](int i, int j, int u, int v) {
+    if (i >= firstI + across || j < firstJ || u >= quarters.across || v >= quarters.down) return false;
+    const size_t at = size_t(j - firstJ) * across + (i - firstI);
+    return !done[at] && shown[at] >= 0 &&
+           quarters.classes[size_t(v) * quarters.across + u] == quarters.classes[shown[at]];
+  };
+  std::map<int, std::vector<int>> sameClass;  // the quarters of each class
+  for (int quarter = 0; quarter < std::ssize(quarters.classes); ++quarter)
+    sameClass[quarters.classes[quarter]].push_back(quarter);
+
+  // Each piece starts at the top left cell that no piece holds yet, from whichever quarter of that cell's class
+  // gives the largest. First only pieces more than a cell high, each as high as its first column reaches and going on
+  // rightwards over the columns that reach as far, so that a column that reaches further is left whole to a piece of
+  // its own; then what is left, each piece as wide as it goes with as many rows as all its columns reach.
+  std::vector<GroundPiece> pieces;
+  for (const bool tall : {true, false}) {
+    for (int j = firstJ + across - 1; j >= firstJ; --j) {
+      for (int i = firstI; i < firstI + across; ++i) {
+        const int shownThere = cellAt(i, j);
+        if (shownThere < 0 || done[size_t(j - firstJ) * across + (i - firstI)]) continue;
+        int width = 0;
+        int height = 0;
+        int from = shownThere;
+        for (const int quarter : sameClass[quarters.classes[shownThere]]) {
+          const int u = quarter % quarters.across;
+          const int v = quarter / quarters.across;
+          const auto reach = [&](int k, int most) {
+            int rows = 0;
+            while (rows < most && fits(i + k, j - rows, u + k, v + rows)) ++rows;
+            return rows;
+          };
+          int wide = 1;
+          int high = reach(0, across);
+          if (tall) {
+            while (reach(wide, high + 1) == high) ++wide;
+          } else {
+            high = 1;
+            while (reach(wide, 1) == 1) ++wide;
+          }
+          if (wide * high > width * height) {
+            width = wide;
+            height = high;
+            from = quarter;
+          }
+        }
+        if (tall && height < 2) continue;
+        for (int y = 0; y < height; ++y) {
+          for (int x = 0; x < width; ++x) done[size_t(j - y - firstJ) * across + (i + x - firstI)] = true;
+        }
+        const Size size{width * cell.x, height * cell.y};
+        pieces.push_back(
+            {{{i * cell.x, (j - height + 1) * cell.y}, size},
+             {{tileSet_.margin + from % quarters.across * cell.x, tileSet_.margin + from / quarters.across * cell.y},
+              size}});
+      }
+    }
+  }
+  return pieces;
+}
+
 void TileMap::draw(DrawList& list, const DrawState& state) {
   if (!tileSet_.texture) return;
   const Tint tint(state.color, state.opacity);
-  const Point half = tileSize_.center();
   const Rect view = state.transform.inverse().apply(list.clip());
+  // Planning reads the tile set's pixels, which a run without a renderer never needs, so it waits for the upload.
+  if (tint.a == 255 && fillsBoxes() && (groundPlanned_ || tileSet_.texture->isUploaded())) {
+    if (!groundPlanned_) {
+      ground_ = planGround();
+      groundPlanned_ = true;
+    }
+    if (!ground_.empty()) {
+      for (const GroundPiece& piece : ground_) {
+        if (piece.target.intersects(view))
+          list.addPicture(tileSet_.texture, piece.source, piece.target, state.transform, tint);
+      }
+      return;
+    }
+  }
+  drawStrips(list, state, view);
+}
+
+void TileMap::drawStrips(DrawList& list, const DrawState& state, const Rect& view) const {
+  const Tint tint(state.color, state.opacity);
+  const Point half = tileSize_.center();
   const auto within = [](float value, int low, int high) {
     return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
   };
@@ -120,8 +324,7 @@ void TileMap::draw(DrawList& list, const DrawState& state) {
 
   // Rows are drawn from the top down. Where opaque tiles fill their cell's box, each covers the lower half of the
   // row before it, so only the upper half of a tile shows, and a lower quarter where no tile follows below it.
-  const bool coversRowAbove = tileSet_.texture->isOpaque() && tint.a == 255 && tileSet_.tileSize == tileSize_ &&
-                              tileSet_.offset == Point{} && tileSet_.spacing == 0;
+  const bool coversRowAbove = tint.a == 255 && fillsBoxes();
   const Size tile = tileSet_.tileSize;
   const Size quarter = tile * 0.5F;
   for (const TileLayer& layer : layers_) {

@@ -46,12 +46,28 @@ class TileMap : public Node {
     float spacing = 0;
   };
 
+  // A piece of the ground drawn as one quad: a rectangle of the map and the part of the tile set that shows there.
+  struct GroundPiece {
+    Rect target;
+    Rect source;
+  };
+
   Rect sourceOf(int tile) const;
+  // The tile set's pictures are opaque and fill the map's cells, so each tile covers the lower half of the row above.
+  bool fillsBoxes() const;
+  // Where opaque tiles fill their boxes, what shows of them laid as few large quads; nothing when the tile set's
+  // pixels cannot be read or its quarters are no whole number of pixels.
+  std::vector<GroundPiece> planGround() const;
+  void drawStrips(DrawList& list, const DrawState& state, const Rect& view) const;
 
   int columns_ = 0;
   int rows_ = 0;
   Size tileSize_;
   TileSet tileSet_;
+  std::string tileSetFile_;
+  // Planned when first drawn after the tile set has gone to a renderer; empty where the ground is drawn in strips.
+  bool groundPlanned_ = false;
+  std::vector<GroundPiece> ground_;
   std::vector<TileLayer> layers_;
   std::map<std::pair<int, std::string>, int> properties_;
 };
