@@ -539,6 +539,9 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedHasThePixelsOfTheWholeFrame) {
          },
          1},
     };
+    // Once its tile set is with the renderer, the map lays its ground otherwise: that first change is no change of
+    // the scene's.
+    renderer.render(Director::getInstance()->draw(), viewport);
     for (const auto& [what, change, most] : changes) {
       const DrawList before = Director::getInstance()->draw();
       renderer.render(before, viewport);
