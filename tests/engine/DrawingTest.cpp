@@ -360,6 +360,31 @@ TEST_F(DrawingTest, BatchesJoinOnlyPastQuadsThatTheyCannotTouch) {
   }
 }
 
+// A batch joins past a ring of quads around the window that none of its own touches, but only while the ring is short
+// enough to look through: past a longer one it is drawn where the list has it.
+TEST_F(DrawingTest, BatchesJoinPastOnlySoManyQuads) {
+  Texture* red = createPlain(Color::Red);
+  Texture* blue = createPlain(Color::Blue);
+  const std::pair<int, std::vector<size_t>> cases[] = {{400, {2, 400}}, {8000, {1, 8000, 1}}};
+  for (const auto& [ring, quadsOfRuns] : cases) {
+    DrawList list;
+    list.reset({960, 640});
+    const Tint white{Color::White, 255};
+    list.addPicture(red, {0, 0, 1, 1}, {500, 400, 5, 5}, {}, white);
+    for (int quad = 0; quad < ring; ++quad) {
+      const float along = static_cast<float>(quad % (ring / 4)) / static_cast<float>(ring / 4);
+      const Point places[] = {{along * 950, 0}, {950, along * 630}, {along * 950, 630}, {0, along * 630}};
+      list.addPicture(blue, {0, 0, 1, 1}, {places[quad / (ring / 4)], {1, 1}}, {}, white);
+    }
+    list.addPicture(red, {0, 0, 1, 1}, {300, 300, 5, 5}, {}, white);
+    DrawRuns runs;
+    runs.plan(list);
+    std::vector<size_t> quads;
+    for (const DrawRuns::Run& run : runs.runs()) quads.push_back(run.quadCount);
+    EXPECT_EQ(quads, quadsOfRuns) << ring;
+  }
+}
+
 // Drawn in runs, the pictures still lie as the list orders them, and a white tint and any other give their colours.
 // A run tints, blends and draws from smaller levels wherever any of its batches needs it, not only its first: a
 // picture of another texture between two of one texture keeps them two batches of the run.

@@ -47,6 +47,8 @@ class DrawRuns {
   // The box around each run's quads.
   std::vector<Box> runBoxes_;
   std::vector<Box> batchBoxes_;
+  // The box around each of the list's quads, found once a plan.
+  std::vector<Box> quadBoxes_;
   std::vector<size_t> next_;
   std::vector<DrawList::Quad> quads_;
 };
