@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -641,6 +643,30 @@ TEST(ImageTest, AFileIsOpaqueWhenItHasNoAlpha) {
     ASSERT_TRUE(header) << name;
     EXPECT_EQ(header->size.width, 8) << name;
     EXPECT_EQ(header->opaque, opaque) << name;
+  }
+}
+
+// A picture reaches the disk whole, or the write fails saying where and why.
+TEST(ImageTest, APngIsWrittenWholeOrFailsSaying) {
+  Image image({3, 2});
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(i * 10);
+  const std::string whole = testing::TempDir() + "whole.png";
+  image.savePng(whole);
+  const auto read = Image::load(whole);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->pixels, image.pixels);
+
+  const std::pair<std::string, std::string> failures[] = {
+      {"/dev/full", "No space left on device"},
+      {testing::TempDir() + "no-such-folder/shot.png", "No such file or directory"},
+  };
+  for (const auto& [path, reason] : failures) {
+    try {
+      image.savePng(path);
+      ADD_FAILURE() << path << " was written";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(reason)));
+    }
   }
 }
 

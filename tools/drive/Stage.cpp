@@ -162,5 +162,5 @@ void Stage::checkAssets() const {
 void Stage::screenshot(const std::string& file) {
   game();
   if (!renderer_) renderer_.emplace(options_.frame);
-  if (!renderer_->screenshot().savePng(file)) throw StepFailure("cannot write " + file);
+  renderer_->screenshot().savePng(file);
 }

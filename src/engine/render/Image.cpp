@@ -4,10 +4,15 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
+#include <stdexcept>
+#include <system_error>
 
+#include "engine/core/Format.h"
 #include "engine/render/Surface.h"
 
 namespace {
@@ -96,6 +101,25 @@ std::optional<Image> loadPvr(const std::string& path) {
   return image;
 }
 
+// A stream that appends whatever the encoder writes to a text, and owns nothing.
+SDL_RWops* collector(std::string& bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
+
 }  // namespace
 
 std::optional<Image> Image::load(const std::string& path) {
@@ -127,10 +151,25 @@ std::optional<ImageHeader> Image::measure(const std::string& path) {
   return header(decoded ? plausibleSize(decoded->w, decoded->h) : std::nullopt, startsWith(start, "\xff\xd8\xff"));
 }
 
-bool Image::savePng(const std::string& path) const {
+void Image::savePng(const std::string& path) const {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), size.width, size.height,
                                                            32, size.width * 4, SDL_PIXELFORMAT_RGBA32));
-  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+  std::string bytes;
+  if (!surface || IMG_SavePNG_RW(surface.get(), collector(bytes), 1) != 0) {
+    throw std::runtime_error(strf("cannot encode %s: %s", path, SDL_GetError()));
+  }
+  // The encoder's own file ignores a failed write, which on a full disk leaves a picture cut short: the file is written
+  // here instead, and each step of it checked.
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) throw std::runtime_error(strf("cannot write %s: %s", path, std::generic_category().message(errno)));
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (file) return;
+  const int error = errno;
+  // What did reach the disk is not a picture, and is not left to pass for one.
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+  throw std::runtime_error(strf("cannot write %s: %s", path, std::generic_category().message(error)));
 }
 
 Image Image::halved() const {

@@ -26,7 +26,8 @@ struct Image {
   static std::optional<Image> load(const std::string& path);
   // The size of such a file's picture and whether it is opaque, without decoding more of it than needed.
   static std::optional<ImageHeader> measure(const std::string& path);
-  bool savePng(const std::string& path) const;
+  // Throws std::runtime_error, saying why, when the file cannot be written whole.
+  void savePng(const std::string& path) const;
   // The next level of a mipmap: half as wide and high, rounded down to no less than one, each pixel the mean of the
   // two by two that it covers.
   Image halved() const;
