@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -668,6 +670,45 @@ TEST(ImageTest, APngIsWrittenWholeOrFailsSaying) {
       EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(reason)));
     }
   }
+}
+
+// A write that stops part way, as on a full disk, leaves no picture cut short under the name; a link under the name is
+// not the file written, and stays.
+TEST(ImageTest, APngCutShortIsRemovedButALinkStays) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(testing::TempDir()) / "cut-short";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path plain = folder / "plain.png";
+  std::ofstream(plain) << "an older picture";
+  const fs::path target = folder / "target.png";
+  std::ofstream(target) << "an older picture";
+  const fs::path link = folder / "link.png";
+  fs::create_symlink(target, link);
+
+  // Files may grow to 16 bytes, less than any picture, and a write past that fails instead of ending the process.
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit before = limit;
+  limit.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  std::vector<std::string> failures;
+  for (const fs::path& path : {plain, link}) {
+    try {
+      Image({3, 2}).savePng(path);
+    } catch (const std::runtime_error& error) {
+      failures.emplace_back(error.what());
+    }
+  }
+  std::signal(SIGXFSZ, handler);
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("plain.png: File too large"),
+                                             testing::HasSubstr("link.png: File too large")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(plain)));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  fs::remove_all(folder);
 }
 
 }  // namespace

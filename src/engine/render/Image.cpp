@@ -166,9 +166,12 @@ void Image::savePng(const std::string& path) const {
   file.close();
   if (file) return;
   const int error = errno;
-  // What did reach the disk is not a picture, and is not left to pass for one.
+  // What did reach the disk is not a picture, and is not left to pass for one. A link under the name is not what was
+  // written, and a device is no file of ours: both stay.
   std::error_code ignored;
-  if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+  if (std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::regular) {
+    std::filesystem::remove(path, ignored);
+  }
   throw std::runtime_error(strf("cannot write %s: %s", path, std::generic_category().message(error)));
 }
 
