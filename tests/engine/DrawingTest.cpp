@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -448,28 +449,35 @@ TEST_F(DrawingTest, PicturesDrawnInRunsKeepTheirOrder) {
   EXPECT_LE(*shrunkStripes.rbegin(), 130);
 }
 
+namespace {
+
+// The picture of every tile of a map's layer "tiled" drawn whole, row after row from the top.
+struct WholeTiles : Node {
+  WholeTiles(TileMap* tiles, Texture* set, int across) : map(tiles), texture(set), columns(across) {}
+  void draw(DrawList& list, const DrawState& state) override {
+    const TileMap::TileLayer& layer = *map->findLayer("tiled");
+    const auto [width, height] = map->getMapSize();
+    const Size tile = map->getTileSize();
+    for (int sum = 0; sum <= width + height - 2; ++sum) {
+      for (int x = 0; x <= sum; ++x) {
+        const int id = map->getTileAt(layer, x, sum - x) - 1;
+        if (id < 0) continue;
+        const Point corner{(2 * x - sum + width - 1) * tile.width / 2, (2 * height - 2 - sum) * tile.height / 2};
+        const Rect source{{id % columns * tile.width, id / columns * tile.height}, tile};
+        list.addPicture(texture, source, {corner, tile}, state.transform, {state.color, state.opacity});
+      }
+    }
+  }
+  Ref<TileMap> map;
+  Texture* texture;
+  int columns;
+};
+
+}  // namespace
+
 // The map draws only what shows of each of its opaque tiles, in runs of neighbours: the picture of every tile drawn
 // whole, row after row from the top, with the tile set's boxes overlapping.
 TEST_F(DrawingTest, TheMapDrawsTheSamePixelsAsEveryTileWhole) {
-  struct WholeTiles : Node {
-    explicit WholeTiles(TileMap* tiles) : map(tiles) {}
-    void draw(DrawList& list, const DrawState& state) override {
-      const TileMap::TileLayer& layer = *map->findLayer("tiled");
-      const auto [columns, rows] = map->getMapSize();
-      const Size tile = map->getTileSize();
-      for (int sum = 0; sum <= columns + rows - 2; ++sum) {
-        for (int x = 0; x <= sum; ++x) {
-          const int id = map->getTileAt(layer, x, sum - x) - 1;
-          if (id < 0) continue;
-          const Point corner{(2 * x - sum + columns - 1) * tile.width / 2, (2 * rows - 2 - sum) * tile.height / 2};
-          const Rect source{{id % 15 * tile.width, id / 15 * tile.height}, tile};
-          list.addPicture(texture, source, {corner, tile}, state.transform, {state.color, state.opacity});
-        }
-      }
-    }
-    Ref<TileMap> map;
-    Texture* texture = TextureCache::getInstance()->load("map/meadow.png");
-  };
   const Ref<TileMap> map = TileMap::create("map/ditu002.tmx");
   ASSERT_TRUE(map);
   // The home's zooms, from all the way out to all the way in, at the densities of the window's sizes: a seam between
@@ -489,7 +497,8 @@ TEST_F(DrawingTest, TheMapDrawsTheSamePixelsAsEveryTileWhole) {
     const size_t quads = Director::getInstance()->draw().quads().size();
     const Image cut = driver.screenshot();
     map->removeFromParent();
-    Node* whole = scene->add(make<WholeTiles>(map), map->getPosition());
+    Node* whole =
+        scene->add(make<WholeTiles>(map, TextureCache::getInstance()->load("map/meadow.png"), 15), map->getPosition());
     whole->setContentSize(map->getContentSize());
     whole->setAnchorPoint(map->getAnchorPoint());
     whole->setScale(scale);
@@ -506,6 +515,97 @@ TEST_F(DrawingTest, TheMapDrawsTheSamePixelsAsEveryTileWhole) {
     }
     EXPECT_EQ(far, 0) << "at " << scale;
     EXPECT_LT(differing, cut.pixels.size() / 10000) << "at " << scale;
+  }
+}
+
+namespace {
+
+// An opaque picture as a PNG file of colour without alpha, as the game's ground is stored.
+void saveOpaquePng(const Image& image, const std::string& path) {
+  std::vector<uint8_t> rows;
+  for (int y = 0; y < image.size.height; ++y) {
+    rows.push_back(0);
+    for (int x = 0; x < image.size.width; ++x) rows.insert(rows.end(), image.at(x, y), image.at(x, y) + 3);
+  }
+  uLongf packedSize = compressBound(rows.size());
+  std::vector<uint8_t> packed(packedSize);
+  ASSERT_EQ(compress(packed.data(), &packedSize, rows.data(), rows.size()), Z_OK);
+  packed.resize(packedSize);
+  std::ofstream file(path, std::ios::binary);
+  file.write("\x89PNG\r\n\x1a\n", 8);
+  const auto word = [](uint32_t value) {
+    return std::vector<uint8_t>{uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
+  };
+  const auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    const auto put = [&](const std::vector<uint8_t>& bytes) {
+      file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    put(word(uint32_t(data.size())));
+    put(body);
+    put(word(uint32_t(crc32(0, body.data(), uInt(body.size())))));
+  };
+  std::vector<uint8_t> header = word(image.size.width);
+  const auto height = word(image.size.height);
+  header.insert(header.end(), height.begin(), height.end());
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+  chunk("IHDR", header);
+  chunk("IDAT", packed);
+  chunk("IEND", {});
+}
+
+}  // namespace
+
+// Zoomed out, the driver filters the ground from the tile set's smaller levels, where a pixel beyond a quarter's ring
+// at the full size falls within it: a piece that borrows such a quarter for another must still draw what the tiles
+// draw.
+TEST_F(DrawingTest, TheMapsLargePiecesDrawWhatItsTilesDrawFromEveryLevel) {
+  // Two tiles of one green but for a red column in the second, two pixels right of the first tile's lower right
+  // quarter: with the ring of one pixel around it, that quarter matches every quarter that the map shows, so pieces
+  // borrow it.
+  Image sheet({32, 16});
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 32; ++x) std::ranges::copy(std::array<uint8_t, 4>{60, 140, 50, 255}, sheet.at(x, y));
+  }
+  for (int y = 8; y < 16; ++y) std::ranges::copy(std::array<uint8_t, 4>{250, 10, 10, 255}, sheet.at(17, y));
+  const std::string folder = scratchDir() + "/ground";
+  std::filesystem::create_directories(folder);
+  saveOpaquePng(sheet, folder + "/pair.png");
+  std::string tiles = "1";
+  for (int more = 1; more < 40 * 40; ++more) tiles += ",1";
+  std::ofstream(folder + "/pair.tmx") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.0" orientation="isometric" width="40" height="40" tilewidth="8" tileheight="8">
+ <tileset firstgid="1" name="pair" tilewidth="8" tileheight="8" tilecount="2" columns="2">
+  <image source="pair.png" width="16" height="8"/>
+ </tileset>
+ <layer name="tiled" width="40" height="40"><data encoding="csv">
+)" << tiles << "\n</data></layer>\n</map>\n";
+  Assets::setRoot(folder);
+  const Ref<TileMap> map = TileMap::create("pair.tmx");
+  ASSERT_TRUE(map);
+  const OffscreenRenderer driver({960, 640});
+  Texture* pair = TextureCache::getInstance()->load("pair.png");
+  driver.renderer().upload(*pair);
+  ASSERT_TRUE(pair->isOpaque());
+  scene->addChild(ColorLayer::create({0, 0, 255}));
+  // The full size, then the first and the second smaller level, the cells' edges just beyond the pixels' centres so
+  // that the last pixels inside read the texels past them.
+  for (const float scale : {1.F, 0.5F, 0.25F}) {
+    map->setScale(scale);
+    map->setPosition({10.55F, 20.55F});
+    scene->addChild(map);
+    const Image cut = driver.screenshot();
+    map->removeFromParent();
+    Node* whole = scene->add(make<WholeTiles>(map, pair, 2), map->getPosition());
+    whole->setContentSize(map->getContentSize());
+    whole->setAnchorPoint(map->getAnchorPoint());
+    whole->setScale(scale);
+    const Image reference = driver.screenshot();
+    whole->removeFromParent();
+    size_t far = 0;
+    for (size_t i = 0; i < cut.pixels.size(); ++i) far += std::abs(cut.pixels[i] - reference.pixels[i]) > 1;
+    EXPECT_EQ(far, 0) << "at " << scale;
   }
 }
 
@@ -539,6 +639,9 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedHasThePixelsOfTheWholeFrame) {
       if (i % 29 == 0) scattered.push_back(one);
     }
 
+    // The first frame hands the tile set to the renderer, and the map lays its ground in large pieces from then on.
+    renderer.render(Director::getInstance()->draw(), viewport);
+
     // Each change follows the ones before, with how much of the window it may redraw at most.
     const std::tuple<const char*, std::function<void()>, float> changes[] = {
         {"nothing", [] {}, 0},
@@ -568,9 +671,6 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedHasThePixelsOfTheWholeFrame) {
          },
          1},
     };
-    // Once its tile set is with the renderer, the map lays its ground otherwise: that first change is no change of
-    // the scene's.
-    renderer.render(Director::getInstance()->draw(), viewport);
     for (const auto& [what, change, most] : changes) {
       const DrawList before = Director::getInstance()->draw();
       renderer.render(before, viewport);

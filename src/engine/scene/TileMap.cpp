@@ -113,8 +113,9 @@ bool TileMap::fillsBoxes() const {
 namespace {
 
 // A tile set cut into quarters of its boxes, each quarter given a class: two quarters share one when their pixels,
-// and the ring of one pixel around them that filtering reads, are the same. A quarter drawn from another of its class
-// lands on the same pixels.
+// and the ring of one pixel around them that filtering reads, are the same, at the full size and at each smaller level
+// that the driver picks when the map is drawn shrunk, as far as a quarter is a whole number of that level's pixels. A
+// quarter drawn from another of its class lands on the same pixels.
 struct Quarters {
   int across = 0;
   int down = 0;
@@ -123,20 +124,34 @@ struct Quarters {
 
 std::optional<Quarters> readQuarters(const std::string& file, PixelSize cell, int margin) {
   const auto path = Assets::find(file);
-  const auto image = path ? Image::load(*path) : std::nullopt;
+  auto image = path ? Image::load(*path) : std::nullopt;
   if (!image) return std::nullopt;
   Quarters quarters{.across = (image->size.width - 2 * margin) / cell.width,
                     .down = (image->size.height - 2 * margin) / cell.height};
   if (quarters.across <= 0 || quarters.down <= 0) return std::nullopt;
+  // The levels as the upload makes them, each with its quarters' size and margin.
+  struct Level {
+    Image image;
+    PixelSize cell;
+    int margin;
+  };
+  std::vector<Level> levels;
+  levels.push_back({std::move(*image), cell, margin});
+  for (int scale = 2; cell.width % scale == 0 && cell.height % scale == 0 && margin % scale == 0; scale *= 2)
+    levels.push_back({levels.back().image.halved(), {cell.width / scale, cell.height / scale}, margin / scale});
   // The texels that a quarter's pixels may read, the edge repeated as the sampler does.
-  const auto texel = [&](int u, int v, int x, int y) {
-    return image->at(std::clamp(margin + u * cell.width + x, 0, image->size.width - 1),
-                     std::clamp(margin + v * cell.height + y, 0, image->size.height - 1));
+  const auto texel = [](const Level& level, int u, int v, int x, int y) {
+    const Image& pixels = level.image;
+    return pixels.at(std::clamp(level.margin + u * level.cell.width + x, 0, pixels.size.width - 1),
+                     std::clamp(level.margin + v * level.cell.height + y, 0, pixels.size.height - 1));
   };
   const auto same = [&](int u, int v, int otherU, int otherV) {
-    for (int y = -1; y <= cell.height; ++y) {
-      for (int x = -1; x <= cell.width; ++x) {
-        if (!std::equal(texel(u, v, x, y), texel(u, v, x, y) + 4, texel(otherU, otherV, x, y))) return false;
+    for (const Level& level : levels) {
+      for (int y = -1; y <= level.cell.height; ++y) {
+        for (int x = -1; x <= level.cell.width; ++x) {
+          const uint8_t* one = texel(level, u, v, x, y);
+          if (!std::equal(one, one + 4, texel(level, otherU, otherV, x, y))) return false;
+        }
       }
     }
     return true;
@@ -149,7 +164,7 @@ std::optional<Quarters> readQuarters(const std::string& file, PixelSize cell, in
       for (int y = -1; y <= cell.height; ++y) {
         for (int x = -1; x <= cell.width; ++x) {
           uint32_t rgba = 0;
-          std::memcpy(&rgba, texel(u, v, x, y), sizeof rgba);
+          std::memcpy(&rgba, texel(levels.front(), u, v, x, y), sizeof rgba);
           hash = (hash ^ rgba) * 1099511628211ULL;
         }
       }
