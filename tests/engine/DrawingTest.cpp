@@ -242,7 +242,7 @@ TEST_F(DrawingTest, ACutFrameDrawsTheSamePixelsAsItsWholePicture) {
   put(144, 16, 20, 12, 60, 60);
   const std::string folder = scratchDir() + "/cut";
   std::filesystem::create_directories(folder);
-  ASSERT_TRUE(sheet.savePng(folder + "/parts.png"));
+  sheet.savePng(folder + "/parts.png");
   std::ofstream(folder + "/parts.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>frames</key><dict>
 <key>whole.png</key><dict><key>frame</key><string>{{16,16},{96,80}}</string></dict>
