@@ -59,6 +59,15 @@ Presenter::Presenter(SDL_Window* window) : window_(window) {
     }
   }
   dlclose(library);
+  // The buffer is made at the window's size.
+  SDL_GL_GetDrawableSize(window_, &bufferSize_.width, &bufferSize_.height);
+}
+
+void Presenter::prepareWhole(PixelSize size) {
+  if (!copyPart_ || (size.width == bufferSize_.width && size.height == bufferSize_.height)) return;
+  // The window shows the last picture once more, and the next drawing is into a buffer of the new size.
+  SDL_GL_SwapWindow(window_);
+  bufferSize_ = size;
 }
 
 void Presenter::showWhole() const {

@@ -95,6 +95,7 @@ void Window::present() {
     presenter_->showParts(areas);
   } else {
     if (continues && list == shown_) return;
+    presenter_->prepareWhole({width, height});
     renderer_->render(list, viewport);
     presenter_->showWhole();
     ++counts_.drawnWhole;
