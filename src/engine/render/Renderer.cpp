@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -28,13 +30,17 @@ constexpr const char* kVertexShader = R"(
     pixelTint = tint;
   })";
 
-// The bias keeps the full-size picture until it is shown at under half its size, which keeps text crisp.
-constexpr const char* kFragmentShader = R"(
+// What every fragment shader starts with: the best precision that the driver offers.
+constexpr const char* kFragmentPrecision = R"(
   #ifdef GL_FRAGMENT_PRECISION_HIGH
   precision highp float;
   #else
   precision mediump float;
   #endif
+)";
+
+// The bias keeps the full-size picture until it is shown at under half its size, which keeps text crisp.
+constexpr const char* kFragmentShader = R"(
   uniform sampler2D picture;
   varying vec2 pixelUv;
   varying vec4 pixelTint;
@@ -53,18 +59,13 @@ constexpr const char* kUntintedVertexShader = R"(
   })";
 
 constexpr const char* kUntintedFragmentShader = R"(
-  #ifdef GL_FRAGMENT_PRECISION_HIGH
-  precision highp float;
-  #else
-  precision mediump float;
-  #endif
   uniform sampler2D picture;
   varying vec2 pixelUv;
   void main() { gl_FragColor = texture2D(picture, pixelUv, -0.6); })";
 
-void attachShader(GLuint program, GLenum kind, const char* source) {
+void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), std::data(sources), nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
@@ -72,8 +73,8 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
 
 GLuint linkProgram(const char* vertexShader, const char* fragmentShader) {
   const GLuint program = glCreateProgram();
-  attachShader(program, GL_VERTEX_SHADER, vertexShader);
-  attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  attachShader(program, GL_VERTEX_SHADER, {vertexShader});
+  attachShader(program, GL_FRAGMENT_SHADER, {kFragmentPrecision, fragmentShader});
   glBindAttribLocation(program, kPosition, "position");
   glBindAttribLocation(program, kUv, "uv");
   glBindAttribLocation(program, kTint, "tint");
