@@ -16,6 +16,12 @@ using QueryContext = int (*)(void* display, void* context, int attribute, int* v
 using QueryExtensions = const char* (*)(void* display, int screen);
 using QueryRenderer = int (*)(int attribute, unsigned* value);
 
+// An entry point found by name, as the function that it is.
+template <typename Function>
+Function entryAt(void* address) {
+  return reinterpret_cast<Function>(address);
+}
+
 bool hasWord(const char* words, std::string_view word) {
   for (std::string_view rest = words ? words : ""; !rest.empty();) {
     const size_t space = rest.find(' ');
@@ -32,12 +38,12 @@ Presenter::Presenter(SDL_Window* window) : window_(window) {
   void* library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
   if (!library) return;
   const auto find = [library](const char* name) { return dlsym(library, name); };
-  const auto getAddress = reinterpret_cast<GetAddress>(find("glXGetProcAddressARB"));
-  const auto currentContext = reinterpret_cast<GetCurrent>(find("glXGetCurrentContext"));
-  const auto currentDisplay = reinterpret_cast<GetCurrent>(find("glXGetCurrentDisplay"));
-  const auto currentDrawable = reinterpret_cast<GetDrawable>(find("glXGetCurrentDrawable"));
-  const auto queryContext = reinterpret_cast<QueryContext>(find("glXQueryContext"));
-  const auto queryExtensions = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
+  const auto getAddress = entryAt<GetAddress>(find("glXGetProcAddressARB"));
+  const auto currentContext = entryAt<GetCurrent>(find("glXGetCurrentContext"));
+  const auto currentDisplay = entryAt<GetCurrent>(find("glXGetCurrentDisplay"));
+  const auto currentDrawable = entryAt<GetDrawable>(find("glXGetCurrentDrawable"));
+  const auto queryContext = entryAt<QueryContext>(find("glXQueryContext"));
+  const auto queryExtensions = entryAt<QueryExtensions>(find("glXQueryExtensionsString"));
   const bool usable = getAddress && currentContext && currentDisplay && currentDrawable && queryContext &&
                       queryExtensions && currentContext() && currentDisplay() && currentDrawable();
   if (int screen = 0; usable && queryContext(currentDisplay(), currentContext(), kScreen, &screen) == 0) {
@@ -50,12 +56,12 @@ Presenter::Presenter(SDL_Window* window) : window_(window) {
     // A graphics card draws a whole frame in no time, and a swap keeps it in step with the display.
     unsigned accelerated = 1;
     if (hasWord(extensions, "GLX_MESA_query_renderer")) {
-      if (const auto query = reinterpret_cast<QueryRenderer>(address("glXQueryCurrentRendererIntegerMESA"))) {
+      if (const auto query = entryAt<QueryRenderer>(address("glXQueryCurrentRendererIntegerMESA"))) {
         query(kRendererAccelerated, &accelerated);
       }
     }
     if (accelerated == 0 && hasWord(extensions, "GLX_MESA_copy_sub_buffer")) {
-      copyPart_ = reinterpret_cast<CopyPart>(address("glXCopySubBufferMESA"));
+      copyPart_ = entryAt<CopyPart>(address("glXCopySubBufferMESA"));
     }
   }
   dlclose(library);
