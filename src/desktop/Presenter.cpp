@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <bit>
 #include <string_view>
 
 namespace {
@@ -16,10 +17,10 @@ using QueryContext = int (*)(void* display, void* context, int attribute, int* v
 using QueryExtensions = const char* (*)(void* display, int screen);
 using QueryRenderer = int (*)(int attribute, unsigned* value);
 
-// An entry point found by name, as the function that it is.
+// An entry point found by name, as the function that it is: the address holds the function's bits as they stand.
 template <typename Function>
 Function entryAt(void* address) {
-  return reinterpret_cast<Function>(address);
+  return std::bit_cast<Function>(address);
 }
 
 bool hasWord(const char* words, std::string_view word) {
@@ -51,7 +52,7 @@ Presenter::Presenter(SDL_Window* window) : window_(window) {
     drawable_ = currentDrawable();
     const char* extensions = queryExtensions(display_, screen);
     const auto address = [getAddress](const char* name) {
-      return getAddress(reinterpret_cast<const unsigned char*>(name));
+      return getAddress(std::bit_cast<const unsigned char*>(name));
     };
     // A graphics card draws a whole frame in no time, and a swap keeps it in step with the display.
     unsigned accelerated = 1;
