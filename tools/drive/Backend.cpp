@@ -5,6 +5,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "net/chat/TQChatHandler.h"
 #include "net/connection/MyHttpConnection.h"
 #include "server/core/GameSession.h"
@@ -25,11 +27,25 @@ std::string withoutSecrets(const std::string& text, server::Json command) {
   return masked ? command.text() : text;
 }
 
+// The journeys of ./check run side by side and keep the same routes: a sample is written beside its place and renamed
+// into it, so that a fuzzer never reads half of one. A sample that cannot be kept fails the step that sent it.
 void keepSample(const std::filesystem::path& folder, std::string_view message) {
   const std::filesystem::path route = server::Json::parse(message).value_or(server::Json())["cmd"].asString();
+  // A message without a plain route names no file of the folder.
+  if (route.empty() || route != route.filename() || route == "." || route == "..") return;
+  const std::filesystem::path place = folder / route;
+  std::filesystem::path scratch = place;
+  scratch += "." + std::to_string(getpid()) + ".part";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  std::ofstream(folder / route.filename()) << message;
+  std::ofstream file(scratch, std::ios::binary);
+  file << message;
+  file.close();
+  if (file) std::filesystem::rename(scratch, place, error);
+  if (!file || error) {
+    std::filesystem::remove(scratch, error);
+    throw StepFailure("could not keep a sample of " + route.string() + " in " + folder.string());
+  }
 }
 
 std::set<wire::Traffic> clientTraffic() {
