@@ -555,21 +555,14 @@ void saveOpaquePng(const Image& image, const std::string& path) {
   chunk("IEND", {});
 }
 
-}  // namespace
-
-// Zoomed out, the driver filters the ground from the tile set's smaller levels, where a pixel beyond a quarter's ring
-// at the full size falls within it: a piece that borrows such a quarter for another must still draw what the tiles
-// draw.
-TEST_F(DrawingTest, TheMapsLargePiecesDrawWhatItsTilesDrawFromEveryLevel) {
-  // Two tiles of one green but for a red column in the second, two pixels right of the first tile's lower right
-  // quarter: with the ring of one pixel around it, that quarter matches every quarter that the map shows, so pieces
-  // borrow it.
+// Two tiles of 8 points of one green, but for a red column in the second when `red`, two pixels right of the first
+// tile's lower right quarter; and a map of 40 by 40 of the first, written as "pair.tmx" and "pair.png" in `folder`.
+void writePairMap(const std::string& folder, bool red) {
   Image sheet({32, 16});
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 32; ++x) std::ranges::copy(std::array<uint8_t, 4>{60, 140, 50, 255}, sheet.at(x, y));
   }
-  for (int y = 8; y < 16; ++y) std::ranges::copy(std::array<uint8_t, 4>{250, 10, 10, 255}, sheet.at(17, y));
-  const std::string folder = scratchDir() + "/ground";
+  for (int y = 8; red && y < 16; ++y) std::ranges::copy(std::array<uint8_t, 4>{250, 10, 10, 255}, sheet.at(17, y));
   std::filesystem::create_directories(folder);
   saveOpaquePng(sheet, folder + "/pair.png");
   std::string tiles = "1";
@@ -581,6 +574,42 @@ TEST_F(DrawingTest, TheMapsLargePiecesDrawWhatItsTilesDrawFromEveryLevel) {
  </tileset>
  <layer name="tiled" width="40" height="40"><data encoding="csv">
 )" << tiles << "\n</data></layer>\n</map>\n";
+}
+
+// The pixels where the map and its tiles drawn whole differ by more than a step, at the full size and the first and
+// the second smaller level, the cells' edges just beyond the pixels' centres so that the last pixels inside read the
+// texels past them.
+std::vector<size_t> farFromWholeTiles(Scene* scene, const OffscreenRenderer& driver, TileMap* map, Texture* set) {
+  std::vector<size_t> differing;
+  for (const float scale : {1.F, 0.5F, 0.25F}) {
+    map->setScale(scale);
+    map->setPosition({10.55F, 20.55F});
+    scene->addChild(map);
+    const Image cut = driver.screenshot();
+    map->removeFromParent();
+    Node* whole = scene->add(make<WholeTiles>(map, set, 2), map->getPosition());
+    whole->setContentSize(map->getContentSize());
+    whole->setAnchorPoint(map->getAnchorPoint());
+    whole->setScale(scale);
+    const Image reference = driver.screenshot();
+    whole->removeFromParent();
+    size_t far = 0;
+    for (size_t i = 0; i < cut.pixels.size(); ++i) far += std::abs(cut.pixels[i] - reference.pixels[i]) > 1;
+    differing.push_back(far);
+  }
+  return differing;
+}
+
+}  // namespace
+
+// Zoomed out, the driver filters the ground from the tile set's smaller levels, where a pixel beyond a quarter's ring
+// at the full size falls within it: a piece that borrows such a quarter for another must still draw what the tiles
+// draw.
+TEST_F(DrawingTest, TheMapsLargePiecesDrawWhatItsTilesDrawFromEveryLevel) {
+  // With the ring of one pixel around it, the first tile's lower right quarter matches every quarter that the map
+  // shows, so pieces borrow it.
+  const std::string folder = scratchDir() + "/ground";
+  writePairMap(folder, true);
   Assets::setRoot(folder);
   const Ref<TileMap> map = TileMap::create("pair.tmx");
   ASSERT_TRUE(map);
@@ -589,23 +618,53 @@ TEST_F(DrawingTest, TheMapsLargePiecesDrawWhatItsTilesDrawFromEveryLevel) {
   driver.renderer().upload(*pair);
   ASSERT_TRUE(pair->isOpaque());
   scene->addChild(ColorLayer::create({0, 0, 255}));
-  // The full size, then the first and the second smaller level, the cells' edges just beyond the pixels' centres so
-  // that the last pixels inside read the texels past them.
-  for (const float scale : {1.F, 0.5F, 0.25F}) {
-    map->setScale(scale);
-    map->setPosition({10.55F, 20.55F});
+  EXPECT_THAT(farFromWholeTiles(scene, driver, map, pair), testing::Each(0));
+}
+
+// The classes of the tile set's quarters come from the pixels as they went to the driver or, where the tile set was
+// with the driver before the map, from its file. Both lay the same ground; and a tile set loaded anew after its file
+// has changed lays its own, not the one of the classes of the old pixels.
+TEST_F(DrawingTest, TheMapsPiecesFollowThePixelsOfItsTileSet) {
+  const OffscreenRenderer driver({960, 640});
+  const auto load = [&](const char* tmx, const char* tileSet, bool tileSetFirst) {
+    TextureCache::getInstance()->remove(tileSet);
+    if (tileSetFirst) driver.renderer().upload(*TextureCache::getInstance()->load(tileSet));
+    const Ref<TileMap> map = TileMap::create(tmx);
+    Texture* texture = TextureCache::getInstance()->load(tileSet);
+    EXPECT_EQ(texture->isUploaded(), tileSetFirst);
+    driver.renderer().upload(*texture);
+    return map;
+  };
+
+  const auto homeGround = [&](bool tileSetFirst) {
+    const Ref<TileMap> map = load("map/ditu002.tmx", "map/meadow.png", tileSetFirst);
+    map->setScale(0.27F);
     scene->addChild(map);
-    const Image cut = driver.screenshot();
+    const std::vector<DrawList::Quad> quads = Director::getInstance()->draw().quads();
     map->removeFromParent();
-    Node* whole = scene->add(make<WholeTiles>(map, pair, 2), map->getPosition());
-    whole->setContentSize(map->getContentSize());
-    whole->setAnchorPoint(map->getAnchorPoint());
-    whole->setScale(scale);
-    const Image reference = driver.screenshot();
-    whole->removeFromParent();
-    size_t far = 0;
-    for (size_t i = 0; i < cut.pixels.size(); ++i) far += std::abs(cut.pixels[i] - reference.pixels[i]) > 1;
-    EXPECT_EQ(far, 0) << "at " << scale;
+    return quads;
+  };
+  const std::vector<DrawList::Quad> fromUpload = homeGround(false);
+  const std::vector<DrawList::Quad> fromFile = homeGround(true);
+  // Laid in pieces, where whole tiles would take thousands of quads.
+  EXPECT_LT(fromUpload.size(), 1000);
+  ASSERT_EQ(fromUpload.size(), fromFile.size());
+  EXPECT_EQ(std::memcmp(fromUpload.data(), fromFile.data(), fromUpload.size() * sizeof(DrawList::Quad)), 0);
+
+  const std::string folder = scratchDir() + "/changing";
+  Assets::setRoot(folder);
+  scene->addChild(ColorLayer::create({0, 0, 255}));
+  for (const bool tileSetFirst : {false, true}) {
+    // All one green, every quarter is of one class, and the first piece would take all of the tile set.
+    writePairMap(folder, false);
+    const Ref<TileMap> before = load("pair.tmx", "pair.png", tileSetFirst);
+    EXPECT_THAT(farFromWholeTiles(scene, driver, before, TextureCache::getInstance()->find("pair.png")),
+                testing::Each(0));
+    writePairMap(folder, true);
+    const Ref<TileMap> after = load("pair.tmx", "pair.png", tileSetFirst);
+    EXPECT_THAT(farFromWholeTiles(scene, driver, after, TextureCache::getInstance()->find("pair.png")),
+                testing::Each(0))
+        << (tileSetFirst ? "from the file" : "from the upload");
   }
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -409,12 +410,27 @@ void Renderer::upload(Texture& texture) {
   if (texture.opaque_) texture.opaque_ = everyPixelIsOpaque(level);
   texture.handle_ = createTexture(level.size, level.pixels.data(), mipmapsAnySize_);
   texture.levelsInUse_ = mipmapsAnySize_;
+  const std::vector<PixelReader> readers = std::exchange(texture.readers_, {});
+  int levelsRead = 0;
+  const auto show = [&](int index) {
+    for (const PixelReader& reader : readers) {
+      if (index < reader.levels) reader.read(texture, index, level);
+    }
+  };
+  for (const PixelReader& reader : readers) levelsRead = std::max(levelsRead, reader.levels);
+  show(0);
   // The smaller levels are made here and not by glGenerateMipmap: a driver that draws them itself can keep a copy of
   // the whole texture long after it is deleted, which made the memory of a software driver swing by 50 MB a trip.
-  for (int index = 1; mipmapsAnySize_ && (level.size.width > 1 || level.size.height > 1); ++index) {
+  // Those that only a reader wants are made all the same.
+  for (int index = 1;; ++index) {
+    const bool uploads = mipmapsAnySize_ && (level.size.width > 1 || level.size.height > 1);
+    if (!uploads && index >= levelsRead) break;
     level = level.halved();
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.size.width, level.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 level.pixels.data());
+    if (uploads) {
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.size.width, level.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.pixels.data());
+    }
+    show(index);
   }
   texture.renderer_ = this;
 }

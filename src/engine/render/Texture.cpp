@@ -17,10 +17,17 @@ Texture::~Texture() {
 
 bool Texture::isUploaded() const { return renderer_.get() != nullptr; }
 
+void Texture::readOnUpload(PixelReader reader) {
+  if (!isUploaded() && reader.read) readers_.push_back(std::move(reader));
+}
+
 TextureCache* TextureCache::getInstance() { return singleton<TextureCache>(); }
 
-Texture* TextureCache::load(std::string_view file) {
-  if (Texture* cached = find(file)) return cached;
+Texture* TextureCache::load(std::string_view file, PixelReader reader) {
+  if (Texture* cached = find(file)) {
+    cached->readOnUpload(std::move(reader));
+    return cached;
+  }
 
   const auto path = Assets::find(file);
   const auto header = path ? Image::measure(*path) : std::nullopt;
@@ -36,6 +43,7 @@ Texture* TextureCache::load(std::string_view file) {
         return std::move(image).value_or(Image({1, 1}));
       },
       header->opaque);
+  texture->readOnUpload(std::move(reader));
   if (renderer_ && !(waitsToBeDrawn_ && waitsToBeDrawn_(file))) renderer_->upload(*texture);
   return textures_[std::string(file)] = texture;
 }

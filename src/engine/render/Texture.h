@@ -4,12 +4,22 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
 
 class Renderer;
+class Texture;
+
+// Shown a texture's pixels as they go to a renderer: the full size as level 0, then each smaller level, each the one
+// before it halved (`Image::halved`), down to `levels` in all, so that what is worked out from the pixels needs no
+// decoding of its own.
+struct PixelReader {
+  int levels = 1;
+  std::function<void(Texture& texture, int level, const Image& pixels)> read;
+};
 
 // Assets are made at this density; game code sees points only.
 inline constexpr float kPixelsPerPoint = 2;
@@ -29,6 +39,8 @@ class Texture : public Object {
   bool isOpaque() const { return opaque_; }
   // A renderer holds its pixels.
   bool isUploaded() const;
+  // Until a renderer holds its pixels; a texture that is uploaded already shows them to no new reader.
+  void readOnUpload(PixelReader reader);
 
  private:
   friend class Renderer;
@@ -36,6 +48,7 @@ class Texture : public Object {
   std::string name_;
   Size size_;
   std::function<Image()> makePixels_;
+  std::vector<PixelReader> readers_;  // until the upload
   bool opaque_;
   Weak<Renderer> renderer_;
   unsigned handle_ = 0;
@@ -48,8 +61,9 @@ class TextureCache {
  public:
   static TextureCache* getInstance();
 
-  // Null, and reported, when the file is missing or damaged.
-  Texture* load(std::string_view file);
+  // Null, and reported, when the file is missing or damaged. A reader sees the pixels if they have not gone to a
+  // renderer yet, which may be before this returns.
+  Texture* load(std::string_view file, PixelReader reader = {});
   // Null unless it is in the cache.
   Texture* find(std::string_view file) const;
   void remove(std::string_view file);

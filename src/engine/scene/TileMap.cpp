@@ -1,17 +1,17 @@
 #include "engine/scene/TileMap.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
+#include <memory>
 #include <pugixml.hpp>
 #include <sstream>
-#include <unordered_map>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/TileQuarters.h"
 
 namespace {
 
@@ -23,6 +23,34 @@ std::vector<int> readCsv(std::string text) {
   std::replace(text.begin(), text.end(), ',', ' ');
   std::istringstream numbers(text);
   return {std::istream_iterator<int>(numbers), {}};
+}
+
+// The classes of tile sets' quarters, each worked out from the pixels of one texture: a texture made anew, from a file
+// that may have changed, has classes of its own.
+struct KnownQuarters {
+  Weak<Texture> texture;
+  PixelSize cell;
+  int margin = 0;
+  std::optional<TileQuarters> quarters;
+};
+
+std::vector<KnownQuarters>& knownQuarters() {
+  static std::vector<KnownQuarters> known;
+  return known;
+}
+
+const KnownQuarters* findQuarters(const Texture& texture, PixelSize cell, int margin) {
+  const auto found = std::ranges::find_if(knownQuarters(), [&](const KnownQuarters& known) {
+    return known.texture.get() == &texture && known.cell.width == cell.width && known.cell.height == cell.height &&
+           known.margin == margin;
+  });
+  return found == knownQuarters().end() ? nullptr : &*found;
+}
+
+const KnownQuarters& rememberQuarters(Texture& texture, PixelSize cell, int margin,
+                                      std::optional<TileQuarters> quarters) {
+  std::erase_if(knownQuarters(), [](const KnownQuarters& known) { return !known.texture; });
+  return knownQuarters().emplace_back(&texture, cell, margin, std::move(quarters));
 }
 
 }  // namespace
@@ -60,13 +88,13 @@ bool TileMap::loadTmx(std::string_view file) {
   groundPlanned_ = false;
   ground_.clear();
   tileSet_ = {
-      .texture = TextureCache::getInstance()->load(tileSetFile_),
       .firstTile = set.attribute("firstgid").as_int(1),
       .tileSize = tileSizeOf(set),
       .offset = {set.child("tileoffset").attribute("x").as_float(), -set.child("tileoffset").attribute("y").as_float()},
       .margin = set.attribute("margin").as_float(),
       .spacing = set.attribute("spacing").as_float(),
   };
+  tileSet_.texture = TextureCache::getInstance()->load(tileSetFile_, quarterReader());
   if (tileSet_.texture && tileSet_.tileSize.width > 0) {
     const float room = tileSet_.texture->getSize().width - 2 * tileSet_.margin + tileSet_.spacing;
     tileSet_.columns = std::max(static_cast<int>(room / (tileSet_.tileSize.width + tileSet_.spacing)), 1);
@@ -105,81 +133,28 @@ Rect TileMap::sourceOf(int tile) const {
           size};
 }
 
+PixelReader TileMap::quarterReader() const {
+  // What the ground's planning will ask for, if the tile set's pixels fill the boxes at the density that the assets
+  // are made at.
+  const Point cell = tileSize_.center() * kPixelsPerPoint;
+  const float margin = tileSet_.margin * kPixelsPerPoint;
+  const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3F && value >= 0; };
+  if (tileSet_.tileSize != tileSize_ || tileSet_.offset != Point{} || tileSet_.spacing != 0 || !whole(cell.x) ||
+      !whole(cell.y) || !whole(margin) || cell.x < 1 || cell.y < 1)
+    return {};
+  const PixelSize texels{static_cast<int>(std::round(cell.x)), static_cast<int>(std::round(cell.y))};
+  const int texelMargin = static_cast<int>(std::lround(margin));
+  auto sorter = std::make_shared<TileQuarterSorter>(texels, texelMargin);
+  return {sorter->levels(), [sorter, texels, texelMargin](Texture& texture, int level, const Image& pixels) {
+            sorter->add(pixels);
+            if (level + 1 == sorter->levels()) rememberQuarters(texture, texels, texelMargin, sorter->result());
+          }};
+}
+
 bool TileMap::fillsBoxes() const {
   return tileSet_.texture->isOpaque() && tileSet_.tileSize == tileSize_ && tileSet_.offset == Point{} &&
          tileSet_.spacing == 0;
 }
-
-namespace {
-
-// A tile set cut into quarters of its boxes, each quarter given a class: two quarters share one when their pixels,
-// and the ring of one pixel around them that filtering reads, are the same, at the full size and at each smaller level
-// that the driver picks when the map is drawn shrunk, as far as a quarter is a whole number of that level's pixels. A
-// quarter drawn from another of its class lands on the same pixels.
-struct Quarters {
-  int across = 0;
-  int down = 0;
-  std::vector<int> classes;  // row by row from the top
-};
-
-std::optional<Quarters> readQuarters(const std::string& file, PixelSize cell, int margin) {
-  const auto path = Assets::find(file);
-  auto image = path ? Image::load(*path) : std::nullopt;
-  if (!image) return std::nullopt;
-  Quarters quarters{.across = (image->size.width - 2 * margin) / cell.width,
-                    .down = (image->size.height - 2 * margin) / cell.height};
-  if (quarters.across <= 0 || quarters.down <= 0) return std::nullopt;
-  // The levels as the upload makes them, each with its quarters' size and margin.
-  struct Level {
-    Image image;
-    PixelSize cell;
-    int margin;
-  };
-  std::vector<Level> levels;
-  levels.push_back({std::move(*image), cell, margin});
-  for (int scale = 2; cell.width % scale == 0 && cell.height % scale == 0 && margin % scale == 0; scale *= 2)
-    levels.push_back({levels.back().image.halved(), {cell.width / scale, cell.height / scale}, margin / scale});
-  // The texels that a quarter's pixels may read, the edge repeated as the sampler does.
-  const auto texel = [](const Level& level, int u, int v, int x, int y) {
-    const Image& pixels = level.image;
-    return pixels.at(std::clamp(level.margin + u * level.cell.width + x, 0, pixels.size.width - 1),
-                     std::clamp(level.margin + v * level.cell.height + y, 0, pixels.size.height - 1));
-  };
-  const auto same = [&](int u, int v, int otherU, int otherV) {
-    for (const Level& level : levels) {
-      for (int y = -1; y <= level.cell.height; ++y) {
-        for (int x = -1; x <= level.cell.width; ++x) {
-          const uint8_t* one = texel(level, u, v, x, y);
-          if (!std::equal(one, one + 4, texel(level, otherU, otherV, x, y))) return false;
-        }
-      }
-    }
-    return true;
-  };
-  std::unordered_map<uint64_t, std::vector<int>> byHash;  // the first quarter of each class
-  quarters.classes.resize(size_t(quarters.across) * quarters.down);
-  for (int v = 0; v < quarters.down; ++v) {
-    for (int u = 0; u < quarters.across; ++u) {
-      uint64_t hash = 14695981039346656037ULL;
-      for (int y = -1; y <= cell.height; ++y) {
-        for (int x = -1; x <= cell.width; ++x) {
-          uint32_t rgba = 0;
-          std::memcpy(&rgba, texel(levels.front(), u, v, x, y), sizeof rgba);
-          hash = (hash ^ rgba) * 1099511628211ULL;
-        }
-      }
-      std::vector<int>& firsts = byHash[hash];
-      const int index = v * quarters.across + u;
-      const auto match = std::ranges::find_if(
-          firsts, [&](int first) { return same(u, v, first % quarters.across, first / quarters.across); });
-      quarters.classes[index] = match == firsts.end() ? index : *match;
-      if (match == firsts.end()) firsts.push_back(index);
-    }
-  }
-  return quarters;
-}
-
-}  // namespace
 
 std::vector<TileMap::GroundPiece> TileMap::planGround() const {
   const Point cell = tileSize_.center();
@@ -192,17 +167,18 @@ std::vector<TileMap::GroundPiece> TileMap::planGround() const {
       std::abs(header->size.height / points.height - density) > 1e-3F || cell.x * density < 1 || cell.y * density < 1)
     return {};
 
-  // The classes of a tile set's quarters stay for the run: every visit of the home lays the same ground.
-  static std::map<std::string, std::optional<Quarters>, std::less<>> known;
+  // The classes come from the pixels that went to the renderer, as they went; where the tile set was there before the
+  // map, they are worked out from its file.
   const PixelSize texels{static_cast<int>(std::round(cell.x * density)),
                          static_cast<int>(std::round(cell.y * density))};
-  const std::string key = tileSetFile_ + ' ' + std::to_string(texels.width) + 'x' + std::to_string(texels.height) +
-                          '+' + std::to_string(std::lround(tileSet_.margin * density));
-  auto found = known.find(key);
-  if (found == known.end())
-    found = known.emplace(key, readQuarters(tileSetFile_, texels, std::lround(tileSet_.margin * density))).first;
-  if (!found->second) return {};
-  const Quarters& quarters = *found->second;
+  const int margin = static_cast<int>(std::lround(tileSet_.margin * density));
+  const KnownQuarters* known = findQuarters(*tileSet_.texture, texels, margin);
+  if (!known) {
+    known = &rememberQuarters(*tileSet_.texture, texels, margin,
+                              readTileQuarters(*Assets::find(tileSetFile_), texels, margin));
+  }
+  if (!known->quarters) return {};
+  const TileQuarters& quarters = *known->quarters;
 
   // The map's cells of a quarter tile, the top corner's tile at the middle; (i, j) from the left and the bottom. Each
   // holds the quarter of the tile set that shows there, as the rows drawn from the top down leave it.

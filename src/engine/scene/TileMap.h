@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 class Texture;
+struct PixelReader;
 
 // An isometric map from a TMX file with one tile set and CSV layers, all sizes in points. Tile (0, 0) is the top
 // corner of the diamond. The map draws its tiles itself, so its children are all the game's.
@@ -53,6 +54,9 @@ class TileMap : public Node {
   };
 
   Rect sourceOf(int tile) const;
+  // Works out the classes of the tile set's quarters from its pixels as they go to a renderer, so that the ground's
+  // planning need not decode them again; nothing where the ground could not be laid in pieces.
+  PixelReader quarterReader() const;
   // The tile set's pictures are opaque and fill the map's cells, so each tile covers the lower half of the row above.
   bool fillsBoxes() const;
   // Where opaque tiles fill their boxes, what shows of them laid as few large quads; nothing when the tile set's
