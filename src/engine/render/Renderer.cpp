@@ -352,8 +352,7 @@ void Renderer::render(const DrawList& list, const Rect& viewport, std::span<cons
   }
 
   // Each area is drawn by itself, so that areas that overlap never blend a pixel twice. A run is drawn whole, as the
-  // whole frame draws it: the driver takes runs of upright rectangles down a faster path that rounds otherwise, and a
-  // run cut short could go the other way.
+  // whole frame draws it: a run cut short was seen to round a few of its pixels otherwise, one step of one colour.
   for (const Rect& area : pixelAreas) {
     const PixelBox box = pixelBoxOf(area);
     box.apply(glScissor);
