@@ -3,13 +3,14 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -261,8 +262,11 @@ Renderer::Renderer()
   mipmapsAnySize_ = extensions && std::strstr(extensions, "GL_OES_texture_npot");
   // OpenGL ES 3 lets a texture start from a smaller level.
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const std::string_view prefix = "OpenGL ES ";
+  const std::string_view named = version ? version : "";
   int major = 0;
-  levelsFromAny_ = mipmapsAnySize_ && version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+  if (named.starts_with(prefix)) std::from_chars(named.data() + prefix.size(), named.data() + named.size(), major);
+  levelsFromAny_ = mipmapsAnySize_ && major >= 3;
 
   constexpr std::array<uint8_t, 4> kWhite = {255, 255, 255, 255};
   whiteTexture_ = createTexture({1, 1}, kWhite.data(), false);
