@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <set>
 
 #include "engine/core/Assets.h"
@@ -209,6 +210,77 @@ TEST_F(DrawingTest, APictureShrunkAfterItWasShownWholeIsDrawnFromItsSmallerLevel
       EXPECT_GE(*values.begin(), 126) << "grey";
       EXPECT_LE(*values.rbegin(), 130) << "grey";
     }
+  }
+}
+
+// A picture that every pixel would take from one level is filtered from that level alone: the same pixels as the
+// driver's own choice at each pixel, which it makes when a far smaller copy of the picture shares the draw call. Close
+// to where the driver's choice changes, the renderer leaves it to the driver.
+TEST_F(DrawingTest, ALevelChosenForAWholeRunDrawsWhatTheDriversChoiceDraws) {
+  // 256 texels square of noise, so that each level differs from the next.
+  Texture* noise = make<Texture>("noise", PixelSize{256, 256}, [] {
+    Image image({256, 256});
+    uint32_t state = 12345;
+    for (uint8_t& value : image.pixels) value = static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 24);
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+    return image;
+  });
+  const OffscreenRenderer driver({960, 640});
+  const Tint white{Color::White, 255};
+  const Size texels{256, 256};
+  const Rect whole{0, 0, 128, 128};
+  // Texels a pixel and the level that the bias of -0.6 leads to, turned by a few degrees where that gives no doubt.
+  const struct {
+    float stretch, rotation;
+    int level;
+  } cases[] = {{1, 0, 0},
+               {2.05F, 0, 0},
+               {2.3F, 0, 1},
+               {3.5F, 0, 1},
+               {4.2F, 0, 1},
+               {4.5F, 0, 2},
+               {7.5F, 0, 2},
+               {8.2F, 0, 2},
+               {9.F, 0, 3},
+               {15.F, 0, 3},
+               {3.F, 3, 1},
+               {6.5F, -4, 2},
+               // Between the exact step and the driver's.
+               {2.16F, 0, Renderer::kEveryLevel},
+               {4.375F, 0, Renderer::kEveryLevel},
+               {8.7F, 0, Renderer::kEveryLevel},
+               // Turned half a right angle, the lengths that a driver may measure run from 2.1 to 4.2 texels a pixel.
+               {3.F, 45, Renderer::kEveryLevel}};
+  for (const auto& [stretch, rotation, level] : cases) {
+    const float side = 256 / stretch;
+    const float turn = rotation * std::numbers::pi_v<float> / 180;
+    const Point centre{300 + side / 2, 200 + side / 2};
+    const Transform turned{std::cos(turn),
+                           std::sin(turn),
+                           -std::sin(turn),
+                           std::cos(turn),
+                           centre.x - std::cos(turn) * centre.x + std::sin(turn) * centre.y,
+                           centre.y - std::sin(turn) * centre.x - std::cos(turn) * centre.y};
+    DrawList alone;
+    alone.reset({960, 640});
+    alone.addPicture(noise, whole, {300, 200, side, side}, turned, white);
+    EXPECT_EQ(Renderer::levelFor(alone.quads().data(), 1, texels, {1, 1}, 8), level) << stretch;
+    DrawList withSmallCopy = alone;
+    withSmallCopy.addPicture(noise, whole, {900, 10, 4, 4}, {}, white);
+    ASSERT_EQ(withSmallCopy.batches().size(), 1);
+    EXPECT_EQ(Renderer::levelFor(withSmallCopy.quads().data(), 2, texels, {1, 1}, 8), Renderer::kEveryLevel);
+
+    const Image chosen = driver.renderer().capture(alone, {960, 640});
+    const Image reference = driver.renderer().capture(withSmallCopy, {960, 640});
+    size_t differing = 0, shown = 0;
+    for (int y = 0; y < 600; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        differing += !std::equal(chosen.at(x, y), chosen.at(x, y) + 4, reference.at(x, y));
+        shown += chosen.at(x, y)[0] != 0;
+      }
+    }
+    EXPECT_GT(shown, side * side / 2) << stretch;
+    EXPECT_EQ(differing, 0) << stretch;
   }
 }
 

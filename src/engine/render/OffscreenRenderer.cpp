@@ -22,6 +22,9 @@ OffscreenRenderer::OffscreenRenderer(PixelSize size) : size_(size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // As the window has it: nothing is drawn with depth, and a software driver that has a depth buffer pays for it at
+    // every pixel even with the test off.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   }
   // Once more than the window will undo: unloading the driver would turn all that it still holds into reported leaks.

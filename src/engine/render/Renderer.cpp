@@ -3,12 +3,14 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/DrawList.h"
@@ -121,41 +123,64 @@ void pointAttributesAt(size_t firstQuad) {
   glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, tint)));
 }
 
-// Below this many texels to a pixel the shader's bias keeps the driver on the full-size level (2 to the power of 1.1,
-// less a margin for the driver's rounding), where plain filtering gives the same pixels for less work.
-constexpr float kMostStretchOnTheFullLevel = 2.1F;
+// The least and the most texels that one pixel of a triangle spans, from the derivatives of its texture coordinates:
+// whichever length of them the driver measures, the largest along an axis and the sum of both along either axis bound
+// it.
+struct Stretch {
+  float least = std::numeric_limits<float>::infinity();
+  float most = 0;
 
-// The most texels that one pixel of a triangle spans along either axis, from the derivatives of its texture
-// coordinates; their sums bound the length that the driver measures. Zero for a triangle with no area.
-float stretchOf(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c, Size texels,
-                Size pixelsPerPoint) {
+  void add(const Stretch& other) {
+    least = std::min(least, other.least);
+    most = std::max(most, other.most);
+  }
+};
+
+Stretch stretchOf(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c, Size texels,
+                  Size pixelsPerPoint) {
   const auto inPixels = [pixelsPerPoint](Point step) {
     return Point{step.x * pixelsPerPoint.width, step.y * pixelsPerPoint.height};
   };
   const Point across = inPixels(b.position - a.position);
   const Point down = inPixels(c.position - a.position);
   const float area = across.x * down.y - across.y * down.x;
-  if (std::abs(area) < 1e-6F) return 0;
+  // Drawing nothing, it leaves the choice to the others.
+  if (std::abs(area) < 1e-6F) return {};
   const Point u{(b.uv.x - a.uv.x) * texels.width, (c.uv.x - a.uv.x) * texels.width};
   const Point v{(b.uv.y - a.uv.y) * texels.height, (c.uv.y - a.uv.y) * texels.height};
   // The inverse of the positions' matrix, applied to each coordinate's differences.
-  const auto alongX = [&](Point t) { return (t.x * down.y - t.y * across.y) / area; };
-  const auto alongY = [&](Point t) { return (t.y * across.x - t.x * down.x) / area; };
-  return std::max(std::abs(alongX(u)) + std::abs(alongX(v)), std::abs(alongY(u)) + std::abs(alongY(v)));
+  const auto alongX = [&](Point t) { return std::abs((t.x * down.y - t.y * across.y) / area); };
+  const auto alongY = [&](Point t) { return std::abs((t.y * across.x - t.x * down.x) / area); };
+  return {std::max(std::max(alongX(u), alongX(v)), std::max(alongY(u), alongY(v))),
+          std::max(alongX(u) + alongX(v), alongY(u) + alongY(v))};
 }
 
-// Whether some pixel of the batch would be drawn from a smaller level of its texture.
-bool needsSmallerLevels(const DrawList& list, const DrawList::Batch& batch, Size pixelsPerPoint) {
-  const Size texels = batch.texture->getSize() * kPixelsPerPoint;
-  const auto* quad = &list.quads()[batch.firstQuad];
-  for (const auto* end = quad + batch.quadCount; quad != end; ++quad) {
+// The same over both triangles of every quad.
+Stretch stretchOf(const DrawList::Quad* quad, size_t quadCount, Size texels, Size pixelsPerPoint) {
+  Stretch stretch;
+  for (const auto* end = quad + quadCount; quad != end; ++quad) {
     const auto& [first, second, third, fourth] = *quad;
-    if (stretchOf(first, second, third, texels, pixelsPerPoint) > kMostStretchOnTheFullLevel ||
-        stretchOf(first, third, fourth, texels, pixelsPerPoint) > kMostStretchOnTheFullLevel) {
-      return true;
+    stretch.add(stretchOf(first, second, third, texels, pixelsPerPoint));
+    stretch.add(stretchOf(first, third, fourth, texels, pixelsPerPoint));
+  }
+  return stretch;
+}
+
+// The level of a texture with levels 0 to `lastLevel` that the driver takes for every pixel that spans from `least` to
+// `most` texels, or Renderer::kEveryLevel where it could take more than one. With the shader's bias of -0.6 and the
+// nearest level, level k serves from 2 to the power of k + 0.1 texels a pixel up to k + 1.1, and the last level all
+// beyond; but the driver's rounding moves each step up by 2.2 %. Near a step, from 2 % below the exact one to 2 %
+// above the driver's, the choice is left to the driver.
+int levelForStretch(const Stretch& stretch, int lastLevel) {
+  constexpr float kBelow = 0.98F;
+  constexpr float kAbove = 1.022F * 1.02F;
+  const auto step = [](int level) { return std::exp2(static_cast<float>(level) + 0.1F); };
+  for (int level = 0; level <= lastLevel; ++level) {
+    if (level == lastLevel || stretch.most < step(level + 1) * kBelow) {
+      return level == 0 || stretch.least > step(level) * kAbove ? level : Renderer::kEveryLevel;
     }
   }
-  return false;
+  return Renderer::kEveryLevel;
 }
 
 bool isUntinted(const DrawList& list, const DrawList::Batch& batch) {
@@ -222,7 +247,7 @@ Transform toPixelsOf(Size window, const Rect& viewport) {
 struct Renderer::Prepared {
   Texture* picture;
   unsigned texture;
-  bool levels;
+  int level;
   bool blend;
   bool tint;
   PixelBox scissor;
@@ -236,6 +261,13 @@ Renderer::Renderer()
   for (Program* program : {&tinted_, &untinted_}) program->window = glGetUniformLocation(program->handle, "window");
   const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   mipmapsAnySize_ = extensions && std::strstr(extensions, "GL_OES_texture_npot");
+  // OpenGL ES 3 lets a texture start from a smaller level.
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const std::string_view prefix = "OpenGL ES ";
+  const std::string_view named = version ? version : "";
+  int major = 0;
+  if (named.starts_with(prefix)) std::from_chars(named.data() + prefix.size(), named.data() + named.size(), major);
+  levelsFromAny_ = mipmapsAnySize_ && major >= 3;
 
   constexpr std::array<uint8_t, 4> kWhite = {255, 255, 255, 255};
   whiteTexture_ = createTexture({1, 1}, kWhite.data(), false);
@@ -261,6 +293,10 @@ Renderer::~Renderer() {
   glDeleteProgram(untinted_.handle);
 }
 
+int Renderer::levelFor(const DrawList::Quad* quads, size_t quadCount, Size texels, Size pixelsPerPoint, int lastLevel) {
+  return levelForStretch(stretchOf(quads, quadCount, texels, pixelsPerPoint), lastLevel);
+}
+
 const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, const Rect& viewport) {
   setPixelRect(glViewport, viewport);
   const Size window = list.window();
@@ -275,24 +311,28 @@ const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, c
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads()) * GLsizeiptr{sizeof(DrawList::Quad)}, runs_.quads(),
                GL_STREAM_DRAW);
 
-  // Opaque pixels skip the blend, and pictures that no pixel shrinks to below half skip the choice of level: in a
-  // software driver each is a good part of a pixel's cost.
+  // Opaque pixels skip the blend, and pictures whose every pixel the driver would take from one level are filtered from
+  // that level alone, without its choice at each pixel: in a software driver each is a good part of a pixel's cost.
   prepared_.clear();
   for (const DrawRuns::Run& run : runs_.runs()) {
     // First, as the pixels can show that an opaque texture is not.
     if (run.texture) upload(*run.texture);
-    bool levels = false;
     bool blend = false;
     bool tint = false;
     for (size_t index = run.firstBatch; index != DrawRuns::kNoBatch; index = runs_.next(index)) {
       const DrawList::Batch& batch = list.batches()[index];
-      levels = levels || (run.texture && mipmapsAnySize_ && needsSmallerLevels(list, batch, pixelsPerPoint));
       blend = blend || !hidesWhatIsBehind(list, batch);
       tint = tint || !isUntinted(list, batch);
     }
+    int level = 0;
+    if (run.texture && mipmapsAnySize_) {
+      level = levelFor(runs_.quads() + run.firstQuad, run.quadCount, run.texture->getSize() * kPixelsPerPoint,
+                       pixelsPerPoint, run.texture->lastLevel_);
+      if (level > 0 && !levelsFromAny_) level = kEveryLevel;
+    }
     prepared_.push_back({.picture = run.texture,
                          .texture = run.texture ? run.texture->handle_ : whiteTexture_,
-                         .levels = levels,
+                         .level = level,
                          .blend = blend,
                          .tint = tint,
                          .scissor = pixelBoxOf(toPixels.apply(run.clip)),
@@ -310,7 +350,7 @@ void Renderer::draw(const Prepared& prepared) {
     glUseProgram(tinting_ ? tinted_.handle : untinted_.handle);
   }
   glBindTexture(GL_TEXTURE_2D, prepared.texture);
-  if (prepared.picture && mipmapsAnySize_) useLevels(*prepared.picture, prepared.levels);
+  if (prepared.picture && mipmapsAnySize_) useLevel(*prepared.picture, prepared.level);
   if (prepared.blend != blending_) {
     blending_ = prepared.blend;
     blending_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
@@ -408,7 +448,8 @@ void Renderer::upload(Texture& texture) {
   // A header can promise more than the pixels keep: the stand-in for a file cut short is transparent.
   if (texture.opaque_) texture.opaque_ = everyPixelIsOpaque(level);
   texture.handle_ = createTexture(level.size, level.pixels.data(), mipmapsAnySize_);
-  texture.levelsInUse_ = mipmapsAnySize_;
+  texture.levelInUse_ = mipmapsAnySize_ ? kEveryLevel : 0;
+  texture.lastLevel_ = 0;
   const std::vector<PixelReader> readers = std::exchange(texture.readers_, {});
   int levelsRead = 0;
   const auto show = [&](int index) {
@@ -428,16 +469,22 @@ void Renderer::upload(Texture& texture) {
     if (uploads) {
       glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.size.width, level.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    level.pixels.data());
+      texture.lastLevel_ = index;
     }
     show(index);
   }
   texture.renderer_ = this;
 }
 
-void Renderer::useLevels(Texture& texture, bool levels) {
-  if (texture.levelsInUse_ == levels) return;
-  texture.levelsInUse_ = levels;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+void Renderer::useLevel(Texture& texture, int level) {
+  if (texture.levelInUse_ == level) return;
+  // Plain filtering reads the base level, which is the one chosen: the same texels as the driver's choice would give.
+  constexpr GLenum kBaseLevel = 0x813C;  // GL_TEXTURE_BASE_LEVEL, from OpenGL ES 3
+  if (levelsFromAny_) glTexParameteri(GL_TEXTURE_2D, kBaseLevel, std::max(level, 0));
+  if ((texture.levelInUse_ == kEveryLevel) != (level == kEveryLevel)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level == kEveryLevel ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  }
+  texture.levelInUse_ = level;
 }
 
 void Renderer::discard(Texture& texture) {

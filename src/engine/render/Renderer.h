@@ -5,10 +5,10 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/DrawRuns.h"
 #include "engine/render/Image.h"
 
-class DrawList;
 class Texture;
 
 // Draws a DrawList with OpenGL ES 2. The context must be current for the renderer's whole life.
@@ -35,14 +35,20 @@ class Renderer : public Object {
   void upload(Texture& texture);
   void discard(Texture& texture);
 
+  // A run drawn with the driver's choice of level at each pixel, rather than from one level alone.
+  static constexpr int kEveryLevel = -1;
+  // The level, of a texture of this many texels with levels 0 to `lastLevel`, that the driver would take for every
+  // pixel of these quads, drawn at this many pixels a point; or kEveryLevel where it could take more than one.
+  static int levelFor(const DrawList::Quad* quads, size_t quadCount, Size texels, Size pixelsPerPoint, int lastLevel);
+
  private:
   struct Prepared;
   // Hands the list's pictures to the driver, and its quads, and tells how each batch is to be drawn.
   const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
   void draw(const Prepared& batch);
 
-  // Sets the bound texture's filter to pick among its levels, or to filter only the full-size one.
-  void useLevels(Texture& texture, bool levels);
+  // Sets the bound texture's filter to pick among its levels at each pixel (kEveryLevel), or to filter only this one.
+  void useLevel(Texture& texture, int level);
 
   struct Program {
     unsigned handle = 0;
@@ -55,6 +61,8 @@ class Renderer : public Object {
   unsigned indexBuffer_ = 0;
   unsigned whiteTexture_ = 0;
   bool mipmapsAnySize_ = false;
+  // Whether a texture can be drawn from one of its smaller levels alone; otherwise only the full-size one is.
+  bool levelsFromAny_ = false;
   DrawRuns runs_;
   bool blending_ = false;
   bool tinting_ = true;

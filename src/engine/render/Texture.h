@@ -52,8 +52,10 @@ class Texture : public Object {
   bool opaque_;
   Weak<Renderer> renderer_;
   unsigned handle_ = 0;
-  // Whether the driver picks among its smaller levels, or only filters the full-size one.
-  bool levelsInUse_ = false;
+  // The level that the driver filters alone, or Renderer::kEveryLevel when it picks among them at each pixel.
+  int levelInUse_ = 0;
+  // Its smallest level.
+  int lastLevel_ = 0;
 };
 
 // The textures read from assets, by file name. Sprites keep theirs alive after it has left the cache.
