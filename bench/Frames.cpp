@@ -1,10 +1,12 @@
 // What one frame costs. Each benchmark reports the median and the 99th percentile of its frames, as a stutter hides in
 // a mean, and the quads, batches and draw calls that a frame draws.
 //
-//   bench [--frames=N] [--troops=N,N...] [benchmark's own flags]
+//   bench [--frames=N] [--troops=N,N...] [--leave-out=PATTERN] [benchmark's own flags]
 //
 // `--frames` sets how many frames each benchmark times (1,200; 300 where they are drawn), `--troops` the sizes of the
-// battle (300, 600, 1,200, 2,400 and 4,800). A short run suits valgrind, which counts the instructions of the timed
+// battle (300, 600, 1,200, 2,400 and 4,800). `--leave-out` has the two replays draw their frames without the batches
+// whose picture's file name holds a match of the pattern (an ECMAScript regular expression): what a kind of picture
+// costs to draw is then the difference. A short run suits valgrind, which counts the instructions of the timed
 // frames alone when told to collect only within `measuredFrame` (bench/instructions does so).
 
 #include <benchmark/benchmark.h>
@@ -14,7 +16,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <regex>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +41,8 @@ struct Settings {
   std::vector<int> troops{300, 600, 1200, 2400, 4800};
   // The battles that are also drawn: drawing is slow in software, so only the first of them.
   int renderedTroops = 600;
+  // The pictures that the replays leave out, if any.
+  std::optional<std::regex> leftOut;
 };
 
 // FNV-1a, 32 bits, so that a counter holds it exactly.
@@ -106,6 +113,22 @@ void timeFrames(benchmark::State& state, auto frame) {
   return list;
 }
 
+// The list without the batches of the pictures left out, made before the frame is timed; the list itself when none
+// is.
+const DrawList& withoutLeftOut(const DrawList& list, const std::optional<std::regex>& leftOut, DrawList& kept) {
+  if (!leftOut) return list;
+  kept.reset(list.window());
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (batch.texture && std::regex_search(batch.texture->getName(), *leftOut)) continue;
+    kept.pushClip(batch.clip);
+    for (size_t quad = batch.firstQuad; quad != batch.firstQuad + batch.quadCount; ++quad) {
+      kept.addQuad(batch.texture.get(), list.quads()[quad]);
+    }
+    kept.popClip();
+  }
+  return kept;
+}
+
 // Hands the frame's pictures to the driver and has it compile its shaders, which the first frame drawn would pay for.
 void prime(const OffscreenRenderer& screen, const DrawList& list) {
   screen.renderer().render(list, {0, 0, kWindow.width, kWindow.height});
@@ -130,14 +153,16 @@ void BM_BattleRendered(benchmark::State& state) {
 }
 
 // Only the drawing, of the same frames: what no change to the game can save.
-void BM_BattleReplay(benchmark::State& state) {
+void BM_BattleReplay(benchmark::State& state, const std::optional<std::regex>& leftOut) {
   const OffscreenRenderer screen(kWindow);
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
-  prime(screen, measuredFrame(fortress));
+  DrawList kept;
+  prime(screen, withoutLeftOut(measuredFrame(fortress), leftOut, kept));
   const DrawList* list = nullptr;
   timeFrames(
-      state, [&] { list = &measuredFrame(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
+      state, [&] { list = &withoutLeftOut(measuredFrame(fortress), leftOut, kept); },
+      [&]() -> auto& { return rasterise(screen, *list); });
 }
 
 void BM_HomeFrame(benchmark::State& state) {
@@ -148,14 +173,16 @@ void BM_HomeFrame(benchmark::State& state) {
 }
 
 // Only the drawing of the home's frames.
-void BM_HomeReplay(benchmark::State& state) {
+void BM_HomeReplay(benchmark::State& state, const std::optional<std::regex>& leftOut) {
   const OffscreenRenderer screen(kWindow);
   Fortress fortress;
   fortress.showAtHome();
-  prime(screen, measuredFrame(fortress));
+  DrawList kept;
+  prime(screen, withoutLeftOut(measuredFrame(fortress), leftOut, kept));
   const DrawList* list = nullptr;
   timeFrames(
-      state, [&] { list = &measuredFrame(fortress); }, [&]() -> auto& { return rasterise(screen, *list); });
+      state, [&] { list = &withoutLeftOut(measuredFrame(fortress), leftOut, kept); },
+      [&]() -> auto& { return rasterise(screen, *list); });
 }
 
 // The least that a frame can cost: the window covered once by one baked picture, a texel to a pixel, through the same
@@ -199,6 +226,12 @@ bool takeSettings(int& argc, char** argv, Settings& settings) {
         list.remove_prefix(comma + 1);
       }
       settings.renderedTroops = settings.troops.front();
+    } else if (argument.starts_with("--leave-out=")) {
+      try {
+        settings.leftOut.emplace(std::string(argument.substr(12)));
+      } catch (const std::regex_error&) {
+        return false;
+      }
     } else {
       argv[kept++] = argv[i];
     }
@@ -218,9 +251,14 @@ void registerAll(const Settings& settings) {
   auto* battle = frameBenchmark("BM_BattleFrame", BM_BattleFrame, settings.frames);
   for (const int troops : settings.troops) battle->Arg(troops);
   frameBenchmark("BM_BattleRendered", BM_BattleRendered, settings.renderedFrames)->Arg(settings.renderedTroops);
-  frameBenchmark("BM_BattleReplay", BM_BattleReplay, settings.renderedFrames)->Arg(settings.renderedTroops);
+  const auto& leftOut = settings.leftOut;
+  frameBenchmark(
+      "BM_BattleReplay", [&leftOut](benchmark::State& state) { BM_BattleReplay(state, leftOut); },
+      settings.renderedFrames)
+      ->Arg(settings.renderedTroops);
   frameBenchmark("BM_HomeFrame", BM_HomeFrame, settings.frames);
-  frameBenchmark("BM_HomeReplay", BM_HomeReplay, settings.renderedFrames);
+  frameBenchmark(
+      "BM_HomeReplay", [&leftOut](benchmark::State& state) { BM_HomeReplay(state, leftOut); }, settings.renderedFrames);
   frameBenchmark("BM_DrawLimit", BM_DrawLimit, settings.renderedFrames);
 }
 
@@ -229,7 +267,7 @@ void registerAll(const Settings& settings) {
 int main(int argc, char** argv) {
   Settings settings;
   if (!takeSettings(argc, argv, settings)) {
-    std::fputs("usage: bench [--frames=N] [--troops=N,N...] [benchmark's flags]\n", stderr);
+    std::fputs("usage: bench [--frames=N] [--troops=N,N...] [--leave-out=PATTERN] [benchmark's flags]\n", stderr);
     return 2;
   }
   benchmark::Initialize(&argc, argv);
