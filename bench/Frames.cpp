@@ -229,7 +229,8 @@ bool takeSettings(int& argc, char** argv, Settings& settings) {
     } else if (argument.starts_with("--leave-out=")) {
       try {
         settings.leftOut.emplace(std::string(argument.substr(12)));
-      } catch (const std::regex_error&) {
+      } catch (const std::regex_error& error) {
+        std::fprintf(stderr, "bench: --leave-out: %s\n", error.what());
         return false;
       }
     } else {

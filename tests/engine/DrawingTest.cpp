@@ -738,6 +738,23 @@ TEST_F(DrawingTest, TheMapsPiecesFollowThePixelsOfItsTileSet) {
                 testing::Each(0))
         << (tileSetFirst ? "from the file" : "from the upload");
   }
+
+  // Where the map was there first, its pieces come from the pixels that went to the driver and the file is not read
+  // again: a file that changes after the upload leaves the ground as those pixels lay it.
+  const auto quadsOf = [&](TileMap* map) {
+    scene->addChild(map);
+    const size_t quads = Director::getInstance()->draw().quads().size();
+    map->removeFromParent();
+    return quads;
+  };
+  writePairMap(folder, true);
+  const size_t red = quadsOf(load("pair.tmx", "pair.png", false));
+  writePairMap(folder, false);
+  const size_t green = quadsOf(load("pair.tmx", "pair.png", false));
+  ASSERT_NE(red, green);
+  const Ref<TileMap> changed = load("pair.tmx", "pair.png", false);
+  writePairMap(folder, true);
+  EXPECT_EQ(quadsOf(changed), green);
 }
 
 // A frame drawn only within the areas where its list differs from the one before, over the picture of that one, has
