@@ -185,7 +185,8 @@ TEST_F(DrawingTest, AChangeToOneParticleSystemLeavesTheOthersOfItsFile) {
 }
 
 // A picture shown at full size is filtered from that level alone, and shown shrunk it is drawn from its smaller levels
-// again: one-pixel stripes of black and white turn grey.
+// again: one-pixel stripes of black and white turn grey. Shown whole once more, it is drawn from the full-size level,
+// both alone and beside a far smaller copy that leaves the choice of level to the driver at each pixel.
 TEST_F(DrawingTest, APictureShrunkAfterItWasShownWholeIsDrawnFromItsSmallerLevels) {
   Texture* stripes = make<Texture>("stripes", PixelSize{64, 64}, [] {
     Image image({64, 64});
@@ -200,12 +201,18 @@ TEST_F(DrawingTest, APictureShrunkAfterItWasShownWholeIsDrawnFromItsSmallerLevel
     for (int x = 477; x < 483; ++x) values.insert(image.at(x, 320)[0]);
     return values;
   };
+  Sprite* smallCopy = scene->add(Sprite::create(SpriteFrame::create(stripes, {0, 0, 32, 32})), {50, 50});
   // At twice its size in points a texel is a pixel.
-  for (const float scale : {2.F, 0.3F, 2.F}) {
+  const struct {
+    float scale;
+    bool besideSmallCopy;
+  } steps[] = {{2, false}, {0.3F, false}, {2, false}, {0.3F, false}, {2, true}};
+  for (const auto& [scale, besideSmallCopy] : steps) {
     sprite->setScale(scale);
+    smallCopy->setScale(besideSmallCopy ? 0.1F : 0);
     const std::set<int> values = shownColumns();
     if (scale == 2) {
-      EXPECT_EQ(values, (std::set{0, 255})) << "stripes";
+      EXPECT_EQ(values, (std::set{0, 255})) << "stripes" << (besideSmallCopy ? ", beside a small copy" : "");
     } else {
       EXPECT_GE(*values.begin(), 126) << "grey";
       EXPECT_LE(*values.rbegin(), 130) << "grey";
@@ -282,6 +289,13 @@ TEST_F(DrawingTest, ALevelChosenForAWholeRunDrawsWhatTheDriversChoiceDraws) {
     EXPECT_GT(shown, side * side / 2) << stretch;
     EXPECT_EQ(differing, 0) << stretch;
   }
+
+  // A quad that is no parallelogram: its first triangle shows a texel a pixel, its second eight along its short side.
+  const DrawList::Quad trapezoid = {{{{300, 200}, {0, 1}, white},
+                                     {{556, 200}, {1, 1}, white},
+                                     {{556, 456}, {1, 0}, white},
+                                     {{524, 456}, {0, 0}, white}}};
+  EXPECT_EQ(Renderer::levelFor(&trapezoid, 1, texels, {1, 1}, 8), Renderer::kEveryLevel);
 }
 
 // A frame cut to what shows of its picture, as the bake keeps the world's pictures, lands on the same pixels as the

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -42,12 +44,23 @@ constexpr const char* kFragmentPrecision = R"(
   #endif
 )";
 
-// The bias keeps the full-size picture until it is shown at under half its size, which keeps text crisp.
+// Added to the logarithm of the texels that a pixel spans before the driver rounds it to the nearest level: it keeps
+// the full-size picture until it is shown at under half its size, which keeps text crisp. The fragment shaders read it
+// as LEVEL_BIAS, and the renderer's own choice of a level for a whole run follows it.
+constexpr float kLevelBias = -0.6F;
+
+// The definition of LEVEL_BIAS, as the shaders read it.
+std::string levelBiasDefinition() {
+  std::array<char, 32> digits{};
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), kLevelBias).ptr;
+  return "#define LEVEL_BIAS " + std::string(digits.data(), end) + "\n";
+}
+
 constexpr const char* kFragmentShader = R"(
   uniform sampler2D picture;
   varying vec2 pixelUv;
   varying vec4 pixelTint;
-  void main() { gl_FragColor = texture2D(picture, pixelUv, -0.6) * pixelTint; })";
+  void main() { gl_FragColor = texture2D(picture, pixelUv, LEVEL_BIAS) * pixelTint; })";
 
 // The same for quads whose every corner is white at full opacity, whose tint would leave each pixel as it is: a
 // software driver saves the tint's interpolation and product at every pixel.
@@ -64,7 +77,7 @@ constexpr const char* kUntintedVertexShader = R"(
 constexpr const char* kUntintedFragmentShader = R"(
   uniform sampler2D picture;
   varying vec2 pixelUv;
-  void main() { gl_FragColor = texture2D(picture, pixelUv, -0.6); })";
+  void main() { gl_FragColor = texture2D(picture, pixelUv, LEVEL_BIAS); })";
 
 void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(kind);
@@ -77,7 +90,8 @@ void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*
 GLuint linkProgram(const char* vertexShader, const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   attachShader(program, GL_VERTEX_SHADER, {vertexShader});
-  attachShader(program, GL_FRAGMENT_SHADER, {kFragmentPrecision, fragmentShader});
+  const std::string bias = levelBiasDefinition();
+  attachShader(program, GL_FRAGMENT_SHADER, {kFragmentPrecision, bias.c_str(), fragmentShader});
   glBindAttribLocation(program, kPosition, "position");
   glBindAttribLocation(program, kUv, "uv");
   glBindAttribLocation(program, kTint, "tint");
@@ -155,26 +169,46 @@ Stretch stretchOf(const DrawList::Vertex& a, const DrawList::Vertex& b, const Dr
           std::max(alongX(u) + alongX(v), alongY(u) + alongY(v))};
 }
 
+// Whether the quad is a parallelogram in its places and in its texture coordinates alike, as a picture's quad is under
+// any transform: its second triangle then has its first one's derivatives. For a quad that covers a pixel, what the
+// tolerance lets through moves a span by well under the 2 % that the choice leaves around each step.
+bool isParallelogram(const DrawList::Quad& quad) {
+  const auto& [first, second, third, fourth] = quad;
+  const auto near = [](Point a, Point b, float tolerance) {
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+  };
+  return near(first.position + third.position, second.position + fourth.position, 1e-3F) &&
+         near(first.uv + third.uv, second.uv + fourth.uv, 1e-6F);
+}
+
 // The same over both triangles of every quad.
 Stretch stretchOf(const DrawList::Quad* quad, size_t quadCount, Size texels, Size pixelsPerPoint) {
   Stretch stretch;
   for (const auto* end = quad + quadCount; quad != end; ++quad) {
     const auto& [first, second, third, fourth] = *quad;
     stretch.add(stretchOf(first, second, third, texels, pixelsPerPoint));
-    stretch.add(stretchOf(first, third, fourth, texels, pixelsPerPoint));
+    if (!isParallelogram(*quad)) stretch.add(stretchOf(first, third, fourth, texels, pixelsPerPoint));
   }
   return stretch;
 }
 
+// Where the driver's steps between levels lie beyond the exact ones, as a factor of the texels a pixel. Mesa's software
+// driver takes an approximate logarithm, whose error depends only on where a step falls between two powers of two, and
+// so on the bias alone: with the bias of -0.6 each of its steps lies 2.2 % above the exact one, and with a bias of -0.5
+// each lies on it. A new bias needs it found again: the test that draws a run from one level beside the driver's own
+// choice fails close to the steps until it is.
+constexpr float kDriversStep = 1.022F;
+
 // The level of a texture with levels 0 to `lastLevel` that the driver takes for every pixel that spans from `least` to
-// `most` texels, or Renderer::kEveryLevel where it could take more than one. With the shader's bias of -0.6 and the
-// nearest level, level k serves from 2 to the power of k + 0.1 texels a pixel up to k + 1.1, and the last level all
-// beyond; but the driver's rounding moves each step up by 2.2 %. Near a step, from 2 % below the exact one to 2 %
-// above the driver's, the choice is left to the driver.
+// `most` texels, or Renderer::kEveryLevel where it could take more than one. With the shader's bias and the nearest
+// level, level k serves from 2 to the power of k - 0.5 - bias texels a pixel (k + 0.1) up to the next level's, and the
+// last level all beyond; the driver's own steps lie a little above. Near a step, from 2 % below the exact one to 2 %
+// above the driver's, the choice is left to the driver: a driver that rounds within that, a graphics card's say, takes
+// the same levels.
 int levelForStretch(const Stretch& stretch, int lastLevel) {
   constexpr float kBelow = 0.98F;
-  constexpr float kAbove = 1.022F * 1.02F;
-  const auto step = [](int level) { return std::exp2(static_cast<float>(level) + 0.1F); };
+  constexpr float kAbove = kDriversStep * 1.02F;
+  const auto step = [](int level) { return std::exp2(static_cast<float>(level) - 0.5F - kLevelBias); };
   for (int level = 0; level <= lastLevel; ++level) {
     if (level == lastLevel || stretch.most < step(level + 1) * kBelow) {
       return level == 0 || stretch.least > step(level) * kAbove ? level : Renderer::kEveryLevel;
