@@ -96,8 +96,11 @@ std::vector<TileMap::GroundPiece> TileMap::planGround() const {
     if (layer.visible) laying.second.insert(laying.second.end(), layer.tiles.begin(), layer.tiles.end());
   }
   if (const auto laid = laidOut.find(laying); laid != laidOut.end()) return laid->second;
+  // Pieces laid from the classes of a texture that has gone are never asked for again.
   std::erase_if(laidOut, [](const auto& entry) {
-    return std::ranges::none_of(knownQuarters(), [&](const KnownQuarters& k) { return k.serial == entry.first.first; });
+    return std::ranges::none_of(knownQuarters(), [&](const KnownQuarters& other) {
+      return other.texture && other.serial == entry.first.first;
+    });
   });
 
   // The map's cells of a quarter tile, the top corner's tile at the middle; (i, j) from the left and the bottom. Each
