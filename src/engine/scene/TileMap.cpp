@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/TileQuarters.h"
 
 namespace {
 
@@ -23,34 +20,6 @@ std::vector<int> readCsv(std::string text) {
   std::replace(text.begin(), text.end(), ',', ' ');
   std::istringstream numbers(text);
   return {std::istream_iterator<int>(numbers), {}};
-}
-
-// The classes of tile sets' quarters, each worked out from the pixels of one texture: a texture made anew, from a file
-// that may have changed, has classes of its own.
-struct KnownQuarters {
-  Weak<Texture> texture;
-  PixelSize cell;
-  int margin = 0;
-  std::optional<TileQuarters> quarters;
-};
-
-std::vector<KnownQuarters>& knownQuarters() {
-  static std::vector<KnownQuarters> known;
-  return known;
-}
-
-const KnownQuarters* findQuarters(const Texture& texture, PixelSize cell, int margin) {
-  const auto found = std::ranges::find_if(knownQuarters(), [&](const KnownQuarters& known) {
-    return known.texture.get() == &texture && known.cell.width == cell.width && known.cell.height == cell.height &&
-           known.margin == margin;
-  });
-  return found == knownQuarters().end() ? nullptr : &*found;
-}
-
-const KnownQuarters& rememberQuarters(Texture& texture, PixelSize cell, int margin,
-                                      std::optional<TileQuarters> quarters) {
-  std::erase_if(knownQuarters(), [](const KnownQuarters& known) { return !known.texture; });
-  return knownQuarters().emplace_back(&texture, cell, margin, std::move(quarters));
 }
 
 }  // namespace
@@ -133,147 +102,9 @@ Rect TileMap::sourceOf(int tile) const {
           size};
 }
 
-PixelReader TileMap::quarterReader() const {
-  // What the ground's planning will ask for, if the tile set's pixels fill the boxes at the density that the assets
-  // are made at.
-  const Point cell = tileSize_.center() * kPixelsPerPoint;
-  const float margin = tileSet_.margin * kPixelsPerPoint;
-  const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3F && value >= 0; };
-  if (tileSet_.tileSize != tileSize_ || tileSet_.offset != Point{} || tileSet_.spacing != 0 || !whole(cell.x) ||
-      !whole(cell.y) || !whole(margin) || cell.x < 1 || cell.y < 1)
-    return {};
-  const PixelSize texels{static_cast<int>(std::round(cell.x)), static_cast<int>(std::round(cell.y))};
-  const int texelMargin = static_cast<int>(std::lround(margin));
-  auto sorter = std::make_shared<TileQuarterSorter>(texels, texelMargin);
-  return {sorter->levels(), [sorter, texels, texelMargin](Texture& texture, int level, const Image& pixels) {
-            sorter->add(pixels);
-            if (level + 1 == sorter->levels()) rememberQuarters(texture, texels, texelMargin, sorter->result());
-          }};
-}
-
 bool TileMap::fillsBoxes() const {
   return tileSet_.texture->isOpaque() && tileSet_.tileSize == tileSize_ && tileSet_.offset == Point{} &&
          tileSet_.spacing == 0;
-}
-
-std::vector<TileMap::GroundPiece> TileMap::planGround() const {
-  const Point cell = tileSize_.center();
-  const Size points = tileSet_.texture->getSize();
-  const auto header = Assets::find(tileSetFile_) ? Image::measure(*Assets::find(tileSetFile_)) : std::nullopt;
-  if (!header || points.width <= 0 || points.height <= 0) return {};
-  const float density = header->size.width / points.width;
-  const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3F && value >= 0; };
-  if (!whole(cell.x * density) || !whole(cell.y * density) || !whole(tileSet_.margin * density) ||
-      std::abs(header->size.height / points.height - density) > 1e-3F || cell.x * density < 1 || cell.y * density < 1)
-    return {};
-
-  // The classes come from the pixels that went to the renderer, as they went; where the tile set was there before the
-  // map, they are worked out from its file.
-  const PixelSize texels{static_cast<int>(std::round(cell.x * density)),
-                         static_cast<int>(std::round(cell.y * density))};
-  const int margin = static_cast<int>(std::lround(tileSet_.margin * density));
-  const KnownQuarters* known = findQuarters(*tileSet_.texture, texels, margin);
-  if (!known) {
-    known = &rememberQuarters(*tileSet_.texture, texels, margin,
-                              readTileQuarters(*Assets::find(tileSetFile_), texels, margin));
-  }
-  if (!known->quarters) return {};
-  const TileQuarters& quarters = *known->quarters;
-
-  // The map's cells of a quarter tile, the top corner's tile at the middle; (i, j) from the left and the bottom. Each
-  // holds the quarter of the tile set that shows there, as the rows drawn from the top down leave it.
-  const int across = columns_ + rows_;
-  const int firstI = columns_ - rows_;
-  const int firstJ = rows_ - columns_;
-  std::vector<int> shown(size_t(across) * across, -1);
-  const auto cellAt = [&](int i, int j) -> int& { return shown[size_t(j - firstJ) * across + (i - firstI)]; };
-  for (const TileLayer& layer : layers_) {
-    if (!layer.visible) continue;
-    const auto tileOf = [&](int column, int row) {
-      const int sum = 2 * rows_ - 2 - row;
-      const int twiceX = sum + column - columns_ + 1;
-      if (twiceX % 2 != 0) return 0;
-      const int found = getTileAt(layer, twiceX / 2, sum - twiceX / 2);
-      return found < tileSet_.firstTile ? 0 : found;
-    };
-    for (int row = 2 * rows_ - 2; row >= rows_ - columns_; --row) {
-      for (int column = columns_ - rows_; column <= 2 * columns_ - 2; ++column) {
-        const int id = tileOf(column, row);
-        if (id == 0) continue;
-        const int index = id - tileSet_.firstTile;
-        const int u = 2 * (index % tileSet_.columns);
-        const int v = 2 * (index / tileSet_.columns);
-        if (u + 1 >= quarters.across || v + 1 >= quarters.down) return {};
-        for (const int side : {0, 1}) {
-          if (tileOf(column + 2 * side - 1, row - 1) == 0)
-            cellAt(column + side, row) = (v + 1) * quarters.across + u + side;
-        }
-        for (const int side : {0, 1}) cellAt(column + side, row + 1) = v * quarters.across + u + side;
-      }
-    }
-  }
-
-  // The ground is laid as rectangles of cells whose quarters a rectangle of the tile set holds: a cell fits a quarter
-  // of the tile set when no piece holds it yet and it shows that quarter's class.
-  std::vector<bool> done(shown.size());
-  const auto fits = [&](int i, int j, int u, int v) {
-    if (i >= firstI + across || j < firstJ || u >= quarters.across || v >= quarters.down) return false;
-    const size_t at = size_t(j - firstJ) * across + (i - firstI);
-    return !done[at] && shown[at] >= 0 &&
-           quarters.classes[size_t(v) * quarters.across + u] == quarters.classes[shown[at]];
-  };
-  std::map<int, std::vector<int>> sameClass;  // the quarters of each class
-  for (int quarter = 0; quarter < std::ssize(quarters.classes); ++quarter)
-    sameClass[quarters.classes[quarter]].push_back(quarter);
-
-  // Each piece starts at the top left cell that no piece holds yet, from whichever quarter of that cell's class
-  // gives the largest. First only pieces more than a cell high, each as high as its first column reaches and going on
-  // rightwards over the columns that reach as far, so that a column that reaches further is left whole to a piece of
-  // its own; then what is left, each piece as wide as it goes with as many rows as all its columns reach.
-  std::vector<GroundPiece> pieces;
-  for (const bool tall : {true, false}) {
-    for (int j = firstJ + across - 1; j >= firstJ; --j) {
-      for (int i = firstI; i < firstI + across; ++i) {
-        const int shownThere = cellAt(i, j);
-        if (shownThere < 0 || done[size_t(j - firstJ) * across + (i - firstI)]) continue;
-        int width = 0;
-        int height = 0;
-        int from = shownThere;
-        for (const int quarter : sameClass[quarters.classes[shownThere]]) {
-          const int u = quarter % quarters.across;
-          const int v = quarter / quarters.across;
-          const auto reach = [&](int k, int most) {
-            int rows = 0;
-            while (rows < most && fits(i + k, j - rows, u + k, v + rows)) ++rows;
-            return rows;
-          };
-          int wide = 1;
-          int high = reach(0, across);
-          if (tall) {
-            while (reach(wide, high + 1) == high) ++wide;
-          } else {
-            high = 1;
-            while (reach(wide, 1) == 1) ++wide;
-          }
-          if (wide * high > width * height) {
-            width = wide;
-            height = high;
-            from = quarter;
-          }
-        }
-        if (tall && height < 2) continue;
-        for (int y = 0; y < height; ++y) {
-          for (int x = 0; x < width; ++x) done[size_t(j - y - firstJ) * across + (i + x - firstI)] = true;
-        }
-        const Size size{width * cell.x, height * cell.y};
-        pieces.push_back(
-            {{{i * cell.x, (j - height + 1) * cell.y}, size},
-             {{tileSet_.margin + from % quarters.across * cell.x, tileSet_.margin + from / quarters.across * cell.y},
-              size}});
-      }
-    }
-  }
-  return pieces;
 }
 
 void TileMap::draw(DrawList& list, const DrawState& state) {
