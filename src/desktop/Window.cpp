@@ -102,6 +102,8 @@ void Window::present() {
     counts_.pixelsDrawn += static_cast<double>(width) * height;
   }
   ++counts_.drawn;
+  // Behind the first picture, which stays on the screen meanwhile, rather than in the middle of play.
+  if (counts_.drawn == 1) renderer_->warmUp();
   shown_ = list;
   shownViewport_ = viewport;
   shownIsCurrent_ = true;

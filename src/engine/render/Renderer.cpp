@@ -284,6 +284,48 @@ Renderer::Renderer()
   glClearColor(0, 0, 0, 1);
 }
 
+void Renderer::warmUp() {
+  // Quads with no area: the driver sets up all that drawing them takes and shades no pixel.
+  const DrawList::Quad nothing{};
+  glBufferData(GL_ARRAY_BUFFER, sizeof nothing, &nothing, GL_STREAM_DRAW);
+  pointAttributesAt(0);
+  const auto drawNothing = [] { glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr); };
+
+  // A texture of each kind that the driver tells apart: each side a power of two or not, with all its levels.
+  std::vector<GLuint> textures;
+  for (const PixelSize size : {PixelSize{4, 4}, PixelSize{6, 4}, PixelSize{4, 6}, PixelSize{6, 6}}) {
+    Image level(size);
+    textures.push_back(createTexture(size, level.pixels.data(), mipmapsAnySize_));
+    for (int index = 1; mipmapsAnySize_ && (level.size.width > 1 || level.size.height > 1); ++index) {
+      level = level.halved();
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.size.width, level.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.pixels.data());
+    }
+  }
+  for (const Program* program : {&tinted_, &untinted_}) {
+    glUseProgram(program->handle);
+    // The quad's one point is then the corner of the frame buffer.
+    glUniform2f(program->window, 1, 1);
+    for (const bool blend : {false, true}) {
+      blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+      glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+      drawNothing();
+      for (const GLuint texture : textures) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        // Filtered from one level, which of them making no difference to the driver, or from its choice at each pixel.
+        for (const bool everyLevel : {false, true}) {
+          if (everyLevel && !mipmapsAnySize_) continue;
+          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, everyLevel ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+          drawNothing();
+        }
+      }
+    }
+  }
+  glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+  tinting_ = false;
+  blending_ = true;
+}
+
 Renderer::~Renderer() {
   glDeleteTextures(1, &whiteTexture_);
   glDeleteBuffers(1, &vertexBuffer_);

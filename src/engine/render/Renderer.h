@@ -32,6 +32,12 @@ class Renderer : public Object {
   // Waits until everything submitted has been drawn.
   void finish();
 
+  // Draws nothing once with every combination of program, blend, filter and kind of texture that drawing can use into
+  // the frame buffer bound, leaving its pixels as they are. A software driver compiles a shader for each combination
+  // the first time that it meets one, which would otherwise take tens of milliseconds out of a frame in the middle of
+  // play; this takes them all at once, where a pause does not show.
+  void warmUp();
+
   void upload(Texture& texture);
   void discard(Texture& texture);
 

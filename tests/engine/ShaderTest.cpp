@@ -1,0 +1,87 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "tests/support/StageTest.h"
+
+namespace {
+
+using CreateModule = void* (*)(const char* name, void* context);
+
+// The software driver compiles each shader through a module of its compiler. The test program exports this
+// definition, which the driver's calls reach before the compiler's own: it counts them and passes them on.
+std::atomic<int> compilerModules = 0;
+
+CreateModule compilersCreateModule() {
+  return reinterpret_cast<CreateModule>(dlsym(RTLD_NEXT, "LLVMModuleCreateWithNameInContext"));
+}
+
+}  // namespace
+
+extern "C" void* LLVMModuleCreateWithNameInContext(const char* name, void* context) {
+  static const CreateModule create = compilersCreateModule();
+  ++compilerModules;
+  return create(name, context);
+}
+
+namespace {
+
+using ShaderTest = StageTest;
+
+// Sides that are a power of two or not, which the driver compiles for apart, with full alpha.
+Texture* createPicture(PixelSize size, bool opaque) {
+  return make<Texture>(
+      "picture", size,
+      [size] {
+        Image image(size);
+        std::ranges::fill(image.pixels, 255);
+        return image;
+      },
+      opaque);
+}
+
+TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererIsMade) {
+  const OffscreenRenderer driver({960, 640});
+  if (!compilersCreateModule()) GTEST_SKIP() << "the driver compiles no shaders of its own";
+  const int compiledBefore = compilerModules;
+
+  const Tint white{Color::White, 255};
+  const Tint tints[] = {white, {Color::Red, 255}, {Color::White, 128}, {Color::White, 255, Blend::Additive}};
+  // A picture drawn a texel to a pixel, from one smaller level, and beside a far smaller copy, which leaves the level
+  // to the driver at each pixel.
+  const Rect sizes[][2] = {{{100, 100, 32, 32}, {}}, {{100, 100, 4, 4}, {}}, {{100, 100, 32, 32}, {300, 300, 2, 2}}};
+  int lists = 0;
+  for (const PixelSize size : {PixelSize{64, 64}, PixelSize{60, 64}, PixelSize{64, 60}, PixelSize{60, 60}}) {
+    for (const bool opaque : {false, true}) {
+      Texture* picture = createPicture(size, opaque);
+      for (const Tint& tint : tints) {
+        for (const auto& targets : sizes) {
+          DrawList list;
+          list.reset({480, 320});
+          for (const Rect& target : targets) {
+            if (target.size.width > 0) list.addPicture(picture, {0, 0, 32, 32}, target, {}, tint);
+          }
+          driver.renderer().render(list, {0, 0, 960, 640});
+          ++lists;
+        }
+      }
+    }
+  }
+  for (const Tint& tint : tints) {
+    DrawList list;
+    list.reset({480, 320});
+    list.addRectangle({10, 10, 50, 50}, {}, tint);
+    driver.renderer().render(list, {0, 0, 960, 640});
+    ++lists;
+  }
+  driver.renderer().finish();
+  EXPECT_EQ(lists, 4 * 2 * 4 * 3 + 4);
+  EXPECT_EQ(compilerModules - compiledBefore, 0);
+}
+
+}  // namespace
