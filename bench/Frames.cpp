@@ -106,8 +106,10 @@ void timeFrames(benchmark::State& state, auto frame) {
   return list;
 }
 
-// Hands the frame's pictures to the driver and has it compile its shaders, which the first frame drawn would pay for.
+// Hands the frame's pictures to the driver and has it compile its shaders, which the first frame drawn would pay for,
+// and those that later frames could meet, as the window has them compiled before play.
 void prime(const OffscreenRenderer& screen, const DrawList& list) {
+  screen.renderer().warmUp();
   screen.renderer().render(list, {0, 0, kWindow.width, kWindow.height});
   screen.renderer().finish();
 }
@@ -123,6 +125,7 @@ void BM_BattleFrame(benchmark::State& state) {
 // The same, and drawing it.
 void BM_BattleRendered(benchmark::State& state) {
   const OffscreenRenderer screen(kWindow);
+  screen.renderer().warmUp();
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
   timeFrames(

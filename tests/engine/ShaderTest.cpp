@@ -45,10 +45,14 @@ Texture* createPicture(PixelSize size, bool opaque) {
       opaque);
 }
 
-TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererIsMade) {
+TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
   const OffscreenRenderer driver({960, 640});
   if (!compilersCreateModule()) GTEST_SKIP() << "the driver compiles no shaders of its own";
+  const int beforeWarmUp = compilerModules;
+  driver.renderer().warmUp();
   const int compiledBefore = compilerModules;
+  // Otherwise the driver compiles by another way, and a count of nothing would prove nothing.
+  ASSERT_GT(compiledBefore, beforeWarmUp);
 
   const Tint white{Color::White, 255};
   const Tint tints[] = {white, {Color::Red, 255}, {Color::White, 128}, {Color::White, 255, Blend::Additive}};

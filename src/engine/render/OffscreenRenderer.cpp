@@ -32,7 +32,6 @@ OffscreenRenderer::OffscreenRenderer(PixelSize size) : size_(size) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) throw std::runtime_error(std::string("no off-screen OpenGL ES 2: ") + SDL_GetError());
   renderer_ = makeRef<Renderer>();
-  renderer_->warmUp();
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
