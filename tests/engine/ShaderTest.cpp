@@ -88,4 +88,35 @@ TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
   EXPECT_EQ(compilerModules - compiledBefore, 0);
 }
 
+// The warm-up draws into the frame buffer that the window shows and keeps, and changes state that drawing uses.
+TEST_F(ShaderTest, WarmingUpChangesNoPixelAndTheNextFrameDrawsAsBefore) {
+  Texture* noise = make<Texture>("noise", PixelSize{64, 64}, [] {
+    Image image({64, 64});
+    uint32_t state = 12345;
+    for (uint8_t& value : image.pixels) value = static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 24);
+    return image;
+  });
+  Texture* picture = createPicture({60, 60}, true);
+  DrawList list;
+  list.reset({480, 320});
+  // From a smaller level alone, from the driver's choice among them, blended and opaque, tinted and not.
+  list.addPicture(noise, {0, 0, 32, 32}, {20, 20, 8, 8}, {}, {Color::White, 255});
+  list.addPicture(picture, {0, 0, 30, 30}, {100, 100, 30, 30}, {}, {Color::White, 255});
+  list.addPicture(noise, {0, 0, 32, 32}, {200, 100, 32, 32}, {}, {Color::Red, 200});
+  list.addPicture(noise, {0, 0, 32, 32}, {300, 100, 2, 2}, {}, {Color::Red, 200});
+  list.addRectangle({50, 200, 100, 50}, {}, {Color::White, 128});
+
+  const OffscreenRenderer driver({960, 640});
+  const Rect viewport{0, 0, 960, 640};
+  driver.renderer().render(list, viewport);
+  const Image drawn = driver.renderer().read({960, 640});
+  driver.renderer().warmUp();
+  EXPECT_EQ(driver.renderer().read({960, 640}).pixels, drawn.pixels) << "warmed up";
+  const Rect areas[] = {{0, 0, 960, 640}};
+  driver.renderer().render(list, viewport, areas);
+  EXPECT_EQ(driver.renderer().read({960, 640}).pixels, drawn.pixels) << "drawn again within an area";
+  driver.renderer().render(list, viewport);
+  EXPECT_EQ(driver.renderer().read({960, 640}).pixels, drawn.pixels) << "drawn again whole";
+}
+
 }  // namespace
