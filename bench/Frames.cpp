@@ -129,8 +129,10 @@ const DrawList& withoutLeftOut(const DrawList& list, const std::optional<std::re
   return kept;
 }
 
-// Hands the frame's pictures to the driver and has it compile its shaders, which the first frame drawn would pay for.
+// Hands the frame's pictures to the driver and has it compile its shaders, which the first frame drawn would pay for,
+// and those that later frames could meet, as the window has them compiled before play.
 void prime(const OffscreenRenderer& screen, const DrawList& list) {
+  screen.renderer().warmUp();
   screen.renderer().render(list, {0, 0, kWindow.width, kWindow.height});
   screen.renderer().finish();
 }
@@ -146,6 +148,7 @@ void BM_BattleFrame(benchmark::State& state) {
 // The same, and drawing it.
 void BM_BattleRendered(benchmark::State& state) {
   const OffscreenRenderer screen(kWindow);
+  screen.renderer().warmUp();
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
   timeFrames(

@@ -78,6 +78,9 @@ PixelSize Window::getPixelSize() const {
 
 void Window::present() {
   ++counts_.frames;
+  // One shader in each frame once the first picture is up, while the loading screen waits, rather than in the middle
+  // of play, and without holding the window still for a second on a machine's first start.
+  if (warming_ && counts_.drawn > 0) warming_ = renderer_->warmUpNext();
   const auto [width, height] = getPixelSize();
   const Rect viewport = letterbox({width, height});
   const DrawList& list = Director::getInstance()->draw();

@@ -61,5 +61,7 @@ class Window {
   DrawList shown_;
   Rect shownViewport_;
   bool shownIsCurrent_ = false;
+  // Until the renderer has had the driver compile all its shaders.
+  bool warming_ = true;
   Counts counts_;
 };

@@ -319,7 +319,66 @@ Renderer::Renderer()
   glClearColor(0, 0, 0, 1);
 }
 
+void Renderer::warmUp() {
+  while (warmUpNext()) {
+  }
+}
+
+bool Renderer::warmUpNext() {
+  // Per program and blend: the white texture, then each kind of picture, filtered from one level and, where pictures
+  // have smaller levels, from the driver's choice among them.
+  constexpr int kKinds = 4;
+  const int filters = mipmapsAnySize_ ? 2 : 1;
+  const int perBlend = 1 + kKinds * filters;
+  const int combinations = 2 * 2 * perBlend;
+  if (warmedUp_ >= combinations) return false;
+
+  if (warmUpTextures_.empty()) {
+    // A texture of each kind that the driver tells apart: each side a power of two or not, with all its levels.
+    for (const PixelSize size : {PixelSize{4, 4}, PixelSize{6, 4}, PixelSize{4, 6}, PixelSize{6, 6}}) {
+      Image level(size);
+      warmUpTextures_.push_back(createTexture(size, level.pixels.data(), mipmapsAnySize_));
+      for (int index = 1; mipmapsAnySize_ && (level.size.width > 1 || level.size.height > 1); ++index) {
+        level = level.halved();
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.size.width, level.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+      }
+    }
+  }
+  const int index = warmedUp_++;
+  const Program& program = index / (2 * perBlend) == 0 ? tinted_ : untinted_;
+  const bool blend = index / perBlend % 2 == 1;
+  const int texture = index % perBlend;
+
+  // A quad with no area: the driver sets up all that drawing it takes and shades no pixel. Drawing uploads its own
+  // quads and sets the window again, so neither is left for it.
+  const DrawList::Quad nothing{};
+  glBufferData(GL_ARRAY_BUFFER, sizeof nothing, &nothing, GL_STREAM_DRAW);
+  pointAttributesAt(0);
+  glUseProgram(program.handle);
+  tinting_ = &program == &tinted_;
+  // The quad's one point is then the corner of the frame buffer.
+  glUniform2f(program.window, 1, 1);
+  blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  blending_ = blend;
+  if (texture == 0) {
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, warmUpTextures_[(texture - 1) / filters]);
+    // Filtered from one level, which of them making no difference to the driver, or from its choice at each pixel.
+    const bool everyLevel = (texture - 1) % filters == 1;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, everyLevel ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  }
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+
+  if (warmedUp_ < combinations) return true;
+  glDeleteTextures(static_cast<GLsizei>(warmUpTextures_.size()), warmUpTextures_.data());
+  warmUpTextures_.clear();
+  return false;
+}
+
 Renderer::~Renderer() {
+  glDeleteTextures(static_cast<GLsizei>(warmUpTextures_.size()), warmUpTextures_.data());
   glDeleteTextures(1, &whiteTexture_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);

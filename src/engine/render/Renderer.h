@@ -32,6 +32,15 @@ class Renderer : public Object {
   // Waits until everything submitted has been drawn.
   void finish();
 
+  // Draws nothing once with every combination of program, blend, filter and kind of texture that drawing can use into
+  // the frame buffer bound, leaving its pixels as they are. A software driver compiles a shader for each combination
+  // the first time that it meets one, which would otherwise take tens of milliseconds out of a frame in the middle of
+  // play; this takes them all at once, where a pause does not show.
+  void warmUp();
+  // The same for the next combination alone, so that the compiling can be spread over frames where the player waits;
+  // false once none is left.
+  bool warmUpNext();
+
   void upload(Texture& texture);
   void discard(Texture& texture);
 
@@ -67,6 +76,9 @@ class Renderer : public Object {
   bool blending_ = false;
   bool tinting_ = true;
   std::vector<Prepared> prepared_;
+  // How many combinations have been warmed up, and the textures that stand for pictures until all are.
+  int warmedUp_ = 0;
+  std::vector<unsigned> warmUpTextures_;
   // Each run's box in pixels, for drawing within areas.
   std::vector<Rect> runPixels_;
 };
