@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -438,6 +439,18 @@ TEST_F(DrawingTest, BatchesJoinPastOnlySoManyQuads) {
     std::vector<size_t> quads;
     for (const DrawRuns::Run& run : runs.runs()) quads.push_back(run.quadCount);
     EXPECT_EQ(quads, quadsOfRuns) << ring;
+  }
+}
+
+// A quad handed to the list from the list itself is added whole, though the list grows under it.
+TEST_F(DrawingTest, AQuadTakenFromTheListIsAddedWhole) {
+  DrawList list;
+  list.reset({960, 640});
+  list.addRectangle({10, 20, 30, 40}, {}, {Color::Red, 255});
+  for (int copy = 0; copy < 100; ++copy) list.addQuad(nullptr, list.quads().back());
+  ASSERT_EQ(list.quads().size(), 101);
+  for (const DrawList::Quad& quad : list.quads()) {
+    EXPECT_EQ(std::memcmp(&quad, &list.quads().front(), sizeof(quad)), 0) << &quad - list.quads().data();
   }
 }
 

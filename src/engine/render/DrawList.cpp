@@ -52,7 +52,11 @@ void DrawList::addLine(Point from, Point to, float width, const Transform& trans
           {{{from - across, {}, tint}, {to - across, {}, tint}, {to + across, {}, tint}, {from + across, {}, tint}}});
 }
 
-void DrawList::addQuad(Texture* texture, const Quad& quad) { startQuad(texture) = quad; }
+void DrawList::addQuad(Texture* texture, const Quad& quad) {
+  // Copied first: the quad may be one of the list's own, which a growing list moves.
+  const Quad copy = quad;
+  startQuad(texture) = copy;
+}
 
 DrawList::Quad& DrawList::startQuad(Texture* texture) {
   const auto continues = [&](const Batch& batch) {
