@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -401,6 +402,57 @@ TEST_F(DrawingTest, ACutFrameDrawsTheSamePixelsAsItsWholePicture) {
   SpriteFrameCache::getInstance()->removeSheet("parts.plist");
 }
 
+// A sprite works out the part of its frame that it draws when its frame, rectangle or flips change, not as it draws:
+// after any run of changes it draws what a sprite made afresh in that state draws, and nothing while the rectangle
+// lies wholly in the cut-away margin.
+TEST_F(DrawingTest, ASpriteDrawsWhatItsLatestFrameRectangleAndFlipsGive) {
+  Texture* texture = make<Texture>("sheet", PixelSize{400, 200}, [] { return Image({400, 200}); });
+  // Where the whole picture lies, and the part of it that the sheet keeps.
+  const Ref<SpriteFrame> wide = make<SpriteFrame>("wide", texture, Rect{10, 10, 80, 60}, Rect{20, 16, 50, 40});
+  const Ref<SpriteFrame> tall = make<SpriteFrame>("tall", texture, Rect{100, 0, 40, 90}, Rect{104, 30, 30, 50});
+  struct State {
+    SpriteFrame* frame;
+    std::optional<Rect> crop;  // from the frame's top-left corner
+    bool flipX, flipY;
+  };
+  const auto drawing = [](Sprite& sprite) {
+    DrawList list;
+    list.reset({960, 640});
+    sprite.visit(list, {});
+    return list;
+  };
+  const auto madeIn = [](const State& state) {
+    Sprite* sprite = Sprite::create(state.frame);
+    if (state.crop) sprite->setTextureRect({state.frame->getRect().origin + state.crop->origin, state.crop->size});
+    sprite->setFlipX(state.flipX);
+    sprite->setFlipY(state.flipY);
+    sprite->setPosition({300, 200});
+    return sprite;
+  };
+  Sprite* changing = scene->add(Sprite::create(wide.get()), {300, 200});
+  const auto reach = [&](const State& state) {
+    changing->setFlipX(state.flipX);
+    changing->setFrame(state.frame);
+    if (state.crop) changing->setTextureRect({state.frame->getRect().origin + state.crop->origin, state.crop->size});
+    changing->setFlipY(state.flipY);
+  };
+  const std::pair<const char*, State> steps[] = {
+      {"mirrored", {wide, {}, true, false}},
+      {"another frame, still mirrored", {tall, {}, true, false}},
+      {"cropped and upside down", {tall, Rect{2, 20, 30, 40}, true, true}},
+      {"cropped to the cut-away margin", {tall, Rect{0, 0, 40, 25}, false, true}},
+      {"back to the first frame", {wide, {}, false, false}},
+      {"a crop that the cut narrows", {wide, Rect{0, 0, 30, 30}, false, true}},
+  };
+  for (const auto& [name, state] : steps) {
+    reach(state);
+    const DrawList expected = drawing(*madeIn(state));
+    const DrawList drawn = drawing(*changing);
+    EXPECT_TRUE(drawn == expected) << name;
+    EXPECT_EQ(drawn.quads().size(), std::string_view(name) == "cropped to the cut-away margin" ? 0 : 1) << name;
+  }
+}
+
 Texture* createPlain(Color color, bool opaque = false) {
   return make<Texture>(
       "plain", PixelSize{2, 2},
@@ -473,6 +525,18 @@ TEST_F(DrawingTest, BatchesJoinPastOnlySoManyQuads) {
     std::vector<size_t> quads;
     for (const DrawRuns::Run& run : runs.runs()) quads.push_back(run.quadCount);
     EXPECT_EQ(quads, quadsOfRuns) << ring;
+  }
+}
+
+// A quad handed to the list from the list itself is added whole, though the list grows under it.
+TEST_F(DrawingTest, AQuadTakenFromTheListIsAddedWhole) {
+  DrawList list;
+  list.reset({960, 640});
+  list.addRectangle({10, 20, 30, 40}, {}, {Color::Red, 255});
+  for (int copy = 0; copy < 100; ++copy) list.addQuad(nullptr, list.quads().back());
+  ASSERT_EQ(list.quads().size(), 101);
+  for (const DrawList::Quad& quad : list.quads()) {
+    EXPECT_EQ(std::memcmp(&quad, &list.quads().front(), sizeof(quad)), 0) << &quad - list.quads().data();
   }
 }
 

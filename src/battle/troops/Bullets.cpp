@@ -48,12 +48,12 @@ void BulletLayer::fire(const BulletDefinition& definition, const MyUnit& troop, 
   BulletLayer& layer = troop.getMap().getBulletLayer(animated ? definition.zOrder : BattleZ::kOverBuildings);
   const Kind& kind = layer.kindOf(definition, troop);
 
-  SpriteFrame* projectile = nullptr;
+  const Look* projectile = nullptr;
   if (animated) {
     const int facing = definition.directional ? troop.getFacing() : 0;
     if (facing < 0 || facing >= kDirectionCount) return;
-    projectile = kind.projectiles.at(static_cast<size_t>(facing));
-    if (!projectile) return;
+    projectile = &kind.projectiles.at(static_cast<size_t>(facing));
+    if (!projectile->frame) return;
   }
 
   Bullet& bullet = layer.take();
@@ -76,18 +76,32 @@ const BulletLayer::Kind& BulletLayer::kindOf(const BulletDefinition& definition,
     if (kind.definition == &definition) return kind;
   }
   Kind& kind = kinds_.emplace_back(Kind{.definition = &definition, .type = &troop.getType()});
+  // Each picture as a sprite centred on the shot would draw it: the arithmetic is that of Node's transform and
+  // Sprite::draw, term for term, so the quads come out the same to the bit.
+  const auto lookOf = [&](SpriteFrame* frame) {
+    Look look{.frame = frame};
+    if (!frame || !frame->getTexture()) return look;
+    const Rect& rect = frame->getRect();
+    const float scale = definition.scale;
+    const Transform own{scale, -0.F * scale, 0.F * scale, scale, 0, 0};
+    look.corner = Point{} - own.apply({0.5F * rect.size.width, 0.5F * rect.size.height});
+    look.source = rect;
+    look.target = {{}, rect.size};
+    if (!frame->isCut() || frame->cutToVisible(look.source, look.target)) look.texture = frame->getTexture();
+    return look;
+  };
   const SpriteFrameCache* frames = SpriteFrameCache::getInstance();
   if (definition.kind == BulletDefinition::Kind::Animated) {
     for (size_t facing = 0; facing < kind.projectiles.size(); ++facing) {
-      kind.projectiles.at(facing) = definition.directional
-                                        ? frames->find(definition.frameName + kDirectionSuffixes.at(facing) + ".png")
-                                        : frames->find(definition.frameName);
+      kind.projectiles.at(facing) =
+          lookOf(definition.directional ? frames->find(definition.frameName + kDirectionSuffixes.at(facing) + ".png")
+                                        : frames->find(definition.frameName));
     }
   }
   const auto frameAt = [&](size_t number) {
     return frames->find(strf("%s (%d).png", definition.explosionPrefix, number));
   };
-  while (SpriteFrame* frame = frameAt(kind.explosion.size() + 1)) kind.explosion.emplace_back(frame);
+  while (SpriteFrame* frame = frameAt(kind.explosion.size() + 1)) kind.explosion.push_back(lookOf(frame));
   return kind;
 }
 
@@ -117,17 +131,12 @@ void BulletLayer::visit(DrawList& list, const DrawState& inherited) {
   // arithmetic is that of Node::visit and Sprite::draw, term for term, so the quads come out the same to the bit.
   const Tint tint{inherited.color, inherited.opacity};
   for (const Bullet* bullet : drawn_) {
-    const SpriteFrame* frame = bullet->shown;
-    if (!frame || !frame->getTexture()) continue;
-    const Rect& rect = frame->getRect();
+    const Look* look = bullet->shown;
+    if (!look || !look->texture) continue;
     const float scale = bullet->kind->definition->scale;
-    Transform own{scale, -0.F * scale, 0.F * scale, scale, 0, 0};
-    const Point origin = bullet->position + (Point{} - own.apply({0.5F * rect.size.width, 0.5F * rect.size.height}));
-    own.tx = origin.x;
-    own.ty = origin.y;
-    Rect source = rect, target{{}, rect.size};
-    if (frame->isCut() && !frame->cutToVisible(source, target)) continue;
-    list.addPicture(frame->getTexture(), source, target, inherited.transform * own, tint);
+    const Point origin = bullet->position + look->corner;
+    const Transform own{scale, -0.F * scale, 0.F * scale, scale, origin.x, origin.y};
+    list.addPicture(look->texture, look->source, look->target, inherited.transform * own, tint);
   }
 }
 
@@ -231,7 +240,7 @@ void BulletLayer::Bullet::showExplosion(float dt) {
   if (fraction < 1 && time < duration) {
     const float shownFraction = time / duration;
     while (nextFrame < count && shownFraction * static_cast<float>(count) >= static_cast<float>(nextFrame)) {
-      shown = kind->explosion[nextFrame++];
+      shown = &kind->explosion[nextFrame++];
     }
     return;
   }

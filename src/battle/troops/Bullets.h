@@ -36,13 +36,23 @@ class BulletLayer : public Node {
   void resumeSchedulerAndActions() override;
 
  private:
+  // A picture as a shot of its kind draws it, worked out once: the part of the frame that shows, and where the shot's
+  // place puts it.
+  struct Look {
+    Ref<SpriteFrame> frame;
+    Texture* texture = nullptr;  // null when nothing of the frame shows
+    Rect source;
+    Rect target;
+    Point corner;  // from the shot's place to the sprite's corner
+  };
+
   // What the shots of one definition share: the pictures, found once.
   struct Kind {
     const BulletDefinition* definition;
     Ref<UnitBean> type;  // owns the definition
     // By the troop's facing; a kind that is not directional has the one picture in every place.
-    std::array<Ref<SpriteFrame>, kDirectionCount> projectiles;
-    std::vector<Ref<SpriteFrame>> explosion;
+    std::array<Look, kDirectionCount> projectiles;
+    std::vector<Look> explosion;
   };
 
   struct Bullet final : ActionStepper {
@@ -66,7 +76,7 @@ class BulletLayer : public Node {
     // The time of the flight, then of the explosion.
     float elapsed = 0;
     size_t nextFrame = 0;
-    SpriteFrame* shown = nullptr;
+    const Look* shown = nullptr;
     Point from;
     Point mark;
     Point position;

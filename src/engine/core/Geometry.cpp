@@ -9,13 +9,6 @@ Rect Rect::intersection(const Rect& other) const {
           std::max(std::min(maxY(), other.maxY()) - bottom, 0.F)};
 }
 
-Rect Transform::apply(const Rect& rect) const {
-  const Point center = apply(rect.center());
-  const Size size{std::abs(a * rect.size.width) + std::abs(c * rect.size.height),
-                  std::abs(b * rect.size.width) + std::abs(d * rect.size.height)};
-  return {center - size.center(), size};
-}
-
 Transform Transform::inverse() const {
   constexpr float kOutOfReach = -1e9F;
   const float determinant = a * d - b * c;

@@ -81,6 +81,14 @@ struct Transform {
   Transform inverse() const;
 };
 
+// In the header, as every picture drawn tests its box against the clip.
+inline Rect Transform::apply(const Rect& rect) const {
+  const Point center = apply(rect.center());
+  const Size size{std::abs(a * rect.size.width) + std::abs(c * rect.size.height),
+                  std::abs(b * rect.size.width) + std::abs(d * rect.size.height)};
+  return {center - size.center(), size};
+}
+
 struct Color {
   uint8_t r = 255;
   uint8_t g = 255;

@@ -49,8 +49,18 @@ class TickList {
 
   template <class Function>
   void forEach(Function function) {
+    forEach(function, [](const T*) {});
+  }
+
+  // The same, handing `fetch` each member a few calls before its own, so that it can have the member's memory fetched
+  // while the calls before run: the members of a long list lie anywhere in the heap. A hole is handed as null, which
+  // a prefetch of the hardware ignores.
+  template <class Function, class Fetch>
+  void forEach(Function function, Fetch fetch) {
+    constexpr size_t kAhead = 4;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
+      if (i + kAhead < count) fetch(entries_[i + kAhead].member);
       if (T* member = entries_[i].member) function(*member);
     }
     // Closing the holes tells every member behind the first of them its new place, a write to each, so it waits until

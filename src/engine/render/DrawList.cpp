@@ -32,10 +32,11 @@ void DrawList::addPicture(Texture* texture, const Rect& source, const Rect& targ
   const float right = source.maxX() / whole.width;
   const float top = source.minY() / whole.height;
   const float bottom = source.maxY() / whole.height;
-  addQuad(texture, {{{transform.apply(Point{target.minX(), target.minY()}), {left, bottom}, tint},
-                     {transform.apply(Point{target.maxX(), target.minY()}), {right, bottom}, tint},
-                     {transform.apply(Point{target.maxX(), target.maxY()}), {right, top}, tint},
-                     {transform.apply(Point{target.minX(), target.maxY()}), {left, top}, tint}}});
+  Quad& quad = startQuad(texture);
+  quad[0] = {transform.apply(Point{target.minX(), target.minY()}), {left, bottom}, tint};
+  quad[1] = {transform.apply(Point{target.maxX(), target.minY()}), {right, bottom}, tint};
+  quad[2] = {transform.apply(Point{target.maxX(), target.maxY()}), {right, top}, tint};
+  quad[3] = {transform.apply(Point{target.minX(), target.maxY()}), {left, top}, tint};
 }
 
 void DrawList::addRectangle(const Rect& target, const Transform& transform, Tint tint) {
@@ -52,10 +53,17 @@ void DrawList::addLine(Point from, Point to, float width, const Transform& trans
 }
 
 void DrawList::addQuad(Texture* texture, const Quad& quad) {
+  // Copied first: the quad may be one of the list's own, which a growing list moves.
+  const Quad copy = quad;
+  startQuad(texture) = copy;
+}
+
+DrawList::Quad& DrawList::startQuad(Texture* texture) {
   const auto continues = [&](const Batch& batch) {
     return batch.texture == texture && batch.clip == clip() && batch.quadCount < kMaxQuadsPerBatch;
   };
   if (batches_.empty() || !continues(batches_.back())) batches_.push_back({texture, clip(), quads_.size(), 0});
   ++batches_.back().quadCount;
-  quads_.push_back(quad);
+  // Written in place: a battle adds some 20,000 quads a frame.
+  return quads_.emplace_back();
 }

@@ -69,6 +69,9 @@ class DrawList {
   bool operator==(const DrawList& other) const;
 
  private:
+  // The next quad, in a batch of this texture: the last one, or a new one if that has another texture or clip.
+  Quad& startQuad(Texture* texture);
+
   std::vector<Quad> quads_;
   std::vector<Batch> batches_;
   std::vector<Rect> clips_{Rect{}};

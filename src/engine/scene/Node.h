@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,11 @@ class Node : public TimerOwner, public ActionStepper {
   static Node* create();
   Node();
   ~Node() override;
+
+  // Every node starts on a line of memory, so that what the walk reads of it, its first two lines and then what a
+  // picture's draw reads straight behind the node, spans as few lines as it can: a battle's walk meets thousands.
+  static void* operator new(size_t size) { return ::operator new (size, std::align_val_t{kLine}); }
+  static void operator delete(void* node, size_t size) { ::operator delete (node, size, std::align_val_t{kLine}); }
 
   // Placement
 
@@ -229,6 +236,7 @@ class Node : public TimerOwner, public ActionStepper {
     auto operator<=>(const Order&) const = default;
   };
   static constexpr size_t kNotFound = ~size_t{0};
+  static constexpr size_t kLine = 64;
 
   void attach(Node* child, int z);
   void detach(Node* child, bool cleanup);

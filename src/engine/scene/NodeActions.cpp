@@ -63,7 +63,15 @@ void Node::resumeSchedulerAndActions() {
 }
 
 void Node::advanceAllActions(float dt) {
-  ActionStepper::pass().forEach([dt](ActionStepper& member) { member.stepActions(dt); });
+  // A node's step reads its header, its flags and its actions, the stepper's first three lines; a shot's record is
+  // smaller, and a line fetched past it does no harm. The sums are of addresses as numbers, as a hole is null.
+  ActionStepper::pass().forEach([dt](ActionStepper& member) { member.stepActions(dt); },
+                                [](const ActionStepper* later) {
+                                  const auto address = reinterpret_cast<uintptr_t>(later);
+                                  __builtin_prefetch(later);
+                                  __builtin_prefetch(reinterpret_cast<const void*>(address + kLine));
+                                  __builtin_prefetch(reinterpret_cast<const void*>(address + 2 * kLine));
+                                });
 }
 
 void Node::stepActions(float dt) {

@@ -46,18 +46,34 @@ Texture* Sprite::getTexture() const { return texture_; }
 void Sprite::setTextureRect(const Rect& rect) {
   rect_ = rect;
   if (getContentSize() != rect.size) Node::setContentSize(rect.size);
+  placePicture();
+}
+
+void Sprite::setFlipX(bool flip) {
+  if (flipX_ == flip) return;
+  flipX_ = flip;
+  placePicture();
+}
+
+void Sprite::setFlipY(bool flip) {
+  if (flipY_ == flip) return;
+  flipY_ = flip;
+  placePicture();
+}
+
+void Sprite::placePicture() {
+  drawnSource_ = {flipX_ ? rect_.maxX() : rect_.minX(), flipY_ ? rect_.maxY() : rect_.minY(),
+                  flipX_ ? -rect_.size.width : rect_.size.width, flipY_ ? -rect_.size.height : rect_.size.height};
+  drawnTarget_ = {{}, rect_.size};
+  // A cut frame draws only its visible part, where the whole picture would have shown it.
+  shown_ = !frame_ || !frame_->isCut() || frame_->cutToVisible(drawnSource_, drawnTarget_);
 }
 
 std::string_view Sprite::getPictureName() const { return frame_ ? frame_->getName() : std::string_view(); }
 
 void Sprite::draw(DrawList& list, const DrawState& state) {
-  if (!texture_) return;
-  Rect source{flipX_ ? rect_.maxX() : rect_.minX(), flipY_ ? rect_.maxY() : rect_.minY(),
-              flipX_ ? -rect_.size.width : rect_.size.width, flipY_ ? -rect_.size.height : rect_.size.height};
-  Rect target{{}, rect_.size};
-  // A cut frame draws only its visible part, where the whole picture would have shown it.
-  if (frame_->isCut() && !frame_->cutToVisible(source, target)) return;
-  list.addPicture(texture_, source, target, state.transform, {state.color, state.opacity, blend_});
+  if (!texture_ || !shown_) return;
+  list.addPicture(texture_, drawnSource_, drawnTarget_, state.transform, {state.color, state.opacity, blend_});
 }
 
 NinePatch* NinePatch::create(std::string_view picture) { return make<NinePatch>(picture); }

@@ -26,8 +26,8 @@ class Sprite : public Node {
   void setTextureRect(const Rect& rect);
   const Rect& getTextureRect() const { return rect_; }
 
-  void setFlipX(bool flip) { flipX_ = flip; }
-  void setFlipY(bool flip) { flipY_ = flip; }
+  void setFlipX(bool flip);
+  void setFlipY(bool flip);
   bool isFlipX() const { return flipX_; }
   void setBlend(Blend blend) { blend_ = blend; }
 
@@ -37,12 +37,20 @@ class Sprite : public Node {
   void draw(DrawList& list, const DrawState& state) override;
 
  private:
-  Ref<SpriteFrame> frame_;
+  // Works out what draw hands to the list, whenever the frame, its rectangle or a flip changes.
+  void placePicture();
+
+  // What draw reads comes first, and none of it from the frame: a battle draws thousands of sprites a frame, far more
+  // often than their animations change their frames.
   Texture* texture_ = nullptr;  // the frame's
-  Rect rect_;
+  Rect drawnSource_;
+  Rect drawnTarget_;
   Blend blend_ = Blend::Normal;
+  bool shown_ = false;  // whether anything of the rectangle is left once the frame's cut is taken out
   bool flipX_ = false;
   bool flipY_ = false;
+  Ref<SpriteFrame> frame_;
+  Rect rect_;
 };
 
 // A picture stretched to its content size with its corners kept, anchored at its centre. Its colour and opacity
