@@ -39,7 +39,7 @@ struct Settings {
   int frames = 1200;
   int renderedFrames = 300;
   std::vector<int> troops{300, 600, 1200, 2400, 4800};
-  // The battles that are also drawn: drawing is slow in software, so only the first of them.
+  // The battle that is also drawn: drawing is slow in software, so only one size, the first of --troops if given.
   int renderedTroops = 600;
   // The pictures that the replays leave out, if any.
   std::optional<std::regex> leftOut;

@@ -8,7 +8,7 @@
 
 // A draw list's batches gathered into fewer draw calls that give the same picture. A batch joins an earlier one of the
 // same texture and clip when none of the quads drawn between them can share a pixel with it: what is drawn first then
-// no longer matters. Each change of texture costs a software driver more than a hundred small quads.
+// no longer matters. Each change of texture has a software driver copy the whole state that its rasteriser reads.
 class DrawRuns {
  public:
   struct Run {
