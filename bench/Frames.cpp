@@ -1,13 +1,15 @@
 // What one frame costs. Each benchmark reports the median and the 99th percentile of its frames, as a stutter hides in
 // a mean, and the quads, batches and draw calls that a frame draws.
 //
-//   bench [--frames=N] [--troops=N,N...] [--leave-out=PATTERN] [benchmark's own flags]
+//   bench [--frames=N] [--troops=N,N...] [--leave-out=PATTERN] [--whole] [benchmark's own flags]
 //
 // `--frames` sets how many frames each benchmark times (1,200; 300 where they are drawn), `--troops` the sizes of the
 // battle (300, 600, 1,200, 2,400 and 4,800). `--leave-out` has the two replays draw their frames without the batches
 // whose picture's file name holds a match of the pattern (an ECMAScript regular expression): what a kind of picture
-// costs to draw is then the difference. A short run suits valgrind, which counts the instructions of the timed
-// frames alone when told to collect only within `measuredFrame` (bench/instructions does so).
+// costs to draw is then the difference. Frames drawn one after another start from the renderer's still layer, as
+// the window's do; `--whole` has the renderer forget it before each timed frame, so that every run is drawn. The limit
+// always draws its picture. A short run suits valgrind, which counts the instructions of the timed frames alone when
+// told to collect only within `measuredFrame` (bench/instructions does so).
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,8 @@ struct Settings {
   int renderedTroops = 600;
   // The pictures that the replays leave out, if any.
   std::optional<std::regex> leftOut;
+  // Whether drawn frames forget the still layer first.
+  bool whole = false;
 };
 
 // FNV-1a, 32 bits, so that a counter holds it exactly.
@@ -62,14 +66,15 @@ struct Digest {
 };
 
 // `prepare` is not timed. `frame` gives the draw list that it has made or drawn, and the renderer's draw calls for it
-// are counted as well. The digest of all the draw lists shows
-// whether a change to the code has changed what the frames draw.
-void timeFrames(benchmark::State& state, auto prepare, auto frame) {
+// are counted as well, and, where a renderer is given, the runs that it took from its still layer. The digest of all
+// the draw lists shows whether a change to the code has changed what the frames draw.
+void timeFrames(benchmark::State& state, auto prepare, auto frame, const Renderer* renderer = nullptr) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> milliseconds;
   size_t quads = 0;
   size_t batches = 0;
   size_t draws = 0;
+  size_t stillRuns = 0;
   DrawRuns runs;
   Digest digest;
   for ([[maybe_unused]] auto iteration : state) {
@@ -83,6 +88,7 @@ void timeFrames(benchmark::State& state, auto prepare, auto frame) {
     batches += list.batches().size();
     runs.plan(list);
     draws += runs.runs().size();
+    if (renderer) stillRuns += renderer->lastFrame().stillRuns;
     digest.add(list);
   }
   std::ranges::sort(milliseconds);
@@ -91,6 +97,7 @@ void timeFrames(benchmark::State& state, auto prepare, auto frame) {
   state.counters["quads"] = {static_cast<double>(quads), benchmark::Counter::kAvgIterations};
   state.counters["batches"] = {static_cast<double>(batches), benchmark::Counter::kAvgIterations};
   state.counters["draws"] = {static_cast<double>(draws), benchmark::Counter::kAvgIterations};
+  if (renderer) state.counters["still"] = {static_cast<double>(stillRuns), benchmark::Counter::kAvgIterations};
   state.counters["list_digest"] = digest.value;
 }
 
@@ -156,7 +163,8 @@ void BM_BattleRendered(benchmark::State& state) {
 }
 
 // Only the drawing, of the same frames: what no change to the game can save.
-void BM_BattleReplay(benchmark::State& state, const std::optional<std::regex>& leftOut) {
+void BM_BattleReplay(benchmark::State& state, const Settings& settings) {
+  const auto& leftOut = settings.leftOut;
   const OffscreenRenderer screen(kWindow);
   Fortress fortress;
   fortress.besiege(static_cast<int>(state.range(0)));
@@ -164,8 +172,12 @@ void BM_BattleReplay(benchmark::State& state, const std::optional<std::regex>& l
   prime(screen, withoutLeftOut(measuredFrame(fortress), leftOut, kept));
   const DrawList* list = nullptr;
   timeFrames(
-      state, [&] { list = &withoutLeftOut(measuredFrame(fortress), leftOut, kept); },
-      [&]() -> auto& { return rasterise(screen, *list); });
+      state,
+      [&] {
+        list = &withoutLeftOut(measuredFrame(fortress), leftOut, kept);
+        if (settings.whole) screen.renderer().forgetStill();
+      },
+      [&]() -> auto& { return rasterise(screen, *list); }, &screen.renderer());
 }
 
 void BM_HomeFrame(benchmark::State& state) {
@@ -176,7 +188,8 @@ void BM_HomeFrame(benchmark::State& state) {
 }
 
 // Only the drawing of the home's frames.
-void BM_HomeReplay(benchmark::State& state, const std::optional<std::regex>& leftOut) {
+void BM_HomeReplay(benchmark::State& state, const Settings& settings) {
+  const auto& leftOut = settings.leftOut;
   const OffscreenRenderer screen(kWindow);
   Fortress fortress;
   fortress.showAtHome();
@@ -184,8 +197,12 @@ void BM_HomeReplay(benchmark::State& state, const std::optional<std::regex>& lef
   prime(screen, withoutLeftOut(measuredFrame(fortress), leftOut, kept));
   const DrawList* list = nullptr;
   timeFrames(
-      state, [&] { list = &withoutLeftOut(measuredFrame(fortress), leftOut, kept); },
-      [&]() -> auto& { return rasterise(screen, *list); });
+      state,
+      [&] {
+        list = &withoutLeftOut(measuredFrame(fortress), leftOut, kept);
+        if (settings.whole) screen.renderer().forgetStill();
+      },
+      [&]() -> auto& { return rasterise(screen, *list); }, &screen.renderer());
 }
 
 // The least that a frame can cost: the window covered once by one baked picture, a texel to a pixel, through the same
@@ -201,8 +218,10 @@ void BM_DrawLimit(benchmark::State& state) {
   list.reset(window);
   list.addPicture(picture, {{}, oneTexelAPixel}, {{}, window}, {}, {Color::White, 255});
   prime(screen, list);
+  // Every frame is the same, which the still layer would otherwise copy.
   timeFrames(
-      state, [&]() -> auto& { return rasterise(screen, list); });
+      state, [&] { screen.renderer().forgetStill(); }, [&]() -> auto& { return rasterise(screen, list); },
+      &screen.renderer());
 }
 
 bool parseCount(std::string_view text, int& count) {
@@ -236,6 +255,8 @@ bool takeSettings(int& argc, char** argv, Settings& settings) {
         std::fprintf(stderr, "bench: --leave-out: %s\n", error.what());
         return false;
       }
+    } else if (argument == "--whole") {
+      settings.whole = true;
     } else {
       argv[kept++] = argv[i];
     }
@@ -255,14 +276,14 @@ void registerAll(const Settings& settings) {
   auto* battle = frameBenchmark("BM_BattleFrame", BM_BattleFrame, settings.frames);
   for (const int troops : settings.troops) battle->Arg(troops);
   frameBenchmark("BM_BattleRendered", BM_BattleRendered, settings.renderedFrames)->Arg(settings.renderedTroops);
-  const auto& leftOut = settings.leftOut;
   frameBenchmark(
-      "BM_BattleReplay", [&leftOut](benchmark::State& state) { BM_BattleReplay(state, leftOut); },
+      "BM_BattleReplay", [&settings](benchmark::State& state) { BM_BattleReplay(state, settings); },
       settings.renderedFrames)
       ->Arg(settings.renderedTroops);
   frameBenchmark("BM_HomeFrame", BM_HomeFrame, settings.frames);
   frameBenchmark(
-      "BM_HomeReplay", [&leftOut](benchmark::State& state) { BM_HomeReplay(state, leftOut); }, settings.renderedFrames);
+      "BM_HomeReplay", [&settings](benchmark::State& state) { BM_HomeReplay(state, settings); },
+      settings.renderedFrames);
   frameBenchmark("BM_DrawLimit", BM_DrawLimit, settings.renderedFrames);
 }
 
@@ -271,7 +292,8 @@ void registerAll(const Settings& settings) {
 int main(int argc, char** argv) {
   Settings settings;
   if (!takeSettings(argc, argv, settings)) {
-    std::fputs("usage: bench [--frames=N] [--troops=N,N...] [--leave-out=PATTERN] [benchmark's flags]\n", stderr);
+    std::fputs("usage: bench [--frames=N] [--troops=N,N...] [--leave-out=PATTERN] [--whole] [benchmark's flags]\n",
+               stderr);
     return 2;
   }
   benchmark::Initialize(&argc, argv);

@@ -8,6 +8,8 @@
 struct PixelSize {
   int width = 0;
   int height = 0;
+
+  bool operator==(const PixelSize&) const = default;
 };
 
 // What a picture file's header tells.

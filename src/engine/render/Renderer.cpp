@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_video.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +23,10 @@
 namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kTint };
+
+// Counts every upload to any renderer, so that a picture is known by its upload and not by a name that the driver may
+// give again once it is deleted.
+uint64_t uploads = 0;
 
 constexpr const char* kVertexShader = R"(
   uniform vec2 window;
@@ -274,12 +280,25 @@ Transform toPixelsOf(Size window, const Rect& viewport) {
           viewport.origin.y};
 }
 
+// The size of the window's frame buffer, when it is the one bound.
+std::optional<PixelSize> windowFrameBuffer() {
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (bound != 0 || !window) return std::nullopt;
+  PixelSize size;
+  SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+  return size;
+}
+
 }  // namespace
 
 // How a run of batches is drawn: its picture and filter, whether it blends or is tinted, its clip in pixels, and
 // where its quads lie.
 struct Renderer::Prepared {
   Texture* picture;
+  // Which upload of the picture, or 0 for plain colour.
+  uint64_t upload;
   unsigned texture;
   int level;
   bool blend;
@@ -330,7 +349,10 @@ bool Renderer::warmUpNext() {
   constexpr int kKinds = 4;
   const int filters = mipmapsAnySize_ ? 2 : 1;
   const int perBlend = 1 + kKinds * filters;
-  const int combinations = 2 * 2 * perBlend;
+  // And the same again into the still layer, whose pixels the driver stores in another order.
+  const std::optional<PixelSize> window = windowFrameBuffer();
+  const int perTarget = 2 * 2 * perBlend;
+  const int combinations = (still_.isAvailable() && window ? 2 : 1) * perTarget;
   if (warmedUp_ >= combinations) return false;
 
   if (warmUpTextures_.empty()) {
@@ -345,7 +367,8 @@ bool Renderer::warmUpNext() {
       }
     }
   }
-  const int index = warmedUp_++;
+  const int index = warmedUp_++ % perTarget;
+  const bool intoStill = warmedUp_ > perTarget;
   const Program& program = index / (2 * perBlend) == 0 ? tinted_ : untinted_;
   const bool blend = index / perBlend % 2 == 1;
   const int texture = index % perBlend;
@@ -369,7 +392,21 @@ bool Renderer::warmUpNext() {
     const bool everyLevel = (texture - 1) % filters == 1;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, everyLevel ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
-  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+  if (!intoStill) {
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+  } else {
+    // Into the layer as it stands, or into a new one where it has another size.
+    const bool kept = still_.size() == *window;
+    if (kept) {
+      still_.continueDrawing();
+    } else {
+      stillRuns_ = 0;
+    }
+    if (kept || still_.startDrawing(*window)) {
+      glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+  }
 
   if (warmedUp_ < combinations) return true;
   glDeleteTextures(static_cast<GLsizei>(warmUpTextures_.size()), warmUpTextures_.data());
@@ -424,6 +461,7 @@ const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, c
       if (level > 0 && !levelsFromAny_) level = kEveryLevel;
     }
     prepared_.push_back({.picture = run.texture,
+                         .upload = run.texture ? run.texture->upload_ : 0,
                          .texture = run.texture ? run.texture->handle_ : whiteTexture_,
                          .level = level,
                          .blend = blend,
@@ -450,19 +488,28 @@ void Renderer::draw(const Prepared& prepared) {
   }
   pointAttributesAt(prepared.firstQuad);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(prepared.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+  ++lastFrame_.drawCalls;
 }
 
 void Renderer::render(const DrawList& list, const Rect& viewport) {
-  glDisable(GL_SCISSOR_TEST);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
-  for (const Prepared& prepared : prepare(list, viewport)) {
-    prepared.scissor.apply(glScissor);
-    draw(prepared);
+  lastFrame_ = {};
+  const std::vector<Prepared>& runs = prepare(list, viewport);
+  const size_t still = holdStill(runs, viewport, {}, 0);
+  if (still > 0) {
+    still_.copyToWindow({{}, {still_.size().width, still_.size().height}});
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+  }
+  for (size_t index = still; index < runs.size(); ++index) {
+    runs[index].scissor.apply(glScissor);
+    draw(runs[index]);
   }
 }
 
 void Renderer::render(const DrawList& list, const Rect& viewport, std::span<const Rect> pixelAreas) {
+  lastFrame_ = {};
   glEnable(GL_SCISSOR_TEST);
   const std::vector<Prepared>& runs = prepare(list, viewport);
   const Transform toPixels = toPixelsOf(list.window(), viewport);
@@ -483,14 +530,21 @@ void Renderer::render(const DrawList& list, const Rect& viewport, std::span<cons
     }
     runPixels_.push_back(toPixels.apply(Rect{left, bottom, right - left, top - bottom}));
   }
+  double areaPixels = 0;
+  for (const Rect& area : pixelAreas) areaPixels += static_cast<double>(area.size.width) * area.size.height;
+  const size_t still = holdStill(runs, viewport, runPixels_, areaPixels);
 
   // Each area is drawn by itself, so that areas that overlap never blend a pixel twice. A run is drawn whole, as the
   // whole frame draws it: a run cut short was seen to round a few of its pixels otherwise, one step of one colour.
   for (const Rect& area : pixelAreas) {
     const PixelBox box = pixelBoxOf(area);
-    box.apply(glScissor);
-    glClear(GL_COLOR_BUFFER_BIT);
-    for (size_t index = 0; index < runs.size(); ++index) {
+    if (still > 0) {
+      still_.copyToWindow(area);
+    } else {
+      box.apply(glScissor);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (size_t index = still; index < runs.size(); ++index) {
       const Prepared& prepared = runs[index];
       const PixelBox scissor = prepared.scissor.meet(box);
       if (scissor.isEmpty() || !runPixels_[index].intersects(area)) continue;
@@ -498,6 +552,76 @@ void Renderer::render(const DrawList& list, const Rect& viewport, std::span<cons
       draw(prepared);
     }
   }
+}
+
+namespace {
+
+// Whether two runs draw the same pixels: the same upload of a picture, level, blend, tint and clip, and every quad the
+// same to the byte.
+bool drawsTheSame(const auto& one, const DrawList::Quad* oneQuads, const auto& other,
+                  const DrawList::Quad* otherQuads) {
+  return one.upload == other.upload && one.level == other.level && one.blend == other.blend && one.tint == other.tint &&
+         one.scissor.left == other.scissor.left && one.scissor.bottom == other.scissor.bottom &&
+         one.scissor.right == other.scissor.right && one.scissor.top == other.scissor.top &&
+         one.quadCount == other.quadCount &&
+         std::memcmp(oneQuads + one.firstQuad, otherQuads + other.firstQuad, one.quadCount * sizeof(DrawList::Quad)) ==
+             0;
+}
+
+}  // namespace
+
+size_t Renderer::holdStill(const std::vector<Prepared>& runs, const Rect& viewport, std::span<const Rect> runPixels,
+                           double pixelBudget) {
+  lastFrame_.runs = runs.size();
+  // Only the window's frame buffer keeps its picture from one frame to the next, and the layer takes its size.
+  const std::optional<PixelSize> window = windowFrameBuffer();
+  if (!window || !still_.isAvailable()) return 0;
+  const PixelSize size = *window;
+  if (size != beforeSize_ || viewport != beforeViewport_) forgetStill();
+
+  // The runs that begin the frame as they began the one before. When the layer holds one that has changed since, it
+  // is made again from nothing.
+  size_t same = 0;
+  while (same < std::min(runs.size(), before_.size()) &&
+         drawsTheSame(runs[same], runs_.quads(), before_[same], beforeQuads_.data())) {
+    ++same;
+  }
+  if (same < stillRuns_) stillRuns_ = 0;
+  size_t held = stillRuns_;
+  for (double cost = 0; held < same; ++held) {
+    if (!runPixels.empty()) {
+      const Rect& box = runPixels[held];
+      cost += static_cast<double>(box.size.width) * box.size.height;
+      if (cost > pixelBudget) break;
+    }
+  }
+  if (held > stillRuns_) {
+    if (stillRuns_ > 0) {
+      still_.continueDrawing();
+    } else if (!still_.startDrawing(size)) {
+      held = 0;
+    }
+    for (size_t index = stillRuns_; index < held; ++index) {
+      runs[index].scissor.apply(glScissor);
+      draw(runs[index]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    stillRuns_ = held;
+  }
+
+  before_ = runs;
+  beforeQuads_.assign(runs_.quads(),
+                      runs_.quads() + (runs.empty() ? 0 : runs.back().firstQuad + runs.back().quadCount));
+  beforeSize_ = size;
+  beforeViewport_ = viewport;
+  lastFrame_.stillRuns = stillRuns_;
+  return stillRuns_;
+}
+
+void Renderer::forgetStill() {
+  before_.clear();
+  beforeQuads_.clear();
+  stillRuns_ = 0;
 }
 
 Rect Renderer::pixelsCovering(const Rect& area, Size window, const Rect& viewport) {
@@ -541,6 +665,7 @@ void Renderer::upload(Texture& texture) {
   // A header can promise more than the pixels keep: the stand-in for a file cut short is transparent.
   if (texture.opaque_) texture.opaque_ = everyPixelIsOpaque(level);
   texture.handle_ = createTexture(level.size, level.pixels.data(), mipmapsAnySize_);
+  texture.upload_ = ++uploads;
   texture.levelInUse_ = mipmapsAnySize_ ? kEveryLevel : 0;
   texture.lastLevel_ = 0;
   const std::vector<PixelReader> readers = std::exchange(texture.readers_, {});

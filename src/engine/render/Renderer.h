@@ -8,10 +8,18 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawRuns.h"
 #include "engine/render/Image.h"
+#include "engine/render/StillLayer.h"
 
 class Texture;
 
 // Draws a DrawList with OpenGL ES 2. The context must be current for the renderer's whole life.
+//
+// Most of a frame is what the frame before drew in the same place: the ground and the buildings come first in the
+// list and stay as they were while troops, lights and bars move over them. Drawing into the window's frame buffer, the
+// renderer keeps the picture of the runs that begin the list and drew the same in the frame before in a still layer,
+// and starts the frame from a copy of it where it would clear, drawing only the runs after them. A frame whose first
+// runs change has its layer made again from those that stayed; that frame costs about what drawing it all costs, plus
+// the copy. Where the context cannot keep the layer, or the frame buffer is another, everything is drawn.
 class Renderer : public Object {
  public:
   // Throws std::runtime_error when the driver refuses the shaders.
@@ -22,7 +30,19 @@ class Renderer : public Object {
   void render(const DrawList& list, const Rect& viewport);
   // Draws only within these rectangles of the frame buffer (whole pixels, from the lower-left corner), each cleared
   // first, and leaves the rest of what it holds: within them the pixels are those that drawing it all would give.
+  // Runs are added to the still layer here only while drawing them costs no more pixels than the areas hold.
   void render(const DrawList& list, const Rect& viewport, std::span<const Rect> pixelAreas);
+  // Empties the still layer and forgets the frame before, so that the next frame draws every run.
+  void forgetStill();
+
+  // What the last frame drawn drew: its runs, how many of them came from the still layer, and the draw calls that it
+  // made, those into the layer included.
+  struct FrameCounts {
+    size_t runs = 0;
+    size_t stillRuns = 0;
+    size_t drawCalls = 0;
+  };
+  const FrameCounts& lastFrame() const { return lastFrame_; }
   // The whole pixels of the viewport that the list's points within `area` can reach.
   static Rect pixelsCovering(const Rect& area, Size window, const Rect& viewport);
   // Draws into an image instead.
@@ -55,6 +75,10 @@ class Renderer : public Object {
   // Hands the list's pictures to the driver, and its quads, and tells how each batch is to be drawn.
   const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
   void draw(const Prepared& batch);
+  // Brings the still layer up to date for these runs, drawing into it those that it gains, at a cost of at most
+  // `pixelBudget` pixels when the runs' boxes in pixels are given, and tells how many of the first runs it holds.
+  size_t holdStill(const std::vector<Prepared>& runs, const Rect& viewport, std::span<const Rect> runPixels,
+                   double pixelBudget);
 
   // Sets the bound texture's filter to pick among its levels at each pixel (kEveryLevel), or to filter only this one.
   void useLevel(Texture& texture, int level);
@@ -81,4 +105,13 @@ class Renderer : public Object {
   std::vector<unsigned> warmUpTextures_;
   // Each run's box in pixels, for drawing within areas.
   std::vector<Rect> runPixels_;
+  StillLayer still_;
+  // The runs of the frame before and their quads, drawn into the window's frame buffer of that size within that
+  // viewport; the still layer holds the picture of the first `stillRuns_` of them.
+  std::vector<Prepared> before_;
+  std::vector<DrawList::Quad> beforeQuads_;
+  PixelSize beforeSize_;
+  Rect beforeViewport_;
+  size_t stillRuns_ = 0;
+  FrameCounts lastFrame_;
 };

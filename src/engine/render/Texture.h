@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -52,6 +53,8 @@ class Texture : public Object {
   bool opaque_;
   Weak<Renderer> renderer_;
   unsigned handle_ = 0;
+  // Which of the renderer's uploads gave it its pixels.
+  uint64_t upload_ = 0;
   // The level that the driver filters alone, or Renderer::kEveryLevel when it picks among them at each pixel.
   int levelInUse_ = 0;
   // Its smallest level.

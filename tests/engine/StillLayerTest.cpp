@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Changes.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "tests/support/StageTest.h"
+
+namespace {
+
+constexpr PixelSize kFrameBuffer{960, 720};
+// Between bars above and below, and in the middle of the frame buffer.
+constexpr Rect kLetterbox{0, 40, 960, 640};
+constexpr Rect kInset{60, 30, 840, 560};
+
+// Noise, read afresh from `seed` at each upload; the opaque one has full alpha.
+Ref<Texture> createNoise(const char* name, const int& seed, bool opaque) {
+  return makeRef<Texture>(
+      name, PixelSize{64, 64},
+      [&seed, opaque] {
+        Image image({64, 64});
+        auto state = static_cast<uint32_t>(seed);
+        for (size_t index = 0; index < image.pixels.size(); ++index) {
+          state = state * 1103515245 + 12345;
+          image.pixels[index] = opaque && index % 4 == 3 ? 255 : static_cast<uint8_t>(state >> 24);
+        }
+        return image;
+      },
+      opaque);
+}
+
+struct Pictures;
+
+// What changes from one frame to the next, in points.
+struct Frame {
+  float ground = 0;
+  float glass = 0;
+  float flag = 0;
+  bool added = false;
+  bool houseless = false;
+  Rect viewport = kLetterbox;
+  // Before the frame is drawn.
+  std::function<void(Renderer&, Pictures&)> before;
+};
+
+// A run for each picture, in this order: the ground over the whole window, a house, a pane of glass of plain
+// colour, a glow added to what lies under it, the picture that may be added, and a flag within a clip. They all
+// overlap, and their texels do not fall on pixels.
+struct Pictures {
+  int houseSeed = 2;
+  int seeds = 1;
+  Ref<Texture> ground = createNoise("ground", seeds, true);
+  Ref<Texture> house = createNoise("house", houseSeed, false);
+  Ref<Texture> glow = createNoise("glow", seeds, false);
+  Ref<Texture> added = createNoise("added", houseSeed, true);
+  Ref<Texture> flag = createNoise("flag", seeds, false);
+
+  DrawList listOf(const Frame& frame) const {
+    DrawList list;
+    list.reset({480, 320});
+    const Tint white{Color::White, 255};
+    list.addPicture(ground, {0, 0, 32, 32}, {-3.3F + frame.ground, -2.1F, 487, 325}, {}, white);
+    if (!frame.houseless) {
+      list.addPicture(house, {0, 0, 32, 32}, {100.2F, 80.7F, 120, 90}, {}, white);
+      list.addPicture(house, {4, 4, 20, 20}, {300, 150, 60, 60},
+                      {.a = 0.955F, .b = -0.296F, .c = 0.296F, .d = 0.955F, .tx = 10, .ty = -5}, white);
+    }
+    list.addRectangle({150.5F + frame.glass, 100, 200, 120}, {}, {Color::Blue, 128});
+    list.addPicture(glow, {0, 0, 32, 32}, {180, 120, 90, 70}, {}, {Color::White, 200, Blend::Additive});
+    if (frame.added) list.addPicture(added, {0, 0, 32, 32}, {250, 60, 50, 50}, {}, white);
+    list.pushClip({0, 0, 400, 300});
+    list.addPicture(flag, {0, 0, 16, 32}, {370.4F + frame.flag, 150, 40, 80}, {}, {Color::Red, 230});
+    list.popClip();
+    return list;
+  }
+};
+
+// Draws the frames one after another as the window would: whole, or, past the first two, only where each differs
+// from the one before, and nothing where nothing does. Gives the frame buffer after each, and the runs that each
+// took from the still layer.
+std::vector<Image> drawFrames(Renderer& renderer, const std::vector<Frame>& frames, bool parts, bool keepStill,
+                              std::vector<size_t>* stillRuns = nullptr) {
+  renderer.forgetStill();
+  Pictures pictures;
+  std::vector<Image> drawn;
+  DrawList shown;
+  for (size_t index = 0; index < frames.size(); ++index) {
+    const Frame& frame = frames[index];
+    if (frame.before) frame.before(renderer, pictures);
+    if (!keepStill) renderer.forgetStill();
+    const DrawList list = pictures.listOf(frame);
+    const bool whole = !parts || index < 2 || frame.viewport != frames[index - 1].viewport;
+    std::vector<Rect> areas = whole ? std::vector<Rect>{} : changedAreas(shown, list);
+    for (Rect& area : areas) area = Renderer::pixelsCovering(area, list.window(), frame.viewport);
+    if (whole) {
+      renderer.render(list, frame.viewport);
+    } else if (!areas.empty()) {
+      renderer.render(list, frame.viewport, areas);
+    }
+    if (stillRuns) stillRuns->push_back(whole || !areas.empty() ? renderer.lastFrame().stillRuns : 0);
+    drawn.push_back(renderer.read(kFrameBuffer));
+    // Only the window keeps the list that it shows, and with it the pictures that the list holds.
+    if (parts) shown = list;
+  }
+  return drawn;
+}
+
+using StillLayerTest = StageTest;
+
+// Frames drawn from the still layer have the pixels of frames drawn whole without it, whatever changes between them,
+// and the layer holds the runs that begin a frame as they began the one before.
+TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
+  const OffscreenRenderer driver(kFrameBuffer);
+  Renderer& renderer = driver.renderer();
+  const Frame same;
+  // Another picture takes the house's place, and is likely to get both the place in memory and the driver's name
+  // that the house had.
+  const Frame replaced{.before = [](Renderer&, Pictures& pictures) {
+    pictures.house = nullptr;
+    pictures.houseSeed = 7;
+    pictures.house = createNoise("house", pictures.houseSeed, false);
+  }};
+  // The same picture, discarded, comes back with other pixels. The window, which takes a picture to be the same
+  // while its list holds it, draws this frame whole only.
+  const Frame uploadedAgain{.before = [](Renderer& renderer, Pictures& pictures) {
+    renderer.discard(*pictures.house);
+    pictures.houseSeed = 7;
+  }};
+  struct Case {
+    const char* what;
+    std::vector<Frame> frames;
+    std::vector<size_t> stillRuns;
+    bool inAreas = true;
+  };
+  const Case cases[] = {
+      {"nothing changes", {same, same, same}, {0, 5, 5}},
+      {"the first run changes", {same, same, {.ground = 1}, {.ground = 1}}, {0, 5, 0, 5}},
+      {"a run in the middle changes", {same, same, {.glass = 0.5F}, {.glass = 0.5F}}, {0, 5, 2, 5}},
+      {"the last run changes", {same, same, {.flag = 1}, {.flag = 2}, {.flag = 2}}, {0, 5, 4, 4, 5}},
+      {"the last run keeps changing", {{.flag = 1}, {.flag = 2}, {.flag = 3}, {.flag = 4}}, {0, 4, 4, 4}},
+      {"a run is added", {same, same, {.added = true}, {.added = true}}, {0, 5, 4, 6}},
+      {"a run is removed", {same, same, {.houseless = true}, {.houseless = true}}, {0, 5, 1, 4}},
+      {"a picture is replaced", {same, same, replaced, same}, {0, 5, 1, 5}},
+      {"a picture is uploaded again", {same, same, uploadedAgain, same}, {0, 5, 1, 5}, false},
+      {"the viewport changes", {same, same, {.viewport = kInset}, {.viewport = kInset}}, {0, 5, 0, 5}},
+  };
+  for (const auto& [what, frames, stillRuns, inAreas] : cases) {
+    const std::vector<Image> whole = drawFrames(renderer, frames, false, false);
+    for (const bool parts : {false, true}) {
+      if (parts && !inAreas) continue;
+      const char* how = parts ? "in the window's areas" : "whole";
+      std::vector<size_t> held;
+      const std::vector<Image> drawn = drawFrames(renderer, frames, parts, true, &held);
+      for (size_t index = 0; index < frames.size(); ++index) {
+        size_t differing = 0;
+        for (size_t byte = 0; byte < drawn[index].pixels.size(); ++byte) {
+          differing += drawn[index].pixels[byte] != whole[index].pixels[byte];
+        }
+        EXPECT_EQ(differing, 0) << what << ", frame " << index << " drawn " << how;
+      }
+      if (!parts) {
+        EXPECT_EQ(held, stillRuns) << what;
+      }
+    }
+  }
+}
+
+// A frame draws again only the runs that the still layer does not hold: none where nothing changed, and only those
+// after the first that changed, whole and within the window's areas alike.
+TEST_F(StillLayerTest, AFrameDrawsOnlyTheRunsThatTheLayerDoesNotHold) {
+  const OffscreenRenderer driver(kFrameBuffer);
+  Renderer& renderer = driver.renderer();
+  const Pictures pictures;
+  const auto drawCalls = [&](const Frame& frame) {
+    renderer.render(pictures.listOf(frame), frame.viewport);
+    return std::pair(renderer.lastFrame().drawCalls, renderer.lastFrame().stillRuns);
+  };
+  // The second frame draws every run into the layer, and the one after a change makes it again from the first four.
+  const std::tuple<Frame, size_t, size_t> frames[] = {
+      {{}, 5, 0},          {{}, 5, 5},          {{}, 0, 5},          {{.flag = 1}, 5, 4},
+      {{.flag = 2}, 1, 4}, {{.flag = 2}, 1, 5}, {{.flag = 2}, 0, 5},
+  };
+  for (size_t index = 0; index < std::size(frames); ++index) {
+    const auto& [frame, calls, still] = frames[index];
+    EXPECT_EQ(drawCalls(frame), std::pair(calls, still)) << "frame " << index;
+  }
+
+  // In the window's areas the flag alone is drawn over the copy.
+  const DrawList before = pictures.listOf({.flag = 3});
+  renderer.render(before, kLetterbox);
+  const DrawList after = pictures.listOf({.flag = 4});
+  std::vector<Rect> areas = changedAreas(before, after);
+  ASSERT_EQ(areas.size(), 1);
+  areas.front() = Renderer::pixelsCovering(areas.front(), after.window(), kLetterbox);
+  renderer.render(after, kLetterbox, areas);
+  EXPECT_EQ(std::pair(renderer.lastFrame().drawCalls, renderer.lastFrame().stillRuns), std::pair(size_t{1}, size_t{4}));
+}
+
+// A driver without OpenGL ES 3 or either extension that the layer needs keeps none and draws every frame whole. The
+// driver reads what it is told to leave out once a process, so each case runs this test again in a process of its own.
+TEST_F(StillLayerTest, WithoutWhatTheLayerNeedsEveryFrameIsDrawnWhole) {
+  const char* kLeftOut[] = {"MESA_GLES_VERSION_OVERRIDE", "MESA_EXTENSION_OVERRIDE"};
+  if (std::ranges::any_of(kLeftOut, [](const char* variable) { return std::getenv(variable) != nullptr; })) {
+    const OffscreenRenderer driver(kFrameBuffer);
+    std::vector<size_t> held;
+    const std::vector<Image> drawn = drawFrames(driver.renderer(), {{}, {}, {}}, false, true, &held);
+    EXPECT_EQ(held, std::vector<size_t>(3, 0));
+    EXPECT_EQ(drawn[2].pixels, drawn[0].pixels);
+    return;
+  }
+  const char* cases[] = {"MESA_GLES_VERSION_OVERRIDE=2.0", "MESA_EXTENSION_OVERRIDE=-GL_MESA_framebuffer_flip_y",
+                         "MESA_EXTENSION_OVERRIDE=-GL_EXT_texture_format_BGRA8888"};
+  for (const char* leftOut : cases) {
+    // Without the shards' variables, which would have the process run another part of the tests.
+    std::vector<std::string> variables{leftOut};
+    for (char** variable = environ; *variable; ++variable) {
+      if (!std::string_view(*variable).starts_with("GTEST_")) variables.emplace_back(*variable);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    std::string words[] = {"/proc/self/exe",
+                           "--gtest_filter=StillLayerTest.WithoutWhatTheLayerNeedsEveryFrameIsDrawnWhole"};
+    char* arguments[] = {words[0].data(), words[1].data(), nullptr};
+
+    std::array<int, 2> output{};
+    ASSERT_EQ(pipe(output.data()), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, arguments[0], &actions, nullptr, arguments, environment.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string said;
+    std::array<char, 4096> chunk{};
+    for (ssize_t got = 0; (got = read(output[0], chunk.data(), chunk.size())) > 0;) said.append(chunk.data(), got);
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << leftOut << ":\n" << said;
+    EXPECT_THAT(said, testing::HasSubstr("[  PASSED  ] 1 test.")) << leftOut;
+  }
+}
+
+}  // namespace
