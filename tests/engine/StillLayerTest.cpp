@@ -210,6 +210,42 @@ TEST_F(StillLayerTest, AFrameDrawsOnlyTheRunsThatTheLayerDoesNotHold) {
   EXPECT_EQ(std::pair(renderer.lastFrame().drawCalls, renderer.lastFrame().stillRuns), std::pair(size_t{1}, size_t{4}));
 }
 
+// Drawing only the window's small areas, the layer takes the ground, which covers the viewport, only once the areas
+// drawn have paid for it, pixel for pixel, and then the other runs that stay as they are, one by one as they are paid
+// for; the frames keep the pixels of the frame drawn whole.
+TEST_F(StillLayerTest, TheWindowsAreasPayForWhatTheLayerTakes) {
+  const OffscreenRenderer driver(kFrameBuffer);
+  Renderer& renderer = driver.renderer();
+  const Pictures pictures;
+  DrawList shown = pictures.listOf({});
+  renderer.render(shown, kLetterbox);
+  double areaPixels = 0;
+  std::vector<double> paid;
+  std::vector<size_t> stillRuns;
+  for (int frame = 1; frame <= 120; ++frame) {
+    const DrawList list = pictures.listOf({.flag = frame % 2 == 0 ? 0.F : 1.F});
+    std::vector<Rect> areas = changedAreas(shown, list);
+    for (Rect& area : areas) {
+      area = Renderer::pixelsCovering(area, list.window(), kLetterbox);
+      areaPixels += area.size.width * area.size.height;
+    }
+    renderer.render(list, kLetterbox, areas);
+    paid.push_back(areaPixels);
+    stillRuns.push_back(renderer.lastFrame().stillRuns);
+    shown = list;
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(stillRuns));
+  EXPECT_EQ(stillRuns.back(), 4);
+  const auto first = std::ranges::find_if(stillRuns, [](size_t held) { return held > 0; });
+  ASSERT_NE(first, stillRuns.end());
+  EXPECT_GE(paid[first - stillRuns.begin()], 960.0 * 640.0);
+  EXPECT_LT(paid[first - stillRuns.begin() - 1], 960.0 * 640.0);
+  const Image parts = renderer.read(kFrameBuffer);
+  renderer.forgetStill();
+  renderer.render(shown, kLetterbox);
+  EXPECT_EQ(renderer.read(kFrameBuffer).pixels, parts.pixels);
+}
+
 // A driver without OpenGL ES 3 or either extension that the layer needs keeps none and draws every frame whole. The
 // driver reads what it is told to leave out once a process, so each case runs this test again in a process of its own.
 TEST_F(StillLayerTest, WithoutWhatTheLayerNeedsEveryFrameIsDrawnWhole) {

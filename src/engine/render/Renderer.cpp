@@ -587,12 +587,14 @@ size_t Renderer::holdStill(const std::vector<Prepared>& runs, const Rect& viewpo
     ++same;
   }
   if (same < stillRuns_) stillRuns_ = 0;
+  // What the window's areas have drawn is saved up, to at most a frame buffer's worth, for drawing into the layer.
+  if (!runPixels.empty())
+    stillCredit_ = std::min(stillCredit_ + pixelBudget, static_cast<double>(size.width) * size.height);
   size_t held = stillRuns_;
   for (double cost = 0; held < same; ++held) {
     if (!runPixels.empty()) {
-      const Rect& box = runPixels[held];
-      cost += static_cast<double>(box.size.width) * box.size.height;
-      if (cost > pixelBudget) break;
+      const Rect box = runPixels[held].intersection(viewport);
+      if ((cost += static_cast<double>(box.size.width) * box.size.height) > stillCredit_) break;
     }
   }
   if (held > stillRuns_) {
@@ -606,6 +608,12 @@ size_t Renderer::holdStill(const std::vector<Prepared>& runs, const Rect& viewpo
       draw(runs[index]);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!runPixels.empty()) {
+      for (size_t index = stillRuns_; index < held; ++index) {
+        const Rect box = runPixels[index].intersection(viewport);
+        stillCredit_ -= static_cast<double>(box.size.width) * box.size.height;
+      }
+    }
     stillRuns_ = held;
   }
 
@@ -622,6 +630,7 @@ void Renderer::forgetStill() {
   before_.clear();
   beforeQuads_.clear();
   stillRuns_ = 0;
+  stillCredit_ = 0;
 }
 
 Rect Renderer::pixelsCovering(const Rect& area, Size window, const Rect& viewport) {

@@ -30,7 +30,8 @@ class Renderer : public Object {
   void render(const DrawList& list, const Rect& viewport);
   // Draws only within these rectangles of the frame buffer (whole pixels, from the lower-left corner), each cleared
   // first, and leaves the rest of what it holds: within them the pixels are those that drawing it all would give.
-  // Runs are added to the still layer here only while drawing them costs no more pixels than the areas hold.
+  // Runs are added to the still layer here only as far as the areas drawn so far pay for them, pixel for pixel, so
+  // that the areas of a window at rest, a tenth of it a frame, build it up over some ten frames.
   void render(const DrawList& list, const Rect& viewport, std::span<const Rect> pixelAreas);
   // Empties the still layer and forgets the frame before, so that the next frame draws every run.
   void forgetStill();
@@ -75,8 +76,9 @@ class Renderer : public Object {
   // Hands the list's pictures to the driver, and its quads, and tells how each batch is to be drawn.
   const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
   void draw(const Prepared& batch);
-  // Brings the still layer up to date for these runs, drawing into it those that it gains, at a cost of at most
-  // `pixelBudget` pixels when the runs' boxes in pixels are given, and tells how many of the first runs it holds.
+  // Brings the still layer up to date for these runs, drawing into it those that it gains, and tells how many of the
+  // first runs it holds. Where the runs' boxes in pixels are given, the frame draws `pixelBudget` pixels in its
+  // areas, and the runs drawn into the layer may cover no more than the pixels so saved up.
   size_t holdStill(const std::vector<Prepared>& runs, const Rect& viewport, std::span<const Rect> runPixels,
                    double pixelBudget);
 
@@ -113,5 +115,7 @@ class Renderer : public Object {
   PixelSize beforeSize_;
   Rect beforeViewport_;
   size_t stillRuns_ = 0;
+  // The pixels that the window's areas have drawn and that drawing into the layer has not yet spent.
+  double stillCredit_ = 0;
   FrameCounts lastFrame_;
 };
