@@ -17,9 +17,12 @@ class Texture;
 // Most of a frame is what the frame before drew in the same place: the ground and the buildings come first in the
 // list and stay as they were while troops, lights and bars move over them. Drawing into the window's frame buffer, the
 // renderer keeps the picture of the runs that begin the list and drew the same in the frame before in a still layer,
-// and starts the frame from a copy of it where it would clear, drawing only the runs after them. A frame whose first
-// runs change has its layer made again from those that stayed; that frame costs about what drawing it all costs, plus
-// the copy. Where the context cannot keep the layer, or the frame buffer is another, everything is drawn.
+// and starts the frame from a copy of it where it would clear, drawing only the runs after them: at home most frames
+// become that copy, and in a battle the ground and most buildings come from it. A frame in which a run that the layer
+// holds changes has the layer made again from the runs before that one; drawn whole, that frame costs what drawing it
+// all costs, plus the copy. The layer keeps a frame buffer's pixels in the driver, and a frame drawn whole spends a
+// little on comparing its runs and keeping a copy of its quads. Where the context cannot keep the layer, or another
+// frame buffer is bound (a screenshot's), everything is drawn and the layer is left as it is.
 class Renderer : public Object {
  public:
   // Throws std::runtime_error when the driver refuses the shaders.
