@@ -52,6 +52,8 @@ struct Frame {
   float flag = 0;
   bool added = false;
   bool houseless = false;
+  // The glow is drawn before the glass, which it overlaps, rather than after it.
+  bool glowFirst = false;
   Rect viewport = kLetterbox;
   // Before the frame is drawn.
   std::function<void(Renderer&, Pictures&)> before;
@@ -79,8 +81,12 @@ struct Pictures {
       list.addPicture(house, {4, 4, 20, 20}, {300, 150, 60, 60},
                       {.a = 0.955F, .b = -0.296F, .c = 0.296F, .d = 0.955F, .tx = 10, .ty = -5}, white);
     }
+    const auto addGlow = [&] {
+      list.addPicture(glow, {0, 0, 32, 32}, {180, 120, 90, 70}, {}, {Color::White, 200, Blend::Additive});
+    };
+    if (frame.glowFirst) addGlow();
     list.addRectangle({150.5F + frame.glass, 100, 200, 120}, {}, {Color::Blue, 128});
-    list.addPicture(glow, {0, 0, 32, 32}, {180, 120, 90, 70}, {}, {Color::White, 200, Blend::Additive});
+    if (!frame.glowFirst) addGlow();
     if (frame.added) list.addPicture(added, {0, 0, 32, 32}, {250, 60, 50, 50}, {}, white);
     list.pushClip({0, 0, 400, 300});
     list.addPicture(flag, {0, 0, 16, 32}, {370.4F + frame.flag, 150, 40, 80}, {}, {Color::Red, 230});
@@ -122,7 +128,8 @@ std::vector<Image> drawFrames(Renderer& renderer, const std::vector<Frame>& fram
 using StillLayerTest = StageTest;
 
 // Frames drawn from the still layer have the pixels of frames drawn whole without it, whatever changes between them,
-// and the layer holds the runs that begin a frame as they began the one before.
+// and the layer holds the runs that drew the same in the frame before, past those that changed, as long as no run
+// that it leaves out shares a pixel with one after it that it holds. The glass overlaps the glow and not the flag.
 TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
   const OffscreenRenderer driver(kFrameBuffer);
   Renderer& renderer = driver.renderer();
@@ -149,11 +156,20 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
   const Case cases[] = {
       {"nothing changes", {same, same, same}, {0, 5, 5}},
       {"the first run changes", {same, same, {.ground = 1}, {.ground = 1}}, {0, 5, 0, 5}},
-      {"a run in the middle changes", {same, same, {.glass = 0.5F}, {.glass = 0.5F}}, {0, 5, 2, 5}},
+      {"a run in the middle changes", {same, same, {.glass = 0.5F}, {.glass = 0.5F}}, {0, 5, 3, 5}},
+      {"a run in the middle keeps changing, the flag after it held",
+       {same, same, {.glass = 0.5F}, {.glass = 1}, {.glass = 1.5F}},
+       {0, 5, 3, 3, 3}},
+      {"a changing run moves onto the flag held after it",
+       {same, same, {.glass = 0.5F}, {.glass = 25}, {.glass = 25}},
+       {0, 5, 3, 2, 5}},
+      {"a held run comes before another that it overlaps",
+       {same, same, {.glowFirst = true}, {.glowFirst = true}, same},
+       {0, 5, 4, 5, 4}},
       {"the last run changes", {same, same, {.flag = 1}, {.flag = 2}, {.flag = 2}}, {0, 5, 4, 4, 5}},
       {"the last run keeps changing", {{.flag = 1}, {.flag = 2}, {.flag = 3}, {.flag = 4}}, {0, 4, 4, 4}},
-      {"a run is added", {same, same, {.added = true}, {.added = true}}, {0, 5, 4, 6}},
-      {"a run is removed", {same, same, {.houseless = true}, {.houseless = true}}, {0, 5, 1, 4}},
+      {"a run is added", {same, same, {.added = true}, {.added = true}}, {0, 5, 5, 6}},
+      {"a run is removed", {same, same, {.houseless = true}, {.houseless = true}}, {0, 5, 4, 4}},
       {"a picture is replaced", {same, same, replaced, same}, {0, 5, 1, 5}},
       {"a picture is uploaded again", {same, same, uploadedAgain, same}, {0, 5, 1, 5}, false},
       {"the viewport changes", {same, same, {.viewport = kInset}, {.viewport = kInset}}, {0, 5, 0, 5}},
@@ -180,7 +196,7 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
 }
 
 // A frame draws again only the runs that the still layer does not hold: none where nothing changed, and only those
-// after the first that changed, whole and within the window's areas alike.
+// that changed and those that overlap them after them, whole and within the window's areas alike.
 TEST_F(StillLayerTest, AFrameDrawsOnlyTheRunsThatTheLayerDoesNotHold) {
   const OffscreenRenderer driver(kFrameBuffer);
   Renderer& renderer = driver.renderer();
@@ -191,15 +207,26 @@ TEST_F(StillLayerTest, AFrameDrawsOnlyTheRunsThatTheLayerDoesNotHold) {
   };
   // The second frame draws every run into the layer, and the one after a change makes it again from the first four.
   const std::tuple<Frame, size_t, size_t> frames[] = {
-      {{}, 5, 0},          {{}, 5, 5},          {{}, 0, 5},          {{.flag = 1}, 5, 4},
-      {{.flag = 2}, 1, 4}, {{.flag = 2}, 1, 5}, {{.flag = 2}, 0, 5},
+      {{}, 5, 0},
+      {{}, 5, 5},
+      {{}, 0, 5},
+      {{.flag = 1}, 5, 4},
+      {{.flag = 2}, 1, 4},
+      {{.flag = 2}, 1, 5},
+      {{.flag = 2}, 0, 5},
+      // The glass changes: the layer is made again from the three runs that it does not overlap, and the glass and
+      // the glow over it are drawn after the copy.
+      {{.glass = 1, .flag = 2}, 5, 3},
+      {{.glass = 2, .flag = 2}, 2, 3},
   };
   for (size_t index = 0; index < std::size(frames); ++index) {
     const auto& [frame, calls, still] = frames[index];
     EXPECT_EQ(drawCalls(frame), std::pair(calls, still)) << "frame " << index;
   }
 
-  // In the window's areas the flag alone is drawn over the copy.
+  // In the window's areas the flag alone is drawn over the copy, once the layer holds all but the flag.
+  renderer.forgetStill();
+  for (int frame = 0; frame < 2; ++frame) renderer.render(pictures.listOf({.flag = 2}), kLetterbox);
   const DrawList before = pictures.listOf({.flag = 3});
   renderer.render(before, kLetterbox);
   const DrawList after = pictures.listOf({.flag = 4});

@@ -22,6 +22,10 @@ class DrawRuns {
     size_t firstQuad;
   };
   static constexpr size_t kNoBatch = static_cast<size_t>(-1);
+  // A box around quads, in the list's points.
+  struct Box {
+    float minX, minY, maxX, maxY;
+  };
 
   // Plans the runs of a list, which must outlive their use.
   void plan(const DrawList& list);
@@ -33,11 +37,10 @@ class DrawRuns {
   bool regrouped() const { return runs_.size() != batchCount_; }
   // The list's quads in the runs' order: the list's own when nothing was regrouped.
   const DrawList::Quad* quads() const;
+  // The box around a run's quads.
+  const Box& box(size_t run) const { return runBoxes_[run]; }
 
  private:
-  struct Box {
-    float minX, minY, maxX, maxY;
-  };
   // Whether a batch may be drawn before every quad of the run.
   bool passes(size_t batch, const Run& run, int& tests) const;
 

@@ -400,7 +400,7 @@ bool Renderer::warmUpNext() {
     if (kept) {
       still_.continueDrawing();
     } else {
-      stillRuns_ = 0;
+      stillBefore_.clear();
     }
     if (kept || still_.startDrawing(*window)) {
       glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
@@ -494,15 +494,15 @@ void Renderer::draw(const Prepared& prepared) {
 void Renderer::render(const DrawList& list, const Rect& viewport) {
   lastFrame_ = {};
   const std::vector<Prepared>& runs = prepare(list, viewport);
-  const size_t still = holdStill(runs, viewport, {}, 0);
-  if (still > 0) {
+  if (holdStill(list, runs, viewport, {}, 0) > 0) {
     still_.copyToWindow({{}, {still_.size().width, still_.size().height}});
   } else {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
   }
-  for (size_t index = still; index < runs.size(); ++index) {
+  for (size_t index = 0; index < runs.size(); ++index) {
+    if (inStill_[index]) continue;
     runs[index].scissor.apply(glScissor);
     draw(runs[index]);
   }
@@ -514,37 +514,26 @@ void Renderer::render(const DrawList& list, const Rect& viewport, std::span<cons
   const std::vector<Prepared>& runs = prepare(list, viewport);
   const Transform toPixels = toPixelsOf(list.window(), viewport);
   runPixels_.clear();
-  for (const Prepared& prepared : runs) {
-    const DrawList::Quad* quad = runs_.quads() + prepared.firstQuad;
-    float left = std::numeric_limits<float>::infinity();
-    float bottom = left;
-    float right = -left;
-    float top = -left;
-    for (const auto* end = quad + prepared.quadCount; quad != end; ++quad) {
-      for (const DrawList::Vertex& corner : *quad) {
-        left = std::min(left, corner.position.x);
-        right = std::max(right, corner.position.x);
-        bottom = std::min(bottom, corner.position.y);
-        top = std::max(top, corner.position.y);
-      }
-    }
-    runPixels_.push_back(toPixels.apply(Rect{left, bottom, right - left, top - bottom}));
+  for (size_t index = 0; index < runs.size(); ++index) {
+    const DrawRuns::Box& box = runs_.box(index);
+    runPixels_.push_back(toPixels.apply(Rect{box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY}));
   }
   double areaPixels = 0;
   for (const Rect& area : pixelAreas) areaPixels += static_cast<double>(area.size.width) * area.size.height;
-  const size_t still = holdStill(runs, viewport, runPixels_, areaPixels);
+  const bool still = holdStill(list, runs, viewport, runPixels_, areaPixels) > 0;
 
   // Each area is drawn by itself, so that areas that overlap never blend a pixel twice. A run is drawn whole, as the
   // whole frame draws it: a run cut short was seen to round a few of its pixels otherwise, one step of one colour.
   for (const Rect& area : pixelAreas) {
     const PixelBox box = pixelBoxOf(area);
-    if (still > 0) {
+    if (still) {
       still_.copyToWindow(area);
     } else {
       box.apply(glScissor);
       glClear(GL_COLOR_BUFFER_BIT);
     }
-    for (size_t index = still; index < runs.size(); ++index) {
+    for (size_t index = 0; index < runs.size(); ++index) {
+      if (inStill_[index]) continue;
       const Prepared& prepared = runs[index];
       const PixelBox scissor = prepared.scissor.meet(box);
       if (scissor.isEmpty() || !runPixels_[index].intersects(area)) continue;
@@ -568,68 +557,137 @@ bool drawsTheSame(const auto& one, const DrawList::Quad* oneQuads, const auto& o
              0;
 }
 
+// How far past the last run matched a run of the frame before is looked for among its runs.
+constexpr size_t kRunsLookedAhead = 16;
+
 }  // namespace
 
-size_t Renderer::holdStill(const std::vector<Prepared>& runs, const Rect& viewport, std::span<const Rect> runPixels,
-                           double pixelBudget) {
+size_t Renderer::holdStill(const DrawList& list, const std::vector<Prepared>& runs, const Rect& viewport,
+                           std::span<const Rect> runPixels, double pixelBudget) {
   lastFrame_.runs = runs.size();
+  inStill_.assign(runs.size(), 0);
   // Only the window's frame buffer keeps its picture from one frame to the next, and the layer takes its size.
   const std::optional<PixelSize> window = windowFrameBuffer();
   if (!window || !still_.isAvailable()) return 0;
   const PixelSize size = *window;
   if (size != beforeSize_ || viewport != beforeViewport_) forgetStill();
 
-  // The runs that begin the frame as they began the one before. When the layer holds one that has changed since, it
-  // is made again from nothing.
-  size_t same = 0;
-  while (same < std::min(runs.size(), before_.size()) &&
-         drawsTheSame(runs[same], runs_.quads(), before_[same], beforeQuads_.data())) {
-    ++same;
+  // Two runs may share a pixel when their boxes come closer than a pixel, or than the allowance with which runs are
+  // gathered, once the driver has rounded their corners to its grid.
+  const Size points = list.window();
+  const float marginX = std::max(0.25F, points.width / viewport.size.width);
+  const float marginY = std::max(0.25F, points.height / viewport.size.height);
+  const auto meet = [&](size_t one, size_t other) {
+    const DrawRuns::Box& a = runs_.box(one);
+    const DrawRuns::Box& b = runs_.box(other);
+    return a.minX < b.maxX + marginX && b.minX < a.maxX + marginX && a.minY < b.maxY + marginY &&
+           b.minY < a.maxY + marginY;
+  };
+
+  // The runs that the layer holds, found again in order. Drawing them first and the others after the copy gives the
+  // picture of drawing them all in order as long as no other run shares a pixel with a held one that comes after it.
+  const DrawList::Quad* quads = runs_.quads();
+  size_t found = 0;
+  size_t lastHeld = 0;
+  for (size_t index = 0; index < runs.size() && found < stillBefore_.size(); ++index) {
+    if (drawsTheSame(runs[index], quads, before_[stillBefore_[found]], beforeQuads_.data())) {
+      inStill_[index] = 1;
+      lastHeld = index;
+      ++found;
+    }
   }
-  if (same < stillRuns_) stillRuns_ = 0;
+  bool kept = found == stillBefore_.size();
+  for (size_t other = 0; kept && other < lastHeld; ++other) {
+    if (inStill_[other]) continue;
+    for (size_t held = other + 1; held <= lastHeld; ++held) {
+      if (inStill_[held] && meet(other, held)) {
+        kept = false;
+        break;
+      }
+    }
+  }
+  if (!kept) {
+    // It is made again from nothing.
+    std::ranges::fill(inStill_, 0);
+    stillBefore_.clear();
+    lastHeld = 0;
+  }
+  const size_t wasHeld = stillBefore_.size();
+
   // What the window's areas have drawn is saved up, to at most a frame buffer's worth, for drawing into the layer.
   if (!runPixels.empty())
     stillCredit_ = std::min(stillCredit_ + pixelBudget, static_cast<double>(size.width) * size.height);
-  size_t held = stillRuns_;
-  for (double cost = 0; held < same; ++held) {
-    if (!runPixels.empty()) {
-      const Rect box = runPixels[held].intersection(viewport);
-      if ((cost += static_cast<double>(box.size.width) * box.size.height) > stillCredit_) break;
+  // The layer takes, in order, the runs that drew the same in the frame before and share no pixel with a run before
+  // them that it does not hold. A run that it did not hold shares none with a held one after it, as found above, so
+  // that a run taken can be drawn over what the layer holds.
+  added_.clear();
+  leftOut_.clear();
+  double cost = 0;
+  size_t next = 0;
+  size_t from = 0;
+  for (size_t index = 0; index < runs.size(); ++index) {
+    if (inStill_[index]) {
+      from = stillBefore_[next++] + 1;
+      continue;
+    }
+    const size_t end =
+        std::min({before_.size(), next < wasHeld ? stillBefore_[next] : before_.size(), from + kRunsLookedAhead});
+    bool take = false;
+    for (size_t before = from; before < end; ++before) {
+      if (drawsTheSame(runs[index], quads, before_[before], beforeQuads_.data())) {
+        from = before + 1;
+        take = true;
+        break;
+      }
+    }
+    take = take && std::ranges::none_of(leftOut_, [&](size_t other) { return meet(other, index); });
+    if (take && !runPixels.empty()) {
+      const Rect box = runPixels[index].intersection(viewport);
+      cost += static_cast<double>(box.size.width) * box.size.height;
+      if (cost > stillCredit_) break;
+    }
+    if (take) {
+      added_.push_back(index);
+    } else {
+      leftOut_.push_back(index);
     }
   }
-  if (held > stillRuns_) {
-    if (stillRuns_ > 0) {
+  if (!added_.empty()) {
+    if (wasHeld > 0) {
       still_.continueDrawing();
     } else if (!still_.startDrawing(size)) {
-      held = 0;
+      added_.clear();
     }
-    for (size_t index = stillRuns_; index < held; ++index) {
+    for (const size_t index : added_) {
+      inStill_[index] = 1;
       runs[index].scissor.apply(glScissor);
       draw(runs[index]);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!runPixels.empty()) {
-      for (size_t index = stillRuns_; index < held; ++index) {
+      for (const size_t index : added_) {
         const Rect box = runPixels[index].intersection(viewport);
         stillCredit_ -= static_cast<double>(box.size.width) * box.size.height;
       }
     }
-    stillRuns_ = held;
   }
 
+  stillBefore_.clear();
+  for (size_t index = 0; index < runs.size(); ++index) {
+    if (inStill_[index]) stillBefore_.push_back(index);
+  }
   before_ = runs;
-  beforeQuads_.assign(runs_.quads(),
-                      runs_.quads() + (runs.empty() ? 0 : runs.back().firstQuad + runs.back().quadCount));
+  beforeQuads_.assign(quads, quads + (runs.empty() ? 0 : runs.back().firstQuad + runs.back().quadCount));
   beforeSize_ = size;
   beforeViewport_ = viewport;
-  lastFrame_.stillRuns = stillRuns_;
-  return stillRuns_;
+  lastFrame_.stillRuns = stillBefore_.size();
+  return stillBefore_.size();
 }
 
 void Renderer::forgetStill() {
   before_.clear();
   beforeQuads_.clear();
-  stillRuns_ = 0;
+  stillBefore_.clear();
   stillCredit_ = 0;
 }
 

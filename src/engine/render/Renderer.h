@@ -16,13 +16,15 @@ class Texture;
 //
 // Most of a frame is what the frame before drew in the same place: the ground and the buildings come first in the
 // list and stay as they were while troops, lights and bars move over them. Drawing into the window's frame buffer, the
-// renderer keeps the picture of the runs that begin the list and drew the same in the frame before in a still layer,
-// and starts the frame from a copy of it where it would clear, drawing only the runs after them: at home most frames
-// become that copy, and in a battle the ground and most buildings come from it. A frame in which a run that the layer
-// holds changes has the layer made again from the runs before that one; drawn whole, that frame costs what drawing it
-// all costs, plus the copy. The layer keeps a frame buffer's pixels in the driver, and a frame drawn whole spends a
-// little on comparing its runs and keeping a copy of its quads. Where the context cannot keep the layer, or another
-// frame buffer is bound (a screenshot's), everything is drawn and the layer is left as it is.
+// renderer keeps the picture of the runs that drew the same in the frame before in a still layer, and starts the frame
+// from a copy of it where it would clear, drawing only the other runs after it: at home most frames become that copy,
+// and in a battle the ground and the buildings come from it. The layer holds a run past others that changed as long
+// as none of those shares a pixel with it, so that a flag or a bar that changes among the buildings leaves the ones
+// after it in the layer. A frame in which a run that the layer holds changes, or goes, or in which a run that it does
+// not hold comes to overlap one after it that it does, has the layer made again; drawn whole, that frame costs what
+// drawing it all costs, plus the copy. The layer keeps a frame buffer's pixels in the driver, and a frame drawn whole
+// spends a little on comparing its runs and keeping a copy of its quads. Where the context cannot keep the layer, or
+// another frame buffer is bound (a screenshot's), everything is drawn and the layer is left as it is.
 class Renderer : public Object {
  public:
   // Throws std::runtime_error when the driver refuses the shaders.
@@ -79,11 +81,12 @@ class Renderer : public Object {
   // Hands the list's pictures to the driver, and its quads, and tells how each batch is to be drawn.
   const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
   void draw(const Prepared& batch);
-  // Brings the still layer up to date for these runs, drawing into it those that it gains, and tells how many of the
-  // first runs it holds. Where the runs' boxes in pixels are given, the frame draws `pixelBudget` pixels in its
-  // areas, and the runs drawn into the layer may cover no more than the pixels so saved up.
-  size_t holdStill(const std::vector<Prepared>& runs, const Rect& viewport, std::span<const Rect> runPixels,
-                   double pixelBudget);
+  // Brings the still layer up to date for these runs of the list, drawing into it those that it gains, marks in
+  // `inStill_` those that it holds and tells how many they are. Where the runs' boxes in pixels are given, the frame
+  // draws `pixelBudget` pixels in its areas, and the runs drawn into the layer may cover no more than the pixels so
+  // saved up.
+  size_t holdStill(const DrawList& list, const std::vector<Prepared>& runs, const Rect& viewport,
+                   std::span<const Rect> runPixels, double pixelBudget);
 
   // Sets the bound texture's filter to pick among its levels at each pixel (kEveryLevel), or to filter only this one.
   void useLevel(Texture& texture, int level);
@@ -112,12 +115,17 @@ class Renderer : public Object {
   std::vector<Rect> runPixels_;
   StillLayer still_;
   // The runs of the frame before and their quads, drawn into the window's frame buffer of that size within that
-  // viewport; the still layer holds the picture of the first `stillRuns_` of them.
+  // viewport; the still layer holds the picture of those of them listed in `stillBefore_`, drawn in order.
   std::vector<Prepared> before_;
   std::vector<DrawList::Quad> beforeQuads_;
   PixelSize beforeSize_;
   Rect beforeViewport_;
-  size_t stillRuns_ = 0;
+  std::vector<size_t> stillBefore_;
+  // Whether the still layer holds each run of this frame; and, while it is brought up to date, the runs that it gains
+  // and those that it does not hold.
+  std::vector<char> inStill_;
+  std::vector<size_t> added_;
+  std::vector<size_t> leftOut_;
   // The pixels that the window's areas have drawn and that drawing into the layer has not yet spent.
   double stillCredit_ = 0;
   FrameCounts lastFrame_;
