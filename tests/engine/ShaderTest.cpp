@@ -88,7 +88,8 @@ TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
   EXPECT_EQ(compilerModules - compiledBefore, 0);
 }
 
-// The warm-up draws into the frame buffer that the window shows and keeps, and changes state that drawing uses.
+// The warm-up draws into the frame buffer that the window shows and keeps, and into the still layer that holds the
+// frame before, and changes state that drawing uses.
 TEST_F(ShaderTest, WarmingUpChangesNoPixelAndTheNextFrameDrawsAsBefore) {
   Texture* noise = make<Texture>("noise", PixelSize{64, 64}, [] {
     Image image({64, 64});
@@ -110,6 +111,8 @@ TEST_F(ShaderTest, WarmingUpChangesNoPixelAndTheNextFrameDrawsAsBefore) {
   const Rect viewport{0, 0, 960, 640};
   driver.renderer().render(list, viewport);
   const Image drawn = driver.renderer().read({960, 640});
+  // The second frame keeps its picture in the layer.
+  driver.renderer().render(list, viewport);
   driver.renderer().warmUp();
   EXPECT_EQ(driver.renderer().read({960, 640}).pixels, drawn.pixels) << "warmed up";
   const Rect areas[] = {{0, 0, 960, 640}};

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -53,6 +54,10 @@ struct Frame {
   bool added = false;
   bool houseless = false;
   Rect viewport = kLetterbox;
+  Size window{480, 320};
+  // The flag's clip, from the left to `clip` and from `clipBottom` up to 300.
+  float clip = 400;
+  float clipBottom = 0;
   // Before the frame is drawn.
   std::function<void(Renderer&, Pictures&)> before;
 };
@@ -71,7 +76,7 @@ struct Pictures {
 
   DrawList listOf(const Frame& frame) const {
     DrawList list;
-    list.reset({480, 320});
+    list.reset(frame.window);
     const Tint white{Color::White, 255};
     list.addPicture(ground, {0, 0, 32, 32}, {-3.3F + frame.ground, -2.1F, 487, 325}, {}, white);
     if (!frame.houseless) {
@@ -82,7 +87,7 @@ struct Pictures {
     list.addRectangle({150.5F + frame.glass, 100, 200, 120}, {}, {Color::Blue, 128});
     list.addPicture(glow, {0, 0, 32, 32}, {180, 120, 90, 70}, {}, {Color::White, 200, Blend::Additive});
     if (frame.added) list.addPicture(added, {0, 0, 32, 32}, {250, 60, 50, 50}, {}, white);
-    list.pushClip({0, 0, 400, 300});
+    list.pushClip({0, frame.clipBottom, frame.clip, 300 - frame.clipBottom});
     list.addPicture(flag, {0, 0, 16, 32}, {370.4F + frame.flag, 150, 40, 80}, {}, {Color::Red, 230});
     list.popClip();
     return list;
@@ -113,6 +118,7 @@ std::vector<Image> drawFrames(Renderer& renderer, const std::vector<Frame>& fram
     }
     if (stillRuns) stillRuns->push_back(whole || !areas.empty() ? renderer.lastFrame().stillRuns : 0);
     drawn.push_back(renderer.read(kFrameBuffer));
+    EXPECT_EQ(glGetError(), GL_NO_ERROR) << "frame " << index;
     // Only the window keeps the list that it shows, and with it the pictures that the list holds.
     if (parts) shown = list;
   }
@@ -140,6 +146,7 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
     renderer.discard(*pictures.house);
     pictures.houseSeed = 7;
   }};
+  const Frame otherSize{.window = {500, 320}, .clip = 400 * 500 / 480.F};
   struct Case {
     const char* what;
     std::vector<Frame> frames;
@@ -151,12 +158,23 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
       {"the first run changes", {same, same, {.ground = 1}, {.ground = 1}}, {0, 5, 0, 5}},
       {"a run in the middle changes", {same, same, {.glass = 0.5F}, {.glass = 0.5F}}, {0, 5, 2, 5}},
       {"the last run changes", {same, same, {.flag = 1}, {.flag = 2}, {.flag = 2}}, {0, 5, 4, 4, 5}},
+      // Drawn in areas from the layer, with the glow reaching below the flag's clip, the last scissor set: the copy
+      // into each area must not keep to it.
+      {"a run in the middle keeps changing",
+       {{.glass = 1, .clipBottom = 150},
+        {.glass = 2, .clipBottom = 150},
+        {.glass = 3, .clipBottom = 150},
+        {.glass = 4, .clipBottom = 150}},
+       {0, 2, 2, 2}},
       {"the last run keeps changing", {{.flag = 1}, {.flag = 2}, {.flag = 3}, {.flag = 4}}, {0, 4, 4, 4}},
       {"a run is added", {same, same, {.added = true}, {.added = true}}, {0, 5, 4, 6}},
       {"a run is removed", {same, same, {.houseless = true}, {.houseless = true}}, {0, 5, 1, 4}},
       {"a picture is replaced", {same, same, replaced, same}, {0, 5, 1, 5}},
       {"a picture is uploaded again", {same, same, uploadedAgain, same}, {0, 5, 1, 5}, false},
       {"the viewport changes", {same, same, {.viewport = kInset}, {.viewport = kInset}}, {0, 5, 0, 5}},
+      {"the clip changes", {same, same, {.clip = 390}, {.clip = 390}}, {0, 5, 4, 5}},
+      // Of another size in points, in the same viewport, with a clip that lands on the same pixels.
+      {"the list's size changes", {same, same, otherSize, otherSize}, {0, 5, 0, 5}},
   };
   for (const auto& [what, frames, stillRuns, inAreas] : cases) {
     const std::vector<Image> whole = drawFrames(renderer, frames, false, false);

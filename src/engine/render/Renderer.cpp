@@ -494,7 +494,7 @@ void Renderer::draw(const Prepared& prepared) {
 void Renderer::render(const DrawList& list, const Rect& viewport) {
   lastFrame_ = {};
   const std::vector<Prepared>& runs = prepare(list, viewport);
-  const size_t still = holdStill(runs, viewport, {}, 0);
+  const size_t still = holdStill(runs, list.window(), viewport, {}, 0);
   if (still > 0) {
     still_.copyToWindow({{}, {still_.size().width, still_.size().height}});
   } else {
@@ -532,7 +532,7 @@ void Renderer::render(const DrawList& list, const Rect& viewport, std::span<cons
   }
   double areaPixels = 0;
   for (const Rect& area : pixelAreas) areaPixels += static_cast<double>(area.size.width) * area.size.height;
-  const size_t still = holdStill(runs, viewport, runPixels_, areaPixels);
+  const size_t still = holdStill(runs, list.window(), viewport, runPixels_, areaPixels);
 
   // Each area is drawn by itself, so that areas that overlap never blend a pixel twice. A run is drawn whole, as the
   // whole frame draws it: a run cut short was seen to round a few of its pixels otherwise, one step of one colour.
@@ -570,14 +570,15 @@ bool drawsTheSame(const auto& one, const DrawList::Quad* oneQuads, const auto& o
 
 }  // namespace
 
-size_t Renderer::holdStill(const std::vector<Prepared>& runs, const Rect& viewport, std::span<const Rect> runPixels,
-                           double pixelBudget) {
+size_t Renderer::holdStill(const std::vector<Prepared>& runs, Size points, const Rect& viewport,
+                           std::span<const Rect> runPixels, double pixelBudget) {
   lastFrame_.runs = runs.size();
-  // Only the window's frame buffer keeps its picture from one frame to the next, and the layer takes its size.
+  // Only the window's frame buffer keeps its picture from one frame to the next, and the layer takes its size. The
+  // same quads land elsewhere in another viewport or in a list of another size in points.
   const std::optional<PixelSize> window = windowFrameBuffer();
   if (!window || !still_.isAvailable()) return 0;
   const PixelSize size = *window;
-  if (size != beforeSize_ || viewport != beforeViewport_) forgetStill();
+  if (size != beforeSize_ || viewport != beforeViewport_ || points != beforePoints_) forgetStill();
 
   // The runs that begin the frame as they began the one before. When the layer holds one that has changed since, it
   // is made again from nothing.
@@ -622,6 +623,7 @@ size_t Renderer::holdStill(const std::vector<Prepared>& runs, const Rect& viewpo
                       runs_.quads() + (runs.empty() ? 0 : runs.back().firstQuad + runs.back().quadCount));
   beforeSize_ = size;
   beforeViewport_ = viewport;
+  beforePoints_ = points;
   lastFrame_.stillRuns = stillRuns_;
   return stillRuns_;
 }

@@ -82,8 +82,8 @@ class Renderer : public Object {
   // Brings the still layer up to date for these runs, drawing into it those that it gains, and tells how many of the
   // first runs it holds. Where the runs' boxes in pixels are given, the frame draws `pixelBudget` pixels in its
   // areas, and the runs drawn into the layer may cover no more than the pixels so saved up.
-  size_t holdStill(const std::vector<Prepared>& runs, const Rect& viewport, std::span<const Rect> runPixels,
-                   double pixelBudget);
+  size_t holdStill(const std::vector<Prepared>& runs, Size points, const Rect& viewport,
+                   std::span<const Rect> runPixels, double pixelBudget);
 
   // Sets the bound texture's filter to pick among its levels at each pixel (kEveryLevel), or to filter only this one.
   void useLevel(Texture& texture, int level);
@@ -112,11 +112,12 @@ class Renderer : public Object {
   std::vector<Rect> runPixels_;
   StillLayer still_;
   // The runs of the frame before and their quads, drawn into the window's frame buffer of that size within that
-  // viewport; the still layer holds the picture of the first `stillRuns_` of them.
+  // viewport, from a list of that size in points; the still layer holds the picture of the first `stillRuns_` of them.
   std::vector<Prepared> before_;
   std::vector<DrawList::Quad> beforeQuads_;
   PixelSize beforeSize_;
   Rect beforeViewport_;
+  Size beforePoints_;
   size_t stillRuns_ = 0;
   // The pixels that the window's areas have drawn and that drawing into the layer has not yet spent.
   double stillCredit_ = 0;
