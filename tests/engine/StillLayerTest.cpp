@@ -264,7 +264,7 @@ TEST_F(StillLayerTest, TheWindowsAreasPayForWhatTheLayerTakes) {
   EXPECT_EQ(renderer.read(kFrameBuffer).pixels, parts.pixels);
 }
 
-// A driver without OpenGL ES 3 or either extension that the layer needs keeps none and draws every frame whole. The
+// A driver without OpenGL ES 3.1 or either extension that the layer needs keeps none and draws every frame whole. The
 // driver reads what it is told to leave out once a process, so each case runs this test again in a process of its own.
 TEST_F(StillLayerTest, WithoutWhatTheLayerNeedsEveryFrameIsDrawnWhole) {
   const char* kLeftOut[] = {"MESA_GLES_VERSION_OVERRIDE", "MESA_EXTENSION_OVERRIDE"};
@@ -276,7 +276,8 @@ TEST_F(StillLayerTest, WithoutWhatTheLayerNeedsEveryFrameIsDrawnWhole) {
     EXPECT_EQ(drawn[2].pixels, drawn[0].pixels);
     return;
   }
-  const char* cases[] = {"MESA_GLES_VERSION_OVERRIDE=2.0", "MESA_EXTENSION_OVERRIDE=-GL_MESA_framebuffer_flip_y",
+  const char* cases[] = {"MESA_GLES_VERSION_OVERRIDE=2.0", "MESA_GLES_VERSION_OVERRIDE=3.0",
+                         "MESA_EXTENSION_OVERRIDE=-GL_MESA_framebuffer_flip_y",
                          "MESA_EXTENSION_OVERRIDE=-GL_EXT_texture_format_BGRA8888"};
   for (const char* leftOut : cases) {
     // Without the shards' variables, which would have the process run another part of the tests.
