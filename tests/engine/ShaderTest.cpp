@@ -54,6 +54,12 @@ TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
   // Otherwise the driver compiles by another way, and a count of nothing would prove nothing.
   ASSERT_GT(compiledBefore, beforeWarmUp);
 
+  // The second time into the still layer, whose pixels the driver keeps in another order.
+  const auto drawTwice = [&driver](const DrawList& list) {
+    driver.renderer().render(list, {0, 0, 960, 640});
+    driver.renderer().render(list, {0, 0, 960, 640});
+    EXPECT_EQ(driver.renderer().lastFrame().stillRuns, driver.renderer().lastFrame().runs);
+  };
   const Tint white{Color::White, 255};
   const Tint tints[] = {white, {Color::Red, 255}, {Color::White, 128}, {Color::White, 255, Blend::Additive}};
   // A picture drawn a texel to a pixel, from one smaller level, and beside a far smaller copy, which leaves the level
@@ -70,7 +76,7 @@ TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
           for (const Rect& target : targets) {
             if (target.size.width > 0) list.addPicture(picture, {0, 0, 32, 32}, target, {}, tint);
           }
-          driver.renderer().render(list, {0, 0, 960, 640});
+          drawTwice(list);
           ++lists;
         }
       }
@@ -80,7 +86,7 @@ TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
     DrawList list;
     list.reset({480, 320});
     list.addRectangle({10, 10, 50, 50}, {}, tint);
-    driver.renderer().render(list, {0, 0, 960, 640});
+    drawTwice(list);
     ++lists;
   }
   driver.renderer().finish();

@@ -373,6 +373,19 @@ bool Renderer::warmUpNext() {
   const bool blend = index / perBlend % 2 == 1;
   const int texture = index % perBlend;
 
+  // Into the layer as it stands, or into a new one where it has another size: first, as making one binds its own
+  // texture.
+  bool target = true;
+  if (intoStill) {
+    const bool kept = still_.size() == *window;
+    if (kept) {
+      still_.continueDrawing();
+    } else {
+      stillRuns_ = 0;
+    }
+    target = kept || still_.startDrawing(*window);
+  }
+
   // A quad with no area: the driver sets up all that drawing it takes and shades no pixel. Drawing uploads its own
   // quads and sets the window again, so neither is left for it.
   const DrawList::Quad nothing{};
@@ -392,21 +405,8 @@ bool Renderer::warmUpNext() {
     const bool everyLevel = (texture - 1) % filters == 1;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, everyLevel ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
-  if (!intoStill) {
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-  } else {
-    // Into the layer as it stands, or into a new one where it has another size.
-    const bool kept = still_.size() == *window;
-    if (kept) {
-      still_.continueDrawing();
-    } else {
-      stillRuns_ = 0;
-    }
-    if (kept || still_.startDrawing(*window)) {
-      glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-  }
+  if (target) glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+  if (intoStill) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
   if (warmedUp_ < combinations) return true;
   glDeleteTextures(static_cast<GLsizei>(warmUpTextures_.size()), warmUpTextures_.data());
