@@ -184,11 +184,12 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
       std::vector<size_t> held;
       const std::vector<Image> drawn = drawFrames(renderer, frames, parts, true, &held);
       for (size_t index = 0; index < frames.size(); ++index) {
+        const std::vector<uint8_t>& pixels = drawn[index].pixels;
+        const std::vector<uint8_t>& wholePixels = whole[index].pixels;
+        if (pixels == wholePixels) continue;
         size_t differing = 0;
-        for (size_t byte = 0; byte < drawn[index].pixels.size(); ++byte) {
-          differing += drawn[index].pixels[byte] != whole[index].pixels[byte];
-        }
-        EXPECT_EQ(differing, 0) << what << ", frame " << index << " drawn " << how;
+        for (size_t byte = 0; byte < pixels.size(); ++byte) differing += pixels[byte] != wholePixels[byte];
+        ADD_FAILURE() << what << ", frame " << index << " drawn " << how << ": " << differing << " bytes differ";
       }
       if (!parts) {
         EXPECT_EQ(held, stillRuns) << what;
