@@ -54,6 +54,12 @@ TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
   // Otherwise the driver compiles by another way, and a count of nothing would prove nothing.
   ASSERT_GT(compiledBefore, beforeWarmUp);
 
+  // The second time into the still layer, whose pixels the driver keeps in another order.
+  const auto drawTwice = [&driver](const DrawList& list) {
+    driver.renderer().render(list, {0, 0, 960, 640});
+    driver.renderer().render(list, {0, 0, 960, 640});
+    EXPECT_EQ(driver.renderer().lastFrame().stillRuns, driver.renderer().lastFrame().runs);
+  };
   const Tint white{Color::White, 255};
   const Tint tints[] = {white, {Color::Red, 255}, {Color::White, 128}, {Color::White, 255, Blend::Additive}};
   // A picture drawn a texel to a pixel, from one smaller level, and beside a far smaller copy, which leaves the level
@@ -70,7 +76,7 @@ TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
           for (const Rect& target : targets) {
             if (target.size.width > 0) list.addPicture(picture, {0, 0, 32, 32}, target, {}, tint);
           }
-          driver.renderer().render(list, {0, 0, 960, 640});
+          drawTwice(list);
           ++lists;
         }
       }
@@ -80,7 +86,7 @@ TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
     DrawList list;
     list.reset({480, 320});
     list.addRectangle({10, 10, 50, 50}, {}, tint);
-    driver.renderer().render(list, {0, 0, 960, 640});
+    drawTwice(list);
     ++lists;
   }
   driver.renderer().finish();
@@ -88,7 +94,8 @@ TEST_F(ShaderTest, DrawingCompilesNoShaderOnceTheRendererHasWarmedUp) {
   EXPECT_EQ(compilerModules - compiledBefore, 0);
 }
 
-// The warm-up draws into the frame buffer that the window shows and keeps, and changes state that drawing uses.
+// The warm-up draws into the frame buffer that the window shows and keeps, and into the still layer that holds the
+// frame before, and changes state that drawing uses.
 TEST_F(ShaderTest, WarmingUpChangesNoPixelAndTheNextFrameDrawsAsBefore) {
   Texture* noise = make<Texture>("noise", PixelSize{64, 64}, [] {
     Image image({64, 64});
@@ -110,6 +117,8 @@ TEST_F(ShaderTest, WarmingUpChangesNoPixelAndTheNextFrameDrawsAsBefore) {
   const Rect viewport{0, 0, 960, 640};
   driver.renderer().render(list, viewport);
   const Image drawn = driver.renderer().read({960, 640});
+  // The second frame keeps its picture in the layer.
+  driver.renderer().render(list, viewport);
   driver.renderer().warmUp();
   EXPECT_EQ(driver.renderer().read({960, 640}).pixels, drawn.pixels) << "warmed up";
   const Rect areas[] = {{0, 0, 960, 640}};

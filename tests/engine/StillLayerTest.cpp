@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -55,6 +56,10 @@ struct Frame {
   // The glow is drawn before the glass, which it overlaps, rather than after it.
   bool glowFirst = false;
   Rect viewport = kLetterbox;
+  Size window{480, 320};
+  // The flag's clip, from the left to `clip` and from `clipBottom` up to 300.
+  float clip = 400;
+  float clipBottom = 0;
   // Before the frame is drawn.
   std::function<void(Renderer&, Pictures&)> before;
 };
@@ -73,7 +78,7 @@ struct Pictures {
 
   DrawList listOf(const Frame& frame) const {
     DrawList list;
-    list.reset({480, 320});
+    list.reset(frame.window);
     const Tint white{Color::White, 255};
     list.addPicture(ground, {0, 0, 32, 32}, {-3.3F + frame.ground, -2.1F, 487, 325}, {}, white);
     if (!frame.houseless) {
@@ -88,7 +93,7 @@ struct Pictures {
     list.addRectangle({150.5F + frame.glass, 100, 200, 120}, {}, {Color::Blue, 128});
     if (!frame.glowFirst) addGlow();
     if (frame.added) list.addPicture(added, {0, 0, 32, 32}, {250, 60, 50, 50}, {}, white);
-    list.pushClip({0, 0, 400, 300});
+    list.pushClip({0, frame.clipBottom, frame.clip, 300 - frame.clipBottom});
     list.addPicture(flag, {0, 0, 16, 32}, {370.4F + frame.flag, 150, 40, 80}, {}, {Color::Red, 230});
     list.popClip();
     return list;
@@ -119,6 +124,7 @@ std::vector<Image> drawFrames(Renderer& renderer, const std::vector<Frame>& fram
     }
     if (stillRuns) stillRuns->push_back(whole || !areas.empty() ? renderer.lastFrame().stillRuns : 0);
     drawn.push_back(renderer.read(kFrameBuffer));
+    EXPECT_EQ(glGetError(), GL_NO_ERROR) << "frame " << index;
     // Only the window keeps the list that it shows, and with it the pictures that the list holds.
     if (parts) shown = list;
   }
@@ -147,6 +153,7 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
     renderer.discard(*pictures.house);
     pictures.houseSeed = 7;
   }};
+  const Frame otherSize{.window = {500, 320}, .clip = 400 * 500 / 480.F};
   struct Case {
     const char* what;
     std::vector<Frame> frames;
@@ -167,12 +174,23 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
        {same, same, {.glowFirst = true}, {.glowFirst = true}, same},
        {0, 5, 4, 5, 4}},
       {"the last run changes", {same, same, {.flag = 1}, {.flag = 2}, {.flag = 2}}, {0, 5, 4, 4, 5}},
+      // Drawn in areas from the layer, with the glow reaching below the flag's clip, the last scissor set: the copy
+      // into each area must not keep to it.
+      {"a run in the middle keeps changing",
+       {{.glass = 1, .clipBottom = 150},
+        {.glass = 2, .clipBottom = 150},
+        {.glass = 3, .clipBottom = 150},
+        {.glass = 4, .clipBottom = 150}},
+       {0, 3, 3, 3}},
       {"the last run keeps changing", {{.flag = 1}, {.flag = 2}, {.flag = 3}, {.flag = 4}}, {0, 4, 4, 4}},
       {"a run is added", {same, same, {.added = true}, {.added = true}}, {0, 5, 5, 6}},
       {"a run is removed", {same, same, {.houseless = true}, {.houseless = true}}, {0, 5, 4, 4}},
       {"a picture is replaced", {same, same, replaced, same}, {0, 5, 1, 5}},
       {"a picture is uploaded again", {same, same, uploadedAgain, same}, {0, 5, 1, 5}, false},
       {"the viewport changes", {same, same, {.viewport = kInset}, {.viewport = kInset}}, {0, 5, 0, 5}},
+      {"the clip changes", {same, same, {.clip = 390}, {.clip = 390}}, {0, 5, 4, 5}},
+      // Of another size in points, in the same viewport, with a clip that lands on the same pixels.
+      {"the list's size changes", {same, same, otherSize, otherSize}, {0, 5, 0, 5}},
   };
   for (const auto& [what, frames, stillRuns, inAreas] : cases) {
     const std::vector<Image> whole = drawFrames(renderer, frames, false, false);
@@ -182,11 +200,12 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
       std::vector<size_t> held;
       const std::vector<Image> drawn = drawFrames(renderer, frames, parts, true, &held);
       for (size_t index = 0; index < frames.size(); ++index) {
+        const std::vector<uint8_t>& pixels = drawn[index].pixels;
+        const std::vector<uint8_t>& wholePixels = whole[index].pixels;
+        if (pixels == wholePixels) continue;
         size_t differing = 0;
-        for (size_t byte = 0; byte < drawn[index].pixels.size(); ++byte) {
-          differing += drawn[index].pixels[byte] != whole[index].pixels[byte];
-        }
-        EXPECT_EQ(differing, 0) << what << ", frame " << index << " drawn " << how;
+        for (size_t byte = 0; byte < pixels.size(); ++byte) differing += pixels[byte] != wholePixels[byte];
+        ADD_FAILURE() << what << ", frame " << index << " drawn " << how << ": " << differing << " bytes differ";
       }
       if (!parts) {
         EXPECT_EQ(held, stillRuns) << what;
@@ -273,7 +292,7 @@ TEST_F(StillLayerTest, TheWindowsAreasPayForWhatTheLayerTakes) {
   EXPECT_EQ(renderer.read(kFrameBuffer).pixels, parts.pixels);
 }
 
-// A driver without OpenGL ES 3 or either extension that the layer needs keeps none and draws every frame whole. The
+// A driver without OpenGL ES 3.1 or either extension that the layer needs keeps none and draws every frame whole. The
 // driver reads what it is told to leave out once a process, so each case runs this test again in a process of its own.
 TEST_F(StillLayerTest, WithoutWhatTheLayerNeedsEveryFrameIsDrawnWhole) {
   const char* kLeftOut[] = {"MESA_GLES_VERSION_OVERRIDE", "MESA_EXTENSION_OVERRIDE"};
@@ -285,7 +304,8 @@ TEST_F(StillLayerTest, WithoutWhatTheLayerNeedsEveryFrameIsDrawnWhole) {
     EXPECT_EQ(drawn[2].pixels, drawn[0].pixels);
     return;
   }
-  const char* cases[] = {"MESA_GLES_VERSION_OVERRIDE=2.0", "MESA_EXTENSION_OVERRIDE=-GL_MESA_framebuffer_flip_y",
+  const char* cases[] = {"MESA_GLES_VERSION_OVERRIDE=2.0", "MESA_GLES_VERSION_OVERRIDE=3.0",
+                         "MESA_EXTENSION_OVERRIDE=-GL_MESA_framebuffer_flip_y",
                          "MESA_EXTENSION_OVERRIDE=-GL_EXT_texture_format_BGRA8888"};
   for (const char* leftOut : cases) {
     // Without the shards' variables, which would have the process run another part of the tests.

@@ -373,6 +373,19 @@ bool Renderer::warmUpNext() {
   const bool blend = index / perBlend % 2 == 1;
   const int texture = index % perBlend;
 
+  // Into the layer as it stands, or into a new one where it has another size: first, as making one binds its own
+  // texture.
+  bool target = true;
+  if (intoStill) {
+    const bool kept = still_.size() == *window;
+    if (kept) {
+      still_.continueDrawing();
+    } else {
+      stillBefore_.clear();
+    }
+    target = kept || still_.startDrawing(*window);
+  }
+
   // A quad with no area: the driver sets up all that drawing it takes and shades no pixel. Drawing uploads its own
   // quads and sets the window again, so neither is left for it.
   const DrawList::Quad nothing{};
@@ -392,21 +405,8 @@ bool Renderer::warmUpNext() {
     const bool everyLevel = (texture - 1) % filters == 1;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, everyLevel ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
-  if (!intoStill) {
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-  } else {
-    // Into the layer as it stands, or into a new one where it has another size.
-    const bool kept = still_.size() == *window;
-    if (kept) {
-      still_.continueDrawing();
-    } else {
-      stillBefore_.clear();
-    }
-    if (kept || still_.startDrawing(*window)) {
-      glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-  }
+  if (target) glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+  if (intoStill) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
   if (warmedUp_ < combinations) return true;
   glDeleteTextures(static_cast<GLsizei>(warmUpTextures_.size()), warmUpTextures_.data());
@@ -494,7 +494,7 @@ void Renderer::draw(const Prepared& prepared) {
 void Renderer::render(const DrawList& list, const Rect& viewport) {
   lastFrame_ = {};
   const std::vector<Prepared>& runs = prepare(list, viewport);
-  if (holdStill(list, runs, viewport, {}, 0) > 0) {
+  if (holdStill(runs, list.window(), viewport, {}, 0) > 0) {
     still_.copyToWindow({{}, {still_.size().width, still_.size().height}});
   } else {
     glDisable(GL_SCISSOR_TEST);
@@ -520,7 +520,7 @@ void Renderer::render(const DrawList& list, const Rect& viewport, std::span<cons
   }
   double areaPixels = 0;
   for (const Rect& area : pixelAreas) areaPixels += static_cast<double>(area.size.width) * area.size.height;
-  const bool still = holdStill(list, runs, viewport, runPixels_, areaPixels) > 0;
+  const bool still = holdStill(runs, list.window(), viewport, runPixels_, areaPixels) > 0;
 
   // Each area is drawn by itself, so that areas that overlap never blend a pixel twice. A run is drawn whole, as the
   // whole frame draws it: a run cut short was seen to round a few of its pixels otherwise, one step of one colour.
@@ -562,19 +562,19 @@ constexpr size_t kRunsLookedAhead = 16;
 
 }  // namespace
 
-size_t Renderer::holdStill(const DrawList& list, const std::vector<Prepared>& runs, const Rect& viewport,
+size_t Renderer::holdStill(const std::vector<Prepared>& runs, Size points, const Rect& viewport,
                            std::span<const Rect> runPixels, double pixelBudget) {
   lastFrame_.runs = runs.size();
   inStill_.assign(runs.size(), 0);
-  // Only the window's frame buffer keeps its picture from one frame to the next, and the layer takes its size.
+  // Only the window's frame buffer keeps its picture from one frame to the next, and the layer takes its size. The
+  // same quads land elsewhere in another viewport or in a list of another size in points.
   const std::optional<PixelSize> window = windowFrameBuffer();
   if (!window || !still_.isAvailable()) return 0;
   const PixelSize size = *window;
-  if (size != beforeSize_ || viewport != beforeViewport_) forgetStill();
+  if (size != beforeSize_ || viewport != beforeViewport_ || points != beforePoints_) forgetStill();
 
   // Two runs may share a pixel when their boxes come closer than a pixel, or than the allowance with which runs are
   // gathered, once the driver has rounded their corners to its grid.
-  const Size points = list.window();
   const float marginX = std::max(0.25F, points.width / viewport.size.width);
   const float marginY = std::max(0.25F, points.height / viewport.size.height);
   const auto meet = [&](size_t one, size_t other) {
@@ -680,6 +680,7 @@ size_t Renderer::holdStill(const DrawList& list, const std::vector<Prepared>& ru
   beforeQuads_.assign(quads, quads + (runs.empty() ? 0 : runs.back().firstQuad + runs.back().quadCount));
   beforeSize_ = size;
   beforeViewport_ = viewport;
+  beforePoints_ = points;
   lastFrame_.stillRuns = stillBefore_.size();
   return stillBefore_.size();
 }

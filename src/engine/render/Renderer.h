@@ -81,11 +81,11 @@ class Renderer : public Object {
   // Hands the list's pictures to the driver, and its quads, and tells how each batch is to be drawn.
   const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
   void draw(const Prepared& batch);
-  // Brings the still layer up to date for these runs of the list, drawing into it those that it gains, marks in
-  // `inStill_` those that it holds and tells how many they are. Where the runs' boxes in pixels are given, the frame
-  // draws `pixelBudget` pixels in its areas, and the runs drawn into the layer may cover no more than the pixels so
-  // saved up.
-  size_t holdStill(const DrawList& list, const std::vector<Prepared>& runs, const Rect& viewport,
+  // Brings the still layer up to date for these runs of a list of this size in points, drawing into it those that it
+  // gains, marks in `inStill_` those that it holds and tells how many they are. Where the runs' boxes in pixels are
+  // given, the frame draws `pixelBudget` pixels in its areas, and the runs drawn into the layer may cover no more than
+  // the pixels so saved up.
+  size_t holdStill(const std::vector<Prepared>& runs, Size points, const Rect& viewport,
                    std::span<const Rect> runPixels, double pixelBudget);
 
   // Sets the bound texture's filter to pick among its levels at each pixel (kEveryLevel), or to filter only this one.
@@ -115,11 +115,13 @@ class Renderer : public Object {
   std::vector<Rect> runPixels_;
   StillLayer still_;
   // The runs of the frame before and their quads, drawn into the window's frame buffer of that size within that
-  // viewport; the still layer holds the picture of those of them listed in `stillBefore_`, drawn in order.
+  // viewport, from a list of that size in points; the still layer holds the picture of those of them listed in
+  // `stillBefore_`, drawn in order.
   std::vector<Prepared> before_;
   std::vector<DrawList::Quad> beforeQuads_;
   PixelSize beforeSize_;
   Rect beforeViewport_;
+  Size beforePoints_;
   std::vector<size_t> stillBefore_;
   // Whether the still layer holds each run of this frame; and, while it is brought up to date, the runs that it gains
   // and those that it does not hold.

@@ -30,13 +30,18 @@ bool hasWord(const char* words, std::string_view word) {
   return false;
 }
 
-int majorVersion() {
-  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+// The context's version of OpenGL ES, as 10 times the major number and the minor: 31 for 3.1.
+int version() {
+  const auto* named = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const std::string_view prefix = "OpenGL ES ";
-  const std::string_view named = version ? version : "";
+  const std::string_view text = named ? named : "";
   int major = 0;
-  if (named.starts_with(prefix)) std::from_chars(named.data() + prefix.size(), named.data() + named.size(), major);
-  return major;
+  int minor = 0;
+  if (!text.starts_with(prefix)) return 0;
+  const char* end = text.data() + text.size();
+  const auto [dot, error] = std::from_chars(text.data() + prefix.size(), end, major);
+  if (error == std::errc{} && dot != end && *dot == '.') std::from_chars(dot + 1, end, minor);
+  return major * 10 + minor;
 }
 
 template <typename Function>
@@ -48,7 +53,9 @@ Function entry(const char* name) {
 
 StillLayer::StillLayer() {
   const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  if (majorVersion() < 3 || !hasWord(extensions, "GL_MESA_framebuffer_flip_y") ||
+  // Copies between frame buffers came with OpenGL ES 3, and the parameter that turns the rows with 3.1: a context of
+  // 3.0 that names the extension refuses it, and a layer of the other row order would round other pixels.
+  if (version() < 31 || !hasWord(extensions, "GL_MESA_framebuffer_flip_y") ||
       !hasWord(extensions, "GL_EXT_texture_format_BGRA8888")) {
     return;
   }

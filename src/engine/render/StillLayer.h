@@ -17,7 +17,7 @@ class StillLayer {
   StillLayer& operator=(const StillLayer&) = delete;
   ~StillLayer();
 
-  // Whether the context can keep one: OpenGL ES 3's copies between frame buffers, and the two extensions that make
+  // Whether the context can keep one: OpenGL ES 3.1's copies between frame buffers, and the two extensions that make
   // them plain copies of memory.
   bool isAvailable() const { return available_; }
   // Binds it for drawing, cleared to black at this size; false when the driver refuses it.
