@@ -20,8 +20,8 @@ class HealthBars::Bar : public MyXueTiao {
 MyXueTiao* HealthBars::createBar(std::string_view picture) { return make<Bar>(picture); }
 
 void HealthBars::draw(DrawList& list, const DrawState& /*state*/) {
-  // The walk has met thousands of nodes since the first bar, which its lines have long left the cache for: each bar's
-  // are fetched a few bars ahead of its drawing, so that the processor waits on them less.
+  // The walk met the bars among thousands of other nodes, and a large battle's have left the cache by now: each bar's
+  // lines are fetched a few bars ahead of its drawing, so that the processor waits on them less.
   constexpr ptrdiff_t kAhead = 8;
   auto next = waiting_.begin();
   const auto end = waiting_.end();
