@@ -13,17 +13,6 @@ Color multiply(Color a, Color b) {
   return b == Color::White ? a : Color{multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
 }
 
-// Has a node's memory that the walk reads fetched ahead of its visit: the two lines that it reads first, and the one
-// behind the node where a picture keeps what it draws. Nodes start on a line. A hole's null address fetches nothing;
-// the sums are of addresses as numbers, as a pointer may not be moved from null.
-void fetchForWalk(const Node* node) {
-  constexpr uintptr_t kLine = 64;
-  const auto address = reinterpret_cast<uintptr_t>(node);
-  __builtin_prefetch(node);
-  __builtin_prefetch(reinterpret_cast<const void*>(address + kLine));
-  __builtin_prefetch(reinterpret_cast<const void*>(address + sizeof(Node) - 1));
-}
-
 }  // namespace
 
 Node* Node::create() { return make<Node>(); }
@@ -337,12 +326,12 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
   constexpr size_t kAhead = 4;
   size_t next = 0;
   for (; next < children.size() && next < behind_; ++next) {
-    if (next + kAhead < children.size()) fetchForWalk(children[next + kAhead].get());
+    if (next + kAhead < children.size()) fetchForVisit(children[next + kAhead].get());
     if (Node* child = children[next]) child->visit(list, handedDown);
   }
   if (state.opacity > 0) draw(list, state);
   for (; next < children.size(); ++next) {
-    if (next + kAhead < children.size()) fetchForWalk(children[next + kAhead].get());
+    if (next + kAhead < children.size()) fetchForVisit(children[next + kAhead].get());
     if (Node* child = children[next]) child->visit(list, handedDown);
   }
 

@@ -222,6 +222,15 @@ class Node : public TimerOwner, public ActionStepper {
 
   // Draws this node and its children. `inherited` is the parent's transform and what it cascades.
   virtual void visit(DrawList& list, const DrawState& inherited);
+  // Has the memory that a visit reads first fetched, for a caller that will visit the node a little later: its first
+  // two lines, and the one behind the node where a picture keeps what it draws. Nodes start on a line. A null node
+  // fetches nothing; the sums are of addresses as numbers, as a pointer may not be moved from null.
+  static void fetchForVisit(const Node* node) {
+    const auto address = reinterpret_cast<uintptr_t>(node);
+    __builtin_prefetch(node);
+    __builtin_prefetch(reinterpret_cast<const void*>(address + kLine));
+    __builtin_prefetch(reinterpret_cast<const void*>(address + sizeof(Node) - 1));
+  }
 
  protected:
   virtual void draw(DrawList& /*list*/, const DrawState& /*state*/) {}
