@@ -8,16 +8,14 @@ class HealthBars::Bar : public MyXueTiao {
  public:
   using MyXueTiao::MyXueTiao;
 
-  void visit(DrawList& list, const DrawState& inherited) override {
-    if (HealthBars* layer = current_) {
-      layer->waiting_.push_back({this, inherited});
-    } else {
-      MyXueTiao::visit(list, inherited);
-    }
-  }
+  void visit(DrawList& list, const DrawState& inherited) override { drawOwnedBar(*this, list, inherited); }
 };
 
 MyXueTiao* HealthBars::createBar(std::string_view picture) { return make<Bar>(picture); }
+
+void HealthBars::drawAlone(MyXueTiao& bar, DrawList& list, const DrawState& inherited) {
+  bar.MyXueTiao::visit(list, inherited);
+}
 
 void HealthBars::draw(DrawList& list, const DrawState& /*state*/) {
   // The walk has met thousands of nodes since the first bar, which its lines have long left the cache for: each bar's

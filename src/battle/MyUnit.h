@@ -75,6 +75,9 @@ class MyUnit : public Sprite, public AliveInterface, public IbeAttack {
   int oilPaid = 0;           // what its tombstone will hold
   int hitEffectCounter = 0;  // raised by each hit that is shown, and 0 again at every tick
 
+ protected:
+  void draw(DrawList& list, const DrawState& state) override;
+
  private:
   friend class MyBattleMap;
   friend class TroopList;
@@ -86,12 +89,13 @@ class MyUnit : public Sprite, public AliveInterface, public IbeAttack {
   void leaveFight();
   void beAttackEffectByFreezeTower();
   void removeThis() { removeFromParent(); }
+  // Null once the troop has left the fight.
+  MyXueTiao* healthBar() const;
 
   Ref<UnitBean> type_;
   int level_;
   float interval_;
   Ref<TQFSM> states_;
-  Ref<MyXueTiao> healthBar_;
 
   MyBattleMap* map_ = nullptr;
   std::optional<size_t> listPlace_;
