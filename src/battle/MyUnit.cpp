@@ -40,7 +40,7 @@ MyUnit::MyUnit(UnitBean* type, int level) : type_(type), level_(level), interval
   setContentSize({type->previewWidth, type->previewHeight});
   // Kept as the troop's user object, not as a child: see draw.
   MyXueTiao* bar = HealthBars::createBar("ui/whiteImage.jpg");
-  setUserObject(bar);
+  Node::setUserObject(bar);
   const float barWidth = type->previewWidth * kBarShareOfWidth;
   bar->stretchTo({barWidth, kBarHeight});
   bar->setPosition({(type->previewWidth - barWidth) / 2, type->previewHeight - 5});
@@ -160,7 +160,7 @@ void MyUnit::draw(DrawList& list, const DrawState& state) {
 void MyUnit::leaveFight() {
   stopAllActions();
   removeAllChildren();
-  setUserObject(nullptr);  // and with the children, the bar
+  Node::setUserObject(nullptr);  // and with the children, the bar
   if (map_) map_->getTroops().remove(*this);
   AliveInterface::dispose();
 }

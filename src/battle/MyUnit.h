@@ -72,6 +72,9 @@ class MyUnit : public Sprite, public AliveInterface, public IbeAttack {
   // Bits are never cleared, and any held troop has the empty one.
   bool isHeldBy(uint32_t holderBit) const { return holdCount_ > 0 && (holderMask_ & holderBit) == holderBit; }
 
+  // The user object of a troop is its health bar (see draw), which another object put there would drop.
+  void setUserObject(Object* object) = delete;
+
   int oilPaid = 0;           // what its tombstone will hold
   int hitEffectCounter = 0;  // raised by each hit that is shown, and 0 again at every tick
 
