@@ -8,16 +8,14 @@ class HealthBars::Bar : public MyXueTiao {
  public:
   using MyXueTiao::MyXueTiao;
 
-  void visit(DrawList& list, const DrawState& inherited) override {
-    if (HealthBars* layer = current_) {
-      layer->waiting_.push_back({this, inherited});
-    } else {
-      MyXueTiao::visit(list, inherited);
-    }
-  }
+  void visit(DrawList& list, const DrawState& inherited) override { drawOwnedBar(*this, list, inherited); }
 };
 
 MyXueTiao* HealthBars::createBar(std::string_view picture) { return make<Bar>(picture); }
+
+void HealthBars::drawAlone(MyXueTiao& bar, DrawList& list, const DrawState& inherited) {
+  bar.MyXueTiao::visit(list, inherited);
+}
 
 void HealthBars::draw(DrawList& list, const DrawState& /*state*/) {
   // The walk met the bars among thousands of other nodes, and a large battle's have left the cache by now: each bar's

@@ -13,6 +13,15 @@ class HealthBars : public Node {
  public:
   // A bar to be the child of anything. On a battle map it is drawn by the map's HealthBars, elsewhere as usual.
   static MyXueTiao* createBar(std::string_view picture);
+  // Draws a bar that its owner keeps out of its children, as the walk would draw it as a child: `inherited` is what
+  // the owner hands down. A troop does so, so that the walk reads neither a list of children nor the bar.
+  static void drawOwnedBar(MyXueTiao& bar, DrawList& list, const DrawState& inherited) {
+    if (HealthBars* layer = current_) {
+      layer->waiting_.push_back({&bar, inherited});
+    } else {
+      drawAlone(bar, list, inherited);
+    }
+  }
 
   // While it lasts, the bars that a walk meets wait for this layer: the map holds one over its walk.
   class Gathering {
@@ -30,10 +39,11 @@ class HealthBars : public Node {
   class Bar;
 
   struct Waiting {
-    Bar* bar;
+    MyXueTiao* bar;
     DrawState inherited;
   };
 
+  static void drawAlone(MyXueTiao& bar, DrawList& list, const DrawState& inherited);
   void draw(DrawList& list, const DrawState& state) override;
 
   // Found by the walk rather than kept by each bar, which would be one more line of memory a troop to read.

@@ -35,17 +35,16 @@ MyUnit* MyUnit::createObj(UnitBean* type, int level) {
   return troop;
 }
 
-MyUnit::MyUnit(UnitBean* type, int level)
-    : type_(type),
-      level_(level),
-      interval_(type->attackInterval.at(level)),
-      healthBar_(HealthBars::createBar("ui/whiteImage.jpg")) {
+MyUnit::MyUnit(UnitBean* type, int level) : type_(type), level_(level), interval_(type->attackInterval.at(level)) {
   setAnchorPoint({type->anchorX, type->anchorY});
   setContentSize({type->previewWidth, type->previewHeight});
+  // Kept as the troop's user object, not as a child: see draw.
+  MyXueTiao* bar = HealthBars::createBar("ui/whiteImage.jpg");
+  Node::setUserObject(bar);
   const float barWidth = type->previewWidth * kBarShareOfWidth;
-  healthBar_->stretchTo({barWidth, kBarHeight});
-  add(healthBar_.get(), {(type->previewWidth - barWidth) / 2, type->previewHeight - 5});
-  healthBar_->setColor(kHealthy);
+  bar->stretchTo({barWidth, kBarHeight});
+  bar->setPosition({(type->previewWidth - barWidth) / 2, type->previewHeight - 5});
+  bar->setColor(kHealthy);
   setFullLife(type->getLife(level));
   schedule(&MyUnit::doAI, interval_);
 }
@@ -130,8 +129,10 @@ void MyUnit::runFireAnimate(int direction) {
 
 bool MyUnit::setLife(float life) {
   if (!IbeAttack::setLife(life)) return false;
-  if (life < getMaxLife() / 2) healthBar_->setColor(kWounded);
-  healthBar_->updatePercentage(getMaxLife() > 0 ? life / getMaxLife() : 0);
+  MyXueTiao* bar = healthBar();
+  if (!bar) return true;
+  if (life < getMaxLife() / 2) bar->setColor(kWounded);
+  bar->updatePercentage(getMaxLife() > 0 ? life / getMaxLife() : 0);
   return true;
 }
 
@@ -143,12 +144,23 @@ bool MyUnit::hurt(float damage) {
 
 void MyUnit::setHidden(bool hidden) {
   setAlive(!hidden);
-  healthBar_->setVisible(!hidden);
+  if (MyXueTiao* bar = healthBar()) bar->setVisible(!hidden);
+}
+
+MyXueTiao* MyUnit::healthBar() const { return static_cast<MyXueTiao*>(getUserObject()); }
+
+void MyUnit::draw(DrawList& list, const DrawState& state) {
+  Sprite::draw(list, state);
+  // The bar is drawn where the walk would have met it as the first child. Kept out of the children, it spares a
+  // battle's walk a list of children and the bar's own lines for each troop; as the user object, it lies in the line
+  // of memory that the picture's drawing has just read.
+  if (MyXueTiao* bar = healthBar()) HealthBars::drawOwnedBar(*bar, list, stateForChildren(state));
 }
 
 void MyUnit::leaveFight() {
   stopAllActions();
   removeAllChildren();
+  Node::setUserObject(nullptr);  // and with the children, the bar
   if (map_) map_->getTroops().remove(*this);
   AliveInterface::dispose();
 }

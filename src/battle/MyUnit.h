@@ -72,8 +72,14 @@ class MyUnit : public Sprite, public AliveInterface, public IbeAttack {
   // Bits are never cleared, and any held troop has the empty one.
   bool isHeldBy(uint32_t holderBit) const { return holdCount_ > 0 && (holderMask_ & holderBit) == holderBit; }
 
+  // The user object of a troop is its health bar (see draw), which another object put there would drop.
+  void setUserObject(Object* object) = delete;
+
   int oilPaid = 0;           // what its tombstone will hold
   int hitEffectCounter = 0;  // raised by each hit that is shown, and 0 again at every tick
+
+ protected:
+  void draw(DrawList& list, const DrawState& state) override;
 
  private:
   friend class MyBattleMap;
@@ -86,12 +92,13 @@ class MyUnit : public Sprite, public AliveInterface, public IbeAttack {
   void leaveFight();
   void beAttackEffectByFreezeTower();
   void removeThis() { removeFromParent(); }
+  // Null once the troop has left the fight.
+  MyXueTiao* healthBar() const;
 
   Ref<UnitBean> type_;
   int level_;
   float interval_;
   Ref<TQFSM> states_;
-  Ref<MyXueTiao> healthBar_;
 
   MyBattleMap* map_ = nullptr;
   std::optional<size_t> listPlace_;

@@ -313,6 +313,18 @@ TEST_F(Troops, HealthBarsAreDrawnButBreakNoBatches) {
   EXPECT_EQ(addRank(29), std::pair(quads + 4 * 10, batches));
 }
 
+TEST_F(Troops, ATroopsBarHidesWithItAndIsGoneOnceItDies) {
+  MyUnit* troop = deploy(typeOf(kRifleman), {30, 30});
+  const auto quads = [] { return Director::getInstance()->draw().quads().size(); };
+  const size_t shown = quads();
+  troop->setHidden(true);
+  EXPECT_EQ(quads(), shown - 1);
+  troop->setHidden(false);
+  EXPECT_EQ(quads(), shown);
+  EXPECT_FALSE(troop->hurt(troop->getLife() + 1));
+  EXPECT_EQ(quads(), shown - 1) << "the troop fades without its bar";
+}
+
 TEST_F(Troops, ACardTellsOfTheBehaviours) {
   scene->addChild(UnitCardInfo::getUnitCardInfo(*typeOf(17), 4, false));
   for (const char* text : {"移动速度:11", "攻击范围:5.00格", "攻击伤害:301", "曲线攻击（5级解锁）", "主要目标："}) {

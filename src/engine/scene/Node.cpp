@@ -318,8 +318,7 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
   const auto clip = getClipRect();
   if (clip) list.pushClip(*clip);
 
-  const DrawState handedDown{state.transform, cascadesColor_ ? state.color : Color::White,
-                             cascadesOpacity_ ? state.opacity : uint8_t{255}};
+  const DrawState handedDown = stateForChildren(state);
   // A child's drawing should not remove a sibling, but if it does, it leaves a hole.
   const auto& children = getChildren();
   // The walk would wait on each child's lines, which lie anywhere in the heap: they are fetched a few children ahead.

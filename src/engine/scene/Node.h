@@ -234,6 +234,11 @@ class Node : public TimerOwner, public ActionStepper {
 
  protected:
   virtual void draw(DrawList& /*list*/, const DrawState& /*state*/) {}
+  // What the node hands down to its children, from the state that it draws with.
+  DrawState stateForChildren(const DrawState& state) const {
+    return {state.transform, cascadesColor_ ? state.color : Color::White,
+            cascadesOpacity_ ? state.opacity : uint8_t{255}};
+  }
   // This node or an ancestor was shown or hidden.
   virtual void onVisibilityChanged() {}
 
