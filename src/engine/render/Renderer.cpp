@@ -10,7 +10,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,15 +49,10 @@ constexpr const char* kFragmentPrecision = R"(
   #endif
 )";
 
-// Added to the logarithm of the texels that a pixel spans before the driver rounds it to the nearest level: it keeps
-// the full-size picture until it is shown at under half its size, which keeps text crisp. The fragment shaders read it
-// as LEVEL_BIAS, and the renderer's own choice of a level for a whole run follows it.
-constexpr float kLevelBias = -0.6F;
-
 // The definition of LEVEL_BIAS, as the shaders read it.
 std::string levelBiasDefinition() {
   std::array<char, 32> digits{};
-  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), kLevelBias).ptr;
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), Renderer::kLevelBias).ptr;
   return "#define LEVEL_BIAS " + std::string(digits.data(), end) + "\n";
 }
 
@@ -141,86 +135,6 @@ void pointAttributesAt(size_t firstQuad) {
   glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
   glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
   glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, tint)));
-}
-
-// The least and the most texels that one pixel of a triangle spans, from the derivatives of its texture coordinates:
-// whichever length of them the driver measures, the largest along an axis and the sum of both along either axis bound
-// it.
-struct Stretch {
-  float least = std::numeric_limits<float>::infinity();
-  float most = 0;
-
-  void add(const Stretch& other) {
-    least = std::min(least, other.least);
-    most = std::max(most, other.most);
-  }
-};
-
-Stretch stretchOf(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c, Size texels,
-                  Size pixelsPerPoint) {
-  const auto inPixels = [pixelsPerPoint](Point step) {
-    return Point{step.x * pixelsPerPoint.width, step.y * pixelsPerPoint.height};
-  };
-  const Point across = inPixels(b.position - a.position);
-  const Point down = inPixels(c.position - a.position);
-  const float area = across.x * down.y - across.y * down.x;
-  // Drawing nothing, it leaves the choice to the others.
-  if (std::abs(area) < 1e-6F) return {};
-  const Point u{(b.uv.x - a.uv.x) * texels.width, (c.uv.x - a.uv.x) * texels.width};
-  const Point v{(b.uv.y - a.uv.y) * texels.height, (c.uv.y - a.uv.y) * texels.height};
-  // The inverse of the positions' matrix, applied to each coordinate's differences.
-  const auto alongX = [&](Point t) { return std::abs((t.x * down.y - t.y * across.y) / area); };
-  const auto alongY = [&](Point t) { return std::abs((t.y * across.x - t.x * down.x) / area); };
-  return {std::max(std::max(alongX(u), alongX(v)), std::max(alongY(u), alongY(v))),
-          std::max(alongX(u) + alongX(v), alongY(u) + alongY(v))};
-}
-
-// Whether the quad is a parallelogram in its places and in its texture coordinates alike, as a picture's quad is under
-// any transform: its second triangle then has its first one's derivatives. For a quad that covers a pixel, what the
-// tolerance lets through moves a span by well under the 2 % that the choice leaves around each step.
-bool isParallelogram(const DrawList::Quad& quad) {
-  const auto& [first, second, third, fourth] = quad;
-  const auto near = [](Point a, Point b, float tolerance) {
-    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
-  };
-  return near(first.position + third.position, second.position + fourth.position, 1e-3F) &&
-         near(first.uv + third.uv, second.uv + fourth.uv, 1e-6F);
-}
-
-// The same over both triangles of every quad.
-Stretch stretchOf(const DrawList::Quad* quad, size_t quadCount, Size texels, Size pixelsPerPoint) {
-  Stretch stretch;
-  for (const auto* end = quad + quadCount; quad != end; ++quad) {
-    const auto& [first, second, third, fourth] = *quad;
-    stretch.add(stretchOf(first, second, third, texels, pixelsPerPoint));
-    if (!isParallelogram(*quad)) stretch.add(stretchOf(first, third, fourth, texels, pixelsPerPoint));
-  }
-  return stretch;
-}
-
-// Where the driver's steps between levels lie beyond the exact ones, as a factor of the texels a pixel. Mesa's software
-// driver takes an approximate logarithm, whose error depends only on where a step falls between two powers of two, and
-// so on the bias alone: with the bias of -0.6 each of its steps lies 2.2 % above the exact one, and with a bias of -0.5
-// each lies on it. A new bias needs it found again: the test that draws a run from one level beside the driver's own
-// choice fails close to the steps until it is.
-constexpr float kDriversStep = 1.022F;
-
-// The level of a texture with levels 0 to `lastLevel` that the driver takes for every pixel that spans from `least` to
-// `most` texels, or Renderer::kEveryLevel where it could take more than one. With the shader's bias and the nearest
-// level, level k serves from 2 to the power of k - 0.5 - bias texels a pixel (k + 0.1) up to the next level's, and the
-// last level all beyond; the driver's own steps lie a little above. Near a step, from 2 % below the exact one to 2 %
-// above the driver's, the choice is left to the driver: a driver that rounds within that, a graphics card's say, takes
-// the same levels.
-int levelForStretch(const Stretch& stretch, int lastLevel) {
-  constexpr float kBelow = 0.98F;
-  constexpr float kAbove = kDriversStep * 1.02F;
-  const auto step = [](int level) { return std::exp2(static_cast<float>(level) - 0.5F - kLevelBias); };
-  for (int level = 0; level <= lastLevel; ++level) {
-    if (level == lastLevel || stretch.most < step(level + 1) * kBelow) {
-      return level == 0 || stretch.least > step(level) * kAbove ? level : Renderer::kEveryLevel;
-    }
-  }
-  return Renderer::kEveryLevel;
 }
 
 bool isUntinted(const DrawList& list, const DrawList::Batch& batch) {
@@ -421,10 +335,6 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteProgram(tinted_.handle);
   glDeleteProgram(untinted_.handle);
-}
-
-int Renderer::levelFor(const DrawList::Quad* quads, size_t quadCount, Size texels, Size pixelsPerPoint, int lastLevel) {
-  return levelForStretch(stretchOf(quads, quadCount, texels, pixelsPerPoint), lastLevel);
 }
 
 const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, const Rect& viewport) {

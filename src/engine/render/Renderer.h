@@ -70,6 +70,10 @@ class Renderer : public Object {
   void upload(Texture& texture);
   void discard(Texture& texture);
 
+  // Added to the logarithm of the texels that a pixel spans before the driver rounds it to the nearest level: it
+  // keeps the full-size picture until it is shown at under half its size, which keeps text crisp. The fragment shaders
+  // read it as LEVEL_BIAS, and the renderer's own choice of a level for a whole run follows it.
+  static constexpr float kLevelBias = -0.6F;
   // A run drawn with the driver's choice of level at each pixel, rather than from one level alone.
   static constexpr int kEveryLevel = -1;
   // The level, of a texture of this many texels with levels 0 to `lastLevel`, that the driver would take for every
