@@ -49,9 +49,15 @@ struct Pictures;
 // What changes from one frame to the next, in points.
 struct Frame {
   float ground = 0;
+  float house = 0;
   float glass = 0;
+  // A sign in the far corner, after the ground, which moves by `sign`.
+  bool signed_ = false;
+  float sign = 0;
   float flag = 0;
   bool added = false;
+  // The picture added lies over the flag, before it.
+  bool addedOnFlag = false;
   bool houseless = false;
   // The glow is drawn before the glass, which it overlaps, rather than after it.
   bool glowFirst = false;
@@ -64,9 +70,9 @@ struct Frame {
   std::function<void(Renderer&, Pictures&)> before;
 };
 
-// A run for each picture, in this order: the ground over the whole window, a house, a pane of glass of plain
-// colour, a glow added to what lies under it, the picture that may be added, and a flag within a clip. They all
-// overlap, and their texels do not fall on pixels.
+// A run for each picture, in this order: the ground over the whole window, the sign if there is one, a house, a pane
+// of glass of plain colour, a glow added to what lies under it, the picture that may be added, and a flag within a
+// clip. All but the sign overlap, and their texels do not fall on pixels.
 struct Pictures {
   int houseSeed = 2;
   int seeds = 1;
@@ -75,14 +81,16 @@ struct Pictures {
   Ref<Texture> glow = createNoise("glow", seeds, false);
   Ref<Texture> added = createNoise("added", houseSeed, true);
   Ref<Texture> flag = createNoise("flag", seeds, false);
+  Ref<Texture> sign = createNoise("sign", houseSeed, false);
 
   DrawList listOf(const Frame& frame) const {
     DrawList list;
     list.reset(frame.window);
     const Tint white{Color::White, 255};
     list.addPicture(ground, {0, 0, 32, 32}, {-3.3F + frame.ground, -2.1F, 487, 325}, {}, white);
+    if (frame.signed_) list.addPicture(sign, {0, 0, 32, 32}, {10.3F + frame.sign, 250.6F, 40, 45}, {}, white);
     if (!frame.houseless) {
-      list.addPicture(house, {0, 0, 32, 32}, {100.2F, 80.7F, 120, 90}, {}, white);
+      list.addPicture(house, {0, 0, 32, 32}, {100.2F + frame.house, 80.7F, 120, 90}, {}, white);
       list.addPicture(house, {4, 4, 20, 20}, {300, 150, 60, 60},
                       {.a = 0.955F, .b = -0.296F, .c = 0.296F, .d = 0.955F, .tx = 10, .ty = -5}, white);
     }
@@ -93,6 +101,7 @@ struct Pictures {
     list.addRectangle({150.5F + frame.glass, 100, 200, 120}, {}, {Color::Blue, 128});
     if (!frame.glowFirst) addGlow();
     if (frame.added) list.addPicture(added, {0, 0, 32, 32}, {250, 60, 50, 50}, {}, white);
+    if (frame.addedOnFlag) list.addPicture(added, {0, 0, 32, 32}, {380.2F, 170, 15, 20}, {}, white);
     list.pushClip({0, frame.clipBottom, frame.clip, 300 - frame.clipBottom});
     list.addPicture(flag, {0, 0, 16, 32}, {370.4F + frame.flag, 150, 40, 80}, {}, {Color::Red, 230});
     list.popClip();
@@ -101,10 +110,10 @@ struct Pictures {
 };
 
 // Draws the frames one after another as the window would: whole, or, past the first two, only where each differs
-// from the one before, and nothing where nothing does. Gives the frame buffer after each, and the runs that each
-// took from the still layer.
+// from the one before, and nothing where nothing does. Gives the frame buffer after each, the runs that each took from
+// the still layer and the boxes in which it drew the layer again.
 std::vector<Image> drawFrames(Renderer& renderer, const std::vector<Frame>& frames, bool parts, bool keepStill,
-                              std::vector<size_t>* stillRuns = nullptr) {
+                              std::vector<size_t>* stillRuns = nullptr, std::vector<size_t>* stillMends = nullptr) {
   renderer.forgetStill();
   Pictures pictures;
   std::vector<Image> drawn;
@@ -122,7 +131,9 @@ std::vector<Image> drawFrames(Renderer& renderer, const std::vector<Frame>& fram
     } else if (!areas.empty()) {
       renderer.render(list, frame.viewport, areas);
     }
-    if (stillRuns) stillRuns->push_back(whole || !areas.empty() ? renderer.lastFrame().stillRuns : 0);
+    const bool drew = whole || !areas.empty();
+    if (stillRuns) stillRuns->push_back(drew ? renderer.lastFrame().stillRuns : 0);
+    if (stillMends) stillMends->push_back(drew ? renderer.lastFrame().stillMends : 0);
     drawn.push_back(renderer.read(kFrameBuffer));
     EXPECT_EQ(glGetError(), GL_NO_ERROR) << "frame " << index;
     // Only the window keeps the list that it shows, and with it the pictures that the list holds.
@@ -133,9 +144,10 @@ std::vector<Image> drawFrames(Renderer& renderer, const std::vector<Frame>& fram
 
 using StillLayerTest = StageTest;
 
-// Frames drawn from the still layer have the pixels of frames drawn whole without it, whatever changes between them,
-// and the layer holds the runs that drew the same in the frame before, past those that changed, as long as no run
-// that it leaves out shares a pixel with one after it that it holds. The glass overlaps the glow and not the flag.
+// Frames drawn from the still layer have the pixels of frames drawn whole without it, whatever changes between them.
+// The layer holds the runs that drew the same in the frame before, past those that changed, as long as no run that it
+// leaves out shares a pixel with one after it that it holds; a run that it holds and that changes in place it keeps,
+// drawn again only where the run lay and lies. The glass overlaps the glow and not the flag.
 TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
   const OffscreenRenderer driver(kFrameBuffer);
   Renderer& renderer = driver.renderer();
@@ -154,26 +166,50 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
     pictures.houseSeed = 7;
   }};
   const Frame otherSize{.window = {500, 320}, .clip = 400 * 500 / 480.F};
+  const Frame signed_{.signed_ = true};
   struct Case {
     const char* what;
     std::vector<Frame> frames;
     std::vector<size_t> stillRuns;
+    // The boxes in which each frame drew the layer again, where they matter.
+    std::vector<size_t> stillMends = {};
     bool inAreas = true;
   };
   const Case cases[] = {
       {"nothing changes", {same, same, same}, {0, 5, 5}},
-      {"the first run changes", {same, same, {.ground = 1}, {.ground = 1}}, {0, 5, 0, 5}},
-      {"a run in the middle changes", {same, same, {.glass = 0.5F}, {.glass = 0.5F}}, {0, 5, 3, 5}},
+      // The ground covers the viewport: the layer is made again whole.
+      {"the first run changes", {same, same, {.ground = 1}, {.ground = 1}}, {0, 5, 0, 5}, {0, 0, 0, 0}},
+      // The layer keeps the glass as it now is, drawn again where it lay and where it lies, and the glow after it
+      // that overlaps it.
+      {"a run in the middle changes", {same, same, {.glass = 0.5F}, {.glass = 0.5F}}, {0, 5, 5, 5}, {0, 0, 1, 0}},
       {"a run in the middle keeps changing, the flag after it held",
        {same, same, {.glass = 0.5F}, {.glass = 1}, {.glass = 1.5F}},
-       {0, 5, 3, 3, 3}},
+       {0, 5, 5, 5, 5},
+       {0, 0, 1, 1, 1}},
       {"a changing run moves onto the flag held after it",
        {same, same, {.glass = 0.5F}, {.glass = 25}, {.glass = 25}},
-       {0, 5, 3, 2, 5}},
+       {0, 5, 5, 5, 5},
+       {0, 0, 1, 1, 0}},
       {"a held run comes before another that it overlaps",
        {same, same, {.glowFirst = true}, {.glowFirst = true}, same},
        {0, 5, 4, 5, 4}},
-      {"the last run changes", {same, same, {.flag = 1}, {.flag = 2}, {.flag = 2}}, {0, 5, 4, 4, 5}},
+      {"the last run changes", {same, same, {.flag = 1}, {.flag = 2}, {.flag = 2}}, {0, 5, 5, 5, 5}, {0, 0, 1, 1, 0}},
+      // Both house pictures are one run, whose box the glass, the glow and the flag after it reach, and the ground
+      // before it.
+      {"the first run after the ground changes", {same, same, {.house = 0.5F}, {.house = 0.5F}}, {0, 5, 5, 5},
+       {0, 0, 1, 0}},
+      {"two runs far apart change together",
+       {signed_, signed_, {.signed_ = true, .sign = 1, .flag = 1}, {.signed_ = true, .sign = 1, .flag = 1}},
+       {0, 6, 6, 6},
+       {0, 0, 2, 0}},
+      // The picture added overlaps the flag after it, which the layer lets go and takes back once both are as before.
+      {"a run added before a held one drops it", {same, same, {.addedOnFlag = true}, {.addedOnFlag = true}},
+       {0, 5, 4, 6}, {0, 0, 1, 0}},
+      {"a run changes in a viewport inset in the frame buffer",
+       {{.viewport = kInset}, {.viewport = kInset}, {.house = 0.5F, .viewport = kInset},
+        {.house = 0.5F, .viewport = kInset}},
+       {0, 5, 5, 5},
+       {0, 0, 1, 0}},
       // Drawn in areas from the layer, with the glow reaching below the flag's clip, the last scissor set: the copy
       // into each area must not keep to it.
       {"a run in the middle keeps changing",
@@ -184,21 +220,22 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
        {0, 3, 3, 3}},
       {"the last run keeps changing", {{.flag = 1}, {.flag = 2}, {.flag = 3}, {.flag = 4}}, {0, 4, 4, 4}},
       {"a run is added", {same, same, {.added = true}, {.added = true}}, {0, 5, 5, 6}},
-      {"a run is removed", {same, same, {.houseless = true}, {.houseless = true}}, {0, 5, 4, 4}},
-      {"a picture is replaced", {same, same, replaced, same}, {0, 5, 1, 5}},
-      {"a picture is uploaded again", {same, same, uploadedAgain, same}, {0, 5, 1, 5}, false},
+      {"a run is removed", {same, same, {.houseless = true}, {.houseless = true}}, {0, 5, 4, 4}, {0, 0, 1, 0}},
+      {"a picture is replaced", {same, same, replaced, same}, {0, 5, 2, 5}},
+      {"a picture is uploaded again", {same, same, uploadedAgain, same}, {0, 5, 2, 5}, {}, false},
       {"the viewport changes", {same, same, {.viewport = kInset}, {.viewport = kInset}}, {0, 5, 0, 5}},
       {"the clip changes", {same, same, {.clip = 390}, {.clip = 390}}, {0, 5, 4, 5}},
       // Of another size in points, in the same viewport, with a clip that lands on the same pixels.
       {"the list's size changes", {same, same, otherSize, otherSize}, {0, 5, 0, 5}},
   };
-  for (const auto& [what, frames, stillRuns, inAreas] : cases) {
+  for (const auto& [what, frames, stillRuns, stillMends, inAreas] : cases) {
     const std::vector<Image> whole = drawFrames(renderer, frames, false, false);
     for (const bool parts : {false, true}) {
       if (parts && !inAreas) continue;
       const char* how = parts ? "in the window's areas" : "whole";
       std::vector<size_t> held;
-      const std::vector<Image> drawn = drawFrames(renderer, frames, parts, true, &held);
+      std::vector<size_t> mends;
+      const std::vector<Image> drawn = drawFrames(renderer, frames, parts, true, &held, &mends);
       for (size_t index = 0; index < frames.size(); ++index) {
         const std::vector<uint8_t>& pixels = drawn[index].pixels;
         const std::vector<uint8_t>& wholePixels = whole[index].pixels;
@@ -209,13 +246,16 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
       }
       if (!parts) {
         EXPECT_EQ(held, stillRuns) << what;
+        if (!stillMends.empty()) {
+          EXPECT_EQ(mends, stillMends) << what;
+        }
       }
     }
   }
 }
 
-// A frame draws again only the runs that the still layer does not hold: none where nothing changed, and only those
-// that changed and those that overlap them after them, whole and within the window's areas alike.
+// A frame draws again only the runs that the still layer does not hold, none where nothing changed, and draws the
+// layer again only where held runs changed, whole and within the window's areas alike.
 TEST_F(StillLayerTest, AFrameDrawsOnlyTheRunsThatTheLayerDoesNotHold) {
   const OffscreenRenderer driver(kFrameBuffer);
   Renderer& renderer = driver.renderer();
@@ -224,26 +264,29 @@ TEST_F(StillLayerTest, AFrameDrawsOnlyTheRunsThatTheLayerDoesNotHold) {
     renderer.render(pictures.listOf(frame), frame.viewport);
     return std::pair(renderer.lastFrame().drawCalls, renderer.lastFrame().stillRuns);
   };
-  // The second frame draws every run into the layer, and the one after a change makes it again from the first four.
+  // The second frame draws every run into the layer. Where the flag changes, the layer is drawn again within its box
+  // alone: filled with the clear colour, then the ground, the house and the flag as it now is, the runs that reach the
+  // box; the glass and the glow do not.
   const std::tuple<Frame, size_t, size_t> frames[] = {
       {{}, 5, 0},
       {{}, 5, 5},
       {{}, 0, 5},
-      {{.flag = 1}, 5, 4},
-      {{.flag = 2}, 1, 4},
-      {{.flag = 2}, 1, 5},
+      {{.flag = 1}, 4, 5},
+      {{.flag = 2}, 4, 5},
       {{.flag = 2}, 0, 5},
-      // The glass changes: the layer is made again from the three runs that it does not overlap, and the glass and
-      // the glow over it are drawn after the copy.
-      {{.glass = 1, .flag = 2}, 5, 3},
-      {{.glass = 2, .flag = 2}, 2, 3},
+      // The glass changes: within its box the layer draws the ground, the house, the glass and the glow over it.
+      {{.glass = 1, .flag = 2}, 5, 5},
+      {{.glass = 2, .flag = 2}, 5, 5},
+      // Across the whole viewport the layer is made again instead, and holds nothing, as every run lies over the
+      // ground that it leaves out.
+      {{.ground = 1, .glass = 2, .flag = 2}, 5, 0},
   };
   for (size_t index = 0; index < std::size(frames); ++index) {
     const auto& [frame, calls, still] = frames[index];
     EXPECT_EQ(drawCalls(frame), std::pair(calls, still)) << "frame " << index;
   }
 
-  // In the window's areas the flag alone is drawn over the copy, once the layer holds all but the flag.
+  // In the window's areas the flag too is drawn again within its box in the layer, and nothing over the copy.
   renderer.forgetStill();
   for (int frame = 0; frame < 2; ++frame) renderer.render(pictures.listOf({.flag = 2}), kLetterbox);
   const DrawList before = pictures.listOf({.flag = 3});
@@ -253,7 +296,7 @@ TEST_F(StillLayerTest, AFrameDrawsOnlyTheRunsThatTheLayerDoesNotHold) {
   ASSERT_EQ(areas.size(), 1);
   areas.front() = Renderer::pixelsCovering(areas.front(), after.window(), kLetterbox);
   renderer.render(after, kLetterbox, areas);
-  EXPECT_EQ(std::pair(renderer.lastFrame().drawCalls, renderer.lastFrame().stillRuns), std::pair(size_t{1}, size_t{4}));
+  EXPECT_EQ(std::pair(renderer.lastFrame().drawCalls, renderer.lastFrame().stillRuns), std::pair(size_t{4}, size_t{5}));
 }
 
 // Drawing only the window's small areas, the layer takes the ground, which covers the viewport, only once the areas

@@ -39,6 +39,7 @@ class DrawRuns {
   const DrawList::Quad* quads() const;
   // The box around a run's quads.
   const Box& box(size_t run) const { return runBoxes_[run]; }
+  const std::vector<Box>& boxes() const { return runBoxes_; }
 
  private:
   // Whether a batch may be drawn before every quad of the run.

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RendererRuns.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -163,64 +164,12 @@ bool hidesWhatIsBehind(const DrawList& list, const DrawList::Batch& batch) {
   });
 }
 
-// A rectangle of whole pixels, from the lower-left corner.
-struct PixelBox {
-  GLint left = 0, bottom = 0, right = 0, top = 0;
-
-  bool isEmpty() const { return right <= left || top <= bottom; }
-  PixelBox meet(const PixelBox& other) const {
-    const PixelBox both{std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
-                        std::min(top, other.top)};
-    return both.isEmpty() ? PixelBox{} : both;
-  }
-  // Calls glViewport or glScissor with it.
-  void apply(void (*set)(GLint, GLint, GLsizei, GLsizei)) const { set(left, bottom, right - left, top - bottom); }
-};
-
-PixelBox pixelBoxOf(const Rect& rect) {
-  const auto round = [](float value) { return static_cast<GLint>(std::lround(value)); };
-  return {round(rect.minX()), round(rect.minY()), round(rect.maxX()), round(rect.maxY())};
-}
-
-void setPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) { pixelBoxOf(rect).apply(set); }
-
-// From the list's points to the frame buffer's pixels.
-Transform toPixelsOf(Size window, const Rect& viewport) {
-  return {viewport.size.width / window.width,
-          0,
-          0,
-          viewport.size.height / window.height,
-          viewport.origin.x,
-          viewport.origin.y};
-}
-
-// The size of the window's frame buffer, when it is the one bound.
-std::optional<PixelSize> windowFrameBuffer() {
-  GLint bound = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-  SDL_Window* window = SDL_GL_GetCurrentWindow();
-  if (bound != 0 || !window) return std::nullopt;
-  PixelSize size;
-  SDL_GL_GetDrawableSize(window, &size.width, &size.height);
-  return size;
-}
-
 }  // namespace
 
-// How a run of batches is drawn: its picture and filter, whether it blends or is tinted, its clip in pixels, and
-// where its quads lie.
-struct Renderer::Prepared {
-  Texture* picture;
-  // Which upload of the picture, or 0 for plain colour.
-  uint64_t upload;
-  unsigned texture;
-  int level;
-  bool blend;
-  bool tint;
-  PixelBox scissor;
-  size_t firstQuad;
-  size_t quadCount;
-};
+using rendering::PixelBox;
+using rendering::pixelBoxOf;
+using rendering::toPixelsOf;
+using rendering::windowFrameBuffer;
 
 Renderer::Renderer()
     : tinted_{linkProgram(kVertexShader, kFragmentShader)},
@@ -238,6 +187,8 @@ Renderer::Renderer()
 
   constexpr std::array<uint8_t, 4> kWhite = {255, 255, 255, 255};
   whiteTexture_ = createTexture({1, 1}, kWhite.data(), false);
+  constexpr std::array<uint8_t, 4> kBlack = {0, 0, 0, 255};
+  blackTexture_ = createTexture({1, 1}, kBlack.data(), false);
 
   const std::vector<GLushort> indices = quadIndices();
   glGenBuffers(1, &indexBuffer_);
@@ -331,6 +282,7 @@ bool Renderer::warmUpNext() {
 Renderer::~Renderer() {
   glDeleteTextures(static_cast<GLsizei>(warmUpTextures_.size()), warmUpTextures_.data());
   glDeleteTextures(1, &whiteTexture_);
+  glDeleteTextures(1, &blackTexture_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteProgram(tinted_.handle);
@@ -338,7 +290,7 @@ Renderer::~Renderer() {
 }
 
 const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, const Rect& viewport) {
-  setPixelRect(glViewport, viewport);
+  pixelBoxOf(viewport).apply(glViewport);
   const Size window = list.window();
   const Transform toPixels = toPixelsOf(window, viewport);
   const Size pixelsPerPoint{toPixels.a, toPixels.d};
@@ -348,8 +300,18 @@ const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, c
   }
   tinting_ = true;
   runs_.plan(list);
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads()) * GLsizeiptr{sizeof(DrawList::Quad)}, runs_.quads(),
-               GL_STREAM_DRAW);
+  // And before the list's quads, one that covers the whole list with an opaque black picture, for filling parts of a
+  // frame buffer with the clear colour as opaque pictures are drawn. A clear within a scissor had the driver compile a
+  // shader of its own for it in the middle of play, and the quad in a buffer of its own a variant of its vertex stage.
+  const Tint white{Color::White, 255};
+  const DrawList::Quad blank{{{{0, 0}, {0, 0}, white},
+                              {{window.width, 0}, {1, 0}, white},
+                              {{window.width, window.height}, {1, 1}, white},
+                              {{0, window.height}, {0, 1}, white}}};
+  const GLsizeiptr listBytes = std::ssize(list.quads()) * GLsizeiptr{sizeof(DrawList::Quad)};
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr{sizeof blank} + listBytes, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof blank, &blank);
+  glBufferSubData(GL_ARRAY_BUFFER, sizeof blank, listBytes, runs_.quads());
 
   // Opaque pixels skip the blend, and pictures whose every pixel the driver would take from one level are filtered from
   // that level alone, without its choice at each pixel: in a software driver each is a good part of a pixel's cost.
@@ -396,8 +358,24 @@ void Renderer::draw(const Prepared& prepared) {
     blending_ = prepared.blend;
     blending_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
   }
-  pointAttributesAt(prepared.firstQuad);
+  pointAttributesAt(1 + prepared.firstQuad);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(prepared.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+  ++lastFrame_.drawCalls;
+}
+
+void Renderer::blank(const PixelBox& box) {
+  pointAttributesAt(0);
+  if (tinting_) {
+    tinting_ = false;
+    glUseProgram(untinted_.handle);
+  }
+  glBindTexture(GL_TEXTURE_2D, blackTexture_);
+  if (blending_) {
+    blending_ = false;
+    glDisable(GL_BLEND);
+  }
+  box.apply(glScissor);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
   ++lastFrame_.drawCalls;
 }
 
@@ -451,155 +429,6 @@ void Renderer::render(const DrawList& list, const Rect& viewport, std::span<cons
       draw(prepared);
     }
   }
-}
-
-namespace {
-
-// Whether two runs draw the same pixels: the same upload of a picture, level, blend, tint and clip, and every quad the
-// same to the byte.
-bool drawsTheSame(const auto& one, const DrawList::Quad* oneQuads, const auto& other,
-                  const DrawList::Quad* otherQuads) {
-  return one.upload == other.upload && one.level == other.level && one.blend == other.blend && one.tint == other.tint &&
-         one.scissor.left == other.scissor.left && one.scissor.bottom == other.scissor.bottom &&
-         one.scissor.right == other.scissor.right && one.scissor.top == other.scissor.top &&
-         one.quadCount == other.quadCount &&
-         std::memcmp(oneQuads + one.firstQuad, otherQuads + other.firstQuad, one.quadCount * sizeof(DrawList::Quad)) ==
-             0;
-}
-
-// How far past the last run matched a run of the frame before is looked for among its runs.
-constexpr size_t kRunsLookedAhead = 16;
-
-}  // namespace
-
-size_t Renderer::holdStill(const std::vector<Prepared>& runs, Size points, const Rect& viewport,
-                           std::span<const Rect> runPixels, double pixelBudget) {
-  lastFrame_.runs = runs.size();
-  inStill_.assign(runs.size(), 0);
-  // Only the window's frame buffer keeps its picture from one frame to the next, and the layer takes its size. The
-  // same quads land elsewhere in another viewport or in a list of another size in points.
-  const std::optional<PixelSize> window = windowFrameBuffer();
-  if (!window || !still_.isAvailable()) return 0;
-  const PixelSize size = *window;
-  if (size != beforeSize_ || viewport != beforeViewport_ || points != beforePoints_) forgetStill();
-
-  // Two runs may share a pixel when their boxes come closer than a pixel, or than the allowance with which runs are
-  // gathered, once the driver has rounded their corners to its grid.
-  const float marginX = std::max(0.25F, points.width / viewport.size.width);
-  const float marginY = std::max(0.25F, points.height / viewport.size.height);
-  const auto meet = [&](size_t one, size_t other) {
-    const DrawRuns::Box& a = runs_.box(one);
-    const DrawRuns::Box& b = runs_.box(other);
-    return a.minX < b.maxX + marginX && b.minX < a.maxX + marginX && a.minY < b.maxY + marginY &&
-           b.minY < a.maxY + marginY;
-  };
-
-  // The runs that the layer holds, found again in order. Drawing them first and the others after the copy gives the
-  // picture of drawing them all in order as long as no other run shares a pixel with a held one that comes after it.
-  const DrawList::Quad* quads = runs_.quads();
-  size_t found = 0;
-  size_t lastHeld = 0;
-  for (size_t index = 0; index < runs.size() && found < stillBefore_.size(); ++index) {
-    if (drawsTheSame(runs[index], quads, before_[stillBefore_[found]], beforeQuads_.data())) {
-      inStill_[index] = 1;
-      lastHeld = index;
-      ++found;
-    }
-  }
-  bool kept = found == stillBefore_.size();
-  for (size_t other = 0; kept && other < lastHeld; ++other) {
-    if (inStill_[other]) continue;
-    for (size_t held = other + 1; held <= lastHeld; ++held) {
-      if (inStill_[held] && meet(other, held)) {
-        kept = false;
-        break;
-      }
-    }
-  }
-  if (!kept) {
-    // It is made again from nothing.
-    std::ranges::fill(inStill_, 0);
-    stillBefore_.clear();
-    lastHeld = 0;
-  }
-  const size_t wasHeld = stillBefore_.size();
-
-  // What the window's areas have drawn is saved up, to at most a frame buffer's worth, for drawing into the layer.
-  if (!runPixels.empty())
-    stillCredit_ = std::min(stillCredit_ + pixelBudget, static_cast<double>(size.width) * size.height);
-  // The layer takes, in order, the runs that drew the same in the frame before and share no pixel with a run before
-  // them that it does not hold. A run that it did not hold shares none with a held one after it, as found above, so
-  // that a run taken can be drawn over what the layer holds.
-  added_.clear();
-  leftOut_.clear();
-  double cost = 0;
-  size_t next = 0;
-  size_t from = 0;
-  for (size_t index = 0; index < runs.size(); ++index) {
-    if (inStill_[index]) {
-      from = stillBefore_[next++] + 1;
-      continue;
-    }
-    const size_t end =
-        std::min({before_.size(), next < wasHeld ? stillBefore_[next] : before_.size(), from + kRunsLookedAhead});
-    bool take = false;
-    for (size_t before = from; before < end; ++before) {
-      if (drawsTheSame(runs[index], quads, before_[before], beforeQuads_.data())) {
-        from = before + 1;
-        take = true;
-        break;
-      }
-    }
-    take = take && std::ranges::none_of(leftOut_, [&](size_t other) { return meet(other, index); });
-    if (take && !runPixels.empty()) {
-      const Rect box = runPixels[index].intersection(viewport);
-      cost += static_cast<double>(box.size.width) * box.size.height;
-      if (cost > stillCredit_) break;
-    }
-    if (take) {
-      added_.push_back(index);
-    } else {
-      leftOut_.push_back(index);
-    }
-  }
-  if (!added_.empty()) {
-    if (wasHeld > 0) {
-      still_.continueDrawing();
-    } else if (!still_.startDrawing(size)) {
-      added_.clear();
-    }
-    for (const size_t index : added_) {
-      inStill_[index] = 1;
-      runs[index].scissor.apply(glScissor);
-      draw(runs[index]);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!runPixels.empty()) {
-      for (const size_t index : added_) {
-        const Rect box = runPixels[index].intersection(viewport);
-        stillCredit_ -= static_cast<double>(box.size.width) * box.size.height;
-      }
-    }
-  }
-
-  stillBefore_.clear();
-  for (size_t index = 0; index < runs.size(); ++index) {
-    if (inStill_[index]) stillBefore_.push_back(index);
-  }
-  before_ = runs;
-  beforeQuads_.assign(quads, quads + (runs.empty() ? 0 : runs.back().firstQuad + runs.back().quadCount));
-  beforeSize_ = size;
-  beforeViewport_ = viewport;
-  beforePoints_ = points;
-  lastFrame_.stillRuns = stillBefore_.size();
-  return stillBefore_.size();
-}
-
-void Renderer::forgetStill() {
-  before_.clear();
-  beforeQuads_.clear();
-  stillBefore_.clear();
-  stillCredit_ = 0;
 }
 
 Rect Renderer::pixelsCovering(const Rect& area, Size window, const Rect& viewport) {

@@ -11,6 +11,9 @@
 #include "engine/render/StillLayer.h"
 
 class Texture;
+namespace rendering {
+struct PixelBox;
+}
 
 // Draws a DrawList with OpenGL ES 2. The context must be current for the renderer's whole life.
 //
@@ -20,11 +23,13 @@ class Texture;
 // from a copy of it where it would clear, drawing only the other runs after it: at home most frames become that copy,
 // and in a battle the ground and the buildings come from it. The layer holds a run past others that changed as long
 // as none of those shares a pixel with it, so that a flag or a bar that changes among the buildings leaves the ones
-// after it in the layer. A frame in which a run that the layer holds changes, or goes, or in which a run that it does
-// not hold comes to overlap one after it that it does, has the layer made again; drawn whole, that frame costs what
-// drawing it all costs, plus the copy. The layer keeps a frame buffer's pixels in the driver, and a frame drawn whole
-// spends a little on comparing its runs and keeping a copy of its quads. Where the context cannot keep the layer, or
-// another frame buffer is bound (a screenshot's), everything is drawn and the layer is left as it is.
+// after it in the layer. When a run that the layer holds changes, or goes, or a run that it does not hold comes to
+// overlap one after it that it does, the layer lets that run go and is drawn again only within the boxes where the
+// runs let go lay, from the runs that it keeps; where those boxes would cover much of the viewport, or when the
+// viewport changes, it is made again whole, and that frame costs what drawing it all costs, plus the copy. The layer
+// keeps a frame buffer's pixels in the driver, and a frame drawn whole spends a little on comparing its runs and keeping
+// a copy of its quads. Where the context cannot keep the layer, or another frame buffer is bound (a screenshot's),
+// everything is drawn and the layer is left as it is.
 class Renderer : public Object {
  public:
   // Throws std::runtime_error when the driver refuses the shaders.
@@ -41,12 +46,13 @@ class Renderer : public Object {
   // Empties the still layer and forgets the frame before, so that the next frame draws every run.
   void forgetStill();
 
-  // What the last frame drawn drew: its runs, how many of them came from the still layer, and the draw calls that it
-  // made, those into the layer included.
+  // What the last frame drawn drew: its runs, how many of them came from the still layer, the draw calls that it
+  // made, those into the layer included, and the boxes in which it drew the layer again for runs that the layer let go.
   struct FrameCounts {
     size_t runs = 0;
     size_t stillRuns = 0;
     size_t drawCalls = 0;
+    size_t stillMends = 0;
   };
   const FrameCounts& lastFrame() const { return lastFrame_; }
   // The whole pixels of the viewport that the list's points within `area` can reach.
@@ -85,8 +91,11 @@ class Renderer : public Object {
   // Hands the list's pictures to the driver, and its quads, and tells how each batch is to be drawn.
   const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
   void draw(const Prepared& batch);
-  // Brings the still layer up to date for these runs of a list of this size in points, drawing into it those that it
-  // gains, marks in `inStill_` those that it holds and tells how many they are. Where the runs' boxes in pixels are
+  // Fills these pixels of the frame buffer bound with the clear colour.
+  void blank(const rendering::PixelBox& box);
+  // Brings the still layer up to date for these runs of a list of this size in points, drawing it again where runs
+  // that it held were let go and drawing into it those that it gains, marks in `inStill_` those that it holds and tells
+  // how many they are. Where the runs' boxes in pixels are
   // given, the frame draws `pixelBudget` pixels in its areas, and the runs drawn into the layer may cover no more than
   // the pixels so saved up.
   size_t holdStill(const std::vector<Prepared>& runs, Size points, const Rect& viewport,
@@ -105,6 +114,8 @@ class Renderer : public Object {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned whiteTexture_ = 0;
+  // The clear colour, for filling a part of a frame buffer.
+  unsigned blackTexture_ = 0;
   bool mipmapsAnySize_ = false;
   // Whether a texture can be drawn from one of its smaller levels alone; otherwise only the full-size one is.
   bool levelsFromAny_ = false;
@@ -118,18 +129,22 @@ class Renderer : public Object {
   // Each run's box in pixels, for drawing within areas.
   std::vector<Rect> runPixels_;
   StillLayer still_;
-  // The runs of the frame before and their quads, drawn into the window's frame buffer of that size within that
-  // viewport, from a list of that size in points; the still layer holds the picture of those of them listed in
-  // `stillBefore_`, drawn in order.
+  // The runs of the frame before, their quads and the boxes around them in points, drawn into the window's frame
+  // buffer of that size within that viewport, from a list of that size in points; the still layer holds the picture of
+  // those of them listed in `stillBefore_`, drawn in order.
   std::vector<Prepared> before_;
   std::vector<DrawList::Quad> beforeQuads_;
+  std::vector<DrawRuns::Box> beforeBoxes_;
   PixelSize beforeSize_;
   Rect beforeViewport_;
   Size beforePoints_;
   std::vector<size_t> stillBefore_;
-  // Whether the still layer holds each run of this frame; and, while it is brought up to date, the runs that it gains
-  // and those that it does not hold.
+  // Whether the still layer holds each run of this frame; and, while it is brought up to date, the run of the frame
+  // before that each held run was found as, the boxes where it is drawn again, the runs that it gains and those that
+  // it does not hold.
   std::vector<char> inStill_;
+  std::vector<size_t> heldBefore_;
+  std::vector<rendering::PixelBox> mended_;
   std::vector<size_t> added_;
   std::vector<size_t> leftOut_;
   // The pixels that the window's areas have drawn and that drawing into the layer has not yet spent.
