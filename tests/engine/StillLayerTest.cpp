@@ -49,6 +49,7 @@ struct Pictures;
 // What changes from one frame to the next, in points.
 struct Frame {
   float ground = 0;
+  bool groundless = false;
   float house = 0;
   float glass = 0;
   // A sign in the far corner, after the ground, which moves by `sign`.
@@ -87,7 +88,7 @@ struct Pictures {
     DrawList list;
     list.reset(frame.window);
     const Tint white{Color::White, 255};
-    list.addPicture(ground, {0, 0, 32, 32}, {-3.3F + frame.ground, -2.1F, 487, 325}, {}, white);
+    if (!frame.groundless) list.addPicture(ground, {0, 0, 32, 32}, {-3.3F + frame.ground, -2.1F, 487, 325}, {}, white);
     if (frame.signed_) list.addPicture(sign, {0, 0, 32, 32}, {10.3F + frame.sign, 250.6F, 40, 45}, {}, white);
     if (!frame.houseless) {
       list.addPicture(house, {0, 0, 32, 32}, {100.2F + frame.house, 80.7F, 120, 90}, {}, white);
@@ -205,6 +206,12 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
       // The picture added overlaps the flag after it, which the layer lets go and takes back once both are as before.
       {"a run added before a held one drops it", {same, same, {.addedOnFlag = true}, {.addedOnFlag = true}},
        {0, 5, 4, 6}, {0, 0, 1, 0}},
+      // Nothing opaque lies under the house: where it lay, the layer is first cleared.
+      {"a run changes over nothing opaque",
+       {{.groundless = true}, {.groundless = true}, {.groundless = true, .house = 0.5F},
+        {.groundless = true, .house = 0.5F}},
+       {0, 4, 4, 4},
+       {0, 0, 1, 0}},
       {"a run changes in a viewport inset in the frame buffer",
        {{.viewport = kInset}, {.viewport = kInset}, {.house = 0.5F, .viewport = kInset},
         {.house = 0.5F, .viewport = kInset}},
