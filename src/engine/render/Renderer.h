@@ -27,9 +27,9 @@ struct PixelBox;
 // overlap one after it that it does, the layer lets that run go and is drawn again only within the boxes where the
 // runs let go lay, from the runs that it keeps; where those boxes would cover much of the viewport, or when the
 // viewport changes, it is made again whole, and that frame costs what drawing it all costs, plus the copy. The layer
-// keeps a frame buffer's pixels in the driver, and a frame drawn whole spends a little on comparing its runs and keeping
-// a copy of its quads. Where the context cannot keep the layer, or another frame buffer is bound (a screenshot's),
-// everything is drawn and the layer is left as it is.
+// keeps a frame buffer's pixels in the driver, and a frame drawn whole spends a little on comparing its runs and
+// keeping a copy of its quads. Where the context cannot keep the layer, or another frame buffer is bound (a
+// screenshot's), everything is drawn and the layer is left as it is.
 class Renderer : public Object {
  public:
   // Throws std::runtime_error when the driver refuses the shaders.

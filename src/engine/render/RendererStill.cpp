@@ -116,10 +116,9 @@ size_t Renderer::holdStill(const std::vector<Prepared>& runs, Size points, const
     const auto within = [](float value, GLint least, GLint most) {
       return static_cast<GLint>(std::clamp(value, static_cast<float>(least), static_cast<float>(most)));
     };
-    return PixelBox{within(std::floor(low.x), inView.left, inView.right),
-                    within(std::floor(low.y), inView.bottom, inView.top),
-                    within(std::ceil(high.x), inView.left, inView.right),
-                    within(std::ceil(high.y), inView.bottom, inView.top)};
+    return PixelBox{
+        within(std::floor(low.x), inView.left, inView.right), within(std::floor(low.y), inView.bottom, inView.top),
+        within(std::ceil(high.x), inView.left, inView.right), within(std::ceil(high.y), inView.bottom, inView.top)};
   };
 
   // The runs that the layer holds, found again in order, each among the few runs past the last one found. One that is
