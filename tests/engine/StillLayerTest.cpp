@@ -205,6 +205,22 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
        {signed_, signed_, {.signed_ = true, .sign = 1, .flag = 1}, {.signed_ = true, .sign = 1, .flag = 1}},
        {0, 6, 6, 6},
        {0, 0, 2, 0}},
+      // The glass and the flag change in place in the same frame, the flag onto the glass before it, and then the glass
+      // alone: the layer keeps both, drawn again where each lay and lies.
+      {"two runs change in place, one onto the other",
+       {same,
+        same,
+        {.glass = 0.5F},
+        {.glass = 1, .flag = -30},
+        {.glass = 1.5F, .flag = -30},
+        {.glass = 1.5F, .flag = -30}},
+       {0, 5, 5, 5, 5, 5},
+       {0, 0, 1, 2, 1, 0}},
+      // The house changes in place under a picture added after it, which the layer takes over it in the next frame.
+      {"a run changes in place under one added after it",
+       {same, same, {.house = 0.5F, .added = true}, {.house = 1, .added = true}, {.house = 1, .added = true}},
+       {0, 5, 5, 6, 6},
+       {0, 0, 1, 1, 0}},
       // The picture added overlaps the flag after it, which the layer lets go and takes back once both are as before.
       {"a run added before a held one drops it",
        {same, same, {.addedOnFlag = true}, {.addedOnFlag = true}},
