@@ -134,7 +134,8 @@ std::string listOf(const Content& content, const std::vector<wire::Address>& add
   return list.text();
 }
 
-// The port, bound: it refuses every connection until it listens, and nothing else can take it meanwhile.
+// The port, bound: it refuses every connection until it listens, and meanwhile the system hands it to no other
+// socket. Only one that names this very port and allows reuse of the address could still bind it beside this one.
 tcp::acceptor bindTo(asio::io_context& io, const wire::Address& address) {
   const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), address.port);
   tcp::acceptor acceptor(io);
