@@ -319,11 +319,13 @@ TEST_F(DrawingTest, ARunOfSeveralLevelsDrawnInPartsDrawsWhatTheDriversChoiceDraw
   });
   const OffscreenRenderer driver({960, 640});
   const Tint white{Color::White, 255};
-  // Texels a pixel (1 and 3 take levels 0 and 1, 6 level 2, 4.375 the driver's choice, 24 and 48 levels 3 and 4 at
+  // Texels a pixel (1 and 3 take levels 0 and 1, 6 level 2, 4.375 the driver's choice, 24 and 48 levels 4 and 5 at
   // under 4,096 pixels each) and the lower-left corner of each picture, in the list's order.
   struct Picture {
     float stretch;
     Point corner;
+    // Drawn as the triangle of its first three corners, its last corner repeated, as a progress timer draws.
+    bool triangle = false;
   };
   const struct {
     const char* what;
@@ -340,13 +342,22 @@ TEST_F(DrawingTest, ARunOfSeveralLevelsDrawnInPartsDrawsWhatTheDriversChoiceDraw
       {"one that draws nothing goes anywhere", {{0, {300, 300}}, {3, {20, 20}}, {0, {300, 300}}, {6, {400, 20}}}, 2},
       {"small ones stay with the driver's choice", {{24, {20, 20}}, {48, {400, 20}}, {24, {100, 20}}}, 1},
       {"a small level goes with the driver's choice", {{3, {20, 20}}, {24, {400, 20}}, {4.375F, {400, 300}}}, 2},
+      // The last one shares a column of pixels, or a row, with the one before, and none with the first.
+      {"one that shares a column with the one before", {{3, {20, 20}}, {6, {190, 20}}, {3, {274.4F, 20}}}, 3},
+      {"one that shares a row with the one before", {{3, {20, 20}}, {6, {20, 190}}, {3, {20, 274.4F}}}, 3},
+      {"a triangle over the one before", {{3, {20, 20}}, {6, {400, 20}}, {3, {420, 40}, true}}, 3},
   };
   for (const auto& [what, pictures, drawCalls] : cases) {
     DrawList list;
     list.reset({960, 640});
-    for (const auto& [stretch, corner] : pictures) {
+    for (const auto& [stretch, corner, triangle] : pictures) {
       const float side = stretch == 0 ? 0 : 512 / stretch;
-      list.addPicture(noise, {0, 0, 256, 256}, {corner, {side, side}}, {}, white);
+      DrawList one;
+      one.reset({960, 640});
+      one.addPicture(noise, {0, 0, 256, 256}, {corner, {side, side}}, {}, white);
+      DrawList::Quad quad = one.quads().front();
+      if (triangle) quad[3] = quad[2];
+      list.addQuad(noise, quad);
     }
     ASSERT_EQ(list.batches().size(), 1) << what;
     ASSERT_EQ(list.quads().size(), pictures.size()) << what;
