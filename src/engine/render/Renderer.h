@@ -69,7 +69,9 @@ class Renderer : public Object {
   bool warmUpNext();
 
   // Whether a run whose quads the driver would draw from more than one level is drawn in parts of one level each (the
-  // default), or whole, with the driver's choice at each pixel: the two give the same pixels.
+  // default), or whole, with the driver's choice at each pixel: the two give the same pixels, but for a step of one
+  // colour in a few of them in the window's frame buffer, where a software driver's rounding depends on how a run is
+  // split into draw calls.
   void drawLevelsApart(bool apart) { levelsApart_ = apart; }
 
   void upload(Texture& texture);
