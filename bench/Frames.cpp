@@ -65,9 +65,10 @@ struct Digest {
   uint32_t value = 2166136261U;
 };
 
-// `prepare` is not timed. `frame` gives the draw list that it has made or drawn, and the renderer's draw calls for it
-// are counted as well, and, where a renderer is given, the runs that it took from its still layer. The digest of all
-// the draw lists shows whether a change to the code has changed what the frames draw.
+// `prepare` is not timed. `frame` gives the draw list that it has made or drawn, and the runs that the renderer makes
+// of it are counted as well (`draws`), and, where a renderer is given, the runs that it took from its still layer and
+// the draw calls that it made (`calls`: a run of several levels is drawn in parts, and a held run not at all). The
+// digest of all the draw lists shows whether a change to the code has changed what the frames draw.
 void timeFrames(benchmark::State& state, auto prepare, auto frame, const Renderer* renderer = nullptr) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> milliseconds;
@@ -75,6 +76,7 @@ void timeFrames(benchmark::State& state, auto prepare, auto frame, const Rendere
   size_t batches = 0;
   size_t draws = 0;
   size_t stillRuns = 0;
+  size_t calls = 0;
   DrawRuns runs;
   Digest digest;
   for ([[maybe_unused]] auto iteration : state) {
@@ -88,7 +90,10 @@ void timeFrames(benchmark::State& state, auto prepare, auto frame, const Rendere
     batches += list.batches().size();
     runs.plan(list);
     draws += runs.runs().size();
-    if (renderer) stillRuns += renderer->lastFrame().stillRuns;
+    if (renderer) {
+      stillRuns += renderer->lastFrame().stillRuns;
+      calls += renderer->lastFrame().drawCalls;
+    }
     digest.add(list);
   }
   std::ranges::sort(milliseconds);
@@ -97,7 +102,10 @@ void timeFrames(benchmark::State& state, auto prepare, auto frame, const Rendere
   state.counters["quads"] = {static_cast<double>(quads), benchmark::Counter::kAvgIterations};
   state.counters["batches"] = {static_cast<double>(batches), benchmark::Counter::kAvgIterations};
   state.counters["draws"] = {static_cast<double>(draws), benchmark::Counter::kAvgIterations};
-  if (renderer) state.counters["still"] = {static_cast<double>(stillRuns), benchmark::Counter::kAvgIterations};
+  if (renderer) {
+    state.counters["still"] = {static_cast<double>(stillRuns), benchmark::Counter::kAvgIterations};
+    state.counters["calls"] = {static_cast<double>(calls), benchmark::Counter::kAvgIterations};
+  }
   state.counters["list_digest"] = digest.value;
 }
 

@@ -134,9 +134,22 @@ std::string listOf(const Content& content, const std::vector<wire::Address>& add
   return list.text();
 }
 
-tcp::acceptor listenOn(asio::io_context& io, const wire::Address& address) {
+// The port, bound: it refuses every connection until it listens, and meanwhile the system hands it to no other
+// socket. Only one that names this very port and allows reuse of the address could still bind it beside this one.
+tcp::acceptor bindTo(asio::io_context& io, const wire::Address& address) {
+  const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), address.port);
+  tcp::acceptor acceptor(io);
+  acceptor.open(endpoint.protocol());
+  acceptor.set_option(tcp::acceptor::reuse_address(true));
+  acceptor.bind(endpoint);
+  return acceptor;
+}
+
+// Listens on the port, binding it first unless `acceptor` holds it already.
+void listenOn(asio::io_context& io, const wire::Address& address, tcp::acceptor& acceptor) {
   try {
-    return {io, tcp::endpoint(asio::ip::address_v4::loopback(), address.port)};
+    if (!acceptor.is_open()) acceptor = bindTo(io, address);
+    acceptor.listen();
   } catch (const std::system_error& error) {
     throw std::runtime_error("cannot listen on " + address.text() + ": " + error.code().message());
   }
@@ -150,7 +163,9 @@ class LocalServer::Network {
     // The ports come first: a second server must fail before it touches the saved game.
     addresses = addressesFrom({kHost, firstPort}, Content(options.content));
     for (wire::Address& address : addresses) {
-      address.port = acceptors.emplace_back(listenOn(io, address)).local_endpoint().port();
+      tcp::acceptor& acceptor = acceptors.emplace_back(io);
+      listenOn(io, address, acceptor);
+      address.port = acceptor.local_endpoint().port();
     }
     game = std::make_unique<Game>(std::move(options));
     chat = std::make_unique<ChatService>(*game);
@@ -185,14 +200,28 @@ class LocalServer::Network {
     });
   }
 
+  // While unreachable the ports stay bound and refuse connections, so that the server comes back where its clients
+  // look for it: a port given up could meanwhile go to any other program on the machine.
   void setReachable(bool reachable) {
-    acceptors.clear();
+    if (!reachable && this->reachable) {
+      for (size_t port = 0; port < acceptors.size(); ++port) {
+        // Closing cancels the waiting accept. A port that is taken in between is bound anew when the server comes back.
+        acceptors[port].close();
+        try {
+          acceptors[port] = bindTo(io, addresses[port]);
+        } catch (const std::system_error&) {
+        }
+      }
+    }
     for (const auto& connection : openConnections()) connection->drop();
-    if (!reachable) return;
+    const bool wasReachable = std::exchange(this->reachable, reachable);
+    if (!reachable || wasReachable) return;
     // With nothing left to wait for, it has stopped.
     io.restart();
-    for (const wire::Address& address : addresses) acceptors.push_back(listenOn(io, address));
-    for (size_t port = 0; port < acceptors.size(); ++port) accept(port);
+    for (size_t port = 0; port < acceptors.size(); ++port) {
+      listenOn(io, addresses[port], acceptors[port]);
+      accept(port);
+    }
   }
 
   std::unique_ptr<Session> openSession(size_t port, Link& link) const {
@@ -227,6 +256,7 @@ class LocalServer::Network {
   std::string list;
   GameSession::Observer observer;
   bool stopping = false;
+  bool reachable = true;
   std::thread thread;
 };
 

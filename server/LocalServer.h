@@ -35,7 +35,7 @@ class LocalServer {
 
   // Serves on the calling thread: does what can be done without waiting, timers included.
   void poll();
-  // Drops every connection, and closes the ports or opens them again.
+  // Drops every connection. While unreachable, its ports refuse connections but stay bound, and listen again after.
   void setReachable(bool reachable);
   std::set<wire::Traffic> traffic() const;
   // Of the game connections that are made from now on.

@@ -279,7 +279,10 @@ TEST_F(DrawingTest, ALevelChosenForAWholeRunDrawsWhatTheDriversChoiceDraws) {
     EXPECT_EQ(Renderer::levelFor(withSmallCopy.quads().data(), 2, texels, {1, 1}, 8), Renderer::kEveryLevel);
 
     const Image chosen = driver.renderer().capture(alone, {960, 640});
+    // Drawn whole, as it would otherwise be drawn in parts of one level each.
+    driver.renderer().drawLevelsApart(false);
     const Image reference = driver.renderer().capture(withSmallCopy, {960, 640});
+    driver.renderer().drawLevelsApart(true);
     size_t differing = 0, shown = 0;
     for (int y = 0; y < 600; ++y) {
       for (int x = 0; x < 800; ++x) {
@@ -297,6 +300,83 @@ TEST_F(DrawingTest, ALevelChosenForAWholeRunDrawsWhatTheDriversChoiceDraws) {
                                      {{556, 456}, {1, 0}, white},
                                      {{524, 456}, {0, 0}, white}}};
   EXPECT_EQ(Renderer::levelFor(&trapezoid, 1, texels, {1, 1}, 8), Renderer::kEveryLevel);
+}
+
+// A run whose pictures the driver would draw from different levels is drawn in parts of one level each, a picture
+// moving before earlier ones only past those that it cannot touch: the pixels of the run drawn whole with the
+// driver's choice at each pixel.
+TEST_F(DrawingTest, ARunOfSeveralLevelsDrawnInPartsDrawsWhatTheDriversChoiceDraws) {
+  // 512 texels square of translucent noise, so that each level differs from the next and the order of two pictures
+  // shows where they overlap.
+  Texture* noise = make<Texture>("noise", PixelSize{512, 512}, [] {
+    Image image({512, 512});
+    uint32_t state = 54321;
+    for (uint8_t& value : image.pixels) value = static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 24);
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
+      image.pixels[alpha] = std::max({image.pixels[alpha - 3], image.pixels[alpha - 2], image.pixels[alpha - 1]});
+    }
+    return image;
+  });
+  const OffscreenRenderer driver({960, 640});
+  const Tint white{Color::White, 255};
+  // Texels a pixel (1 and 3 take levels 0 and 1, 6 level 2, 4.375 the driver's choice, 24 and 48 levels 4 and 5 at
+  // under 4,096 pixels each) and the lower-left corner of each picture, in the list's order.
+  struct Picture {
+    float stretch;
+    Point corner;
+    // Drawn as the triangle of its first three corners, its last corner repeated, as a progress timer draws.
+    bool triangle = false;
+  };
+  const struct {
+    const char* what;
+    std::vector<Picture> pictures;
+    size_t drawCalls;
+  } cases[] = {
+      {"two sizes apart", {{3, {20, 20}}, {6, {400, 20}}}, 2},
+      {"each over the one before", {{3, {20, 20}}, {6, {100, 100}}, {3, {150, 150}}}, 3},
+      {"a later one before one that it does not touch", {{3, {20, 20}}, {6, {150, 20}}, {3, {20, 250}}}, 2},
+      {"three levels over each other, twice",
+       {{1, {0, 0}}, {3, {200, 100}}, {6, {300, 150}}, {1, {320, 160}}, {3, {330, 170}}, {6, {340, 180}}},
+       6},
+      {"one that straddles a step keeps the driver's choice", {{3, {20, 20}}, {4.375F, {400, 20}}, {6, {20, 300}}}, 3},
+      {"one that draws nothing goes anywhere", {{0, {300, 300}}, {3, {20, 20}}, {0, {300, 300}}, {6, {400, 20}}}, 2},
+      {"small ones stay with the driver's choice", {{24, {20, 20}}, {48, {400, 20}}, {24, {100, 20}}}, 1},
+      {"a small level goes with the driver's choice", {{3, {20, 20}}, {24, {400, 20}}, {4.375F, {400, 300}}}, 2},
+      // The last one shares a column of pixels, or a row, with the one before, and none with the first.
+      {"one that shares a column with the one before", {{3, {20, 20}}, {6, {190, 20}}, {3, {274.4F, 20}}}, 3},
+      {"one that shares a row with the one before", {{3, {20, 20}}, {6, {20, 190}}, {3, {20, 274.4F}}}, 3},
+      {"a triangle over the one before", {{3, {20, 20}}, {6, {400, 20}}, {3, {420, 40}, true}}, 3},
+  };
+  for (const auto& [what, pictures, drawCalls] : cases) {
+    DrawList list;
+    list.reset({960, 640});
+    for (const auto& [stretch, corner, triangle] : pictures) {
+      const float side = stretch == 0 ? 0 : 512 / stretch;
+      DrawList one;
+      one.reset({960, 640});
+      one.addPicture(noise, {0, 0, 256, 256}, {corner, {side, side}}, {}, white);
+      DrawList::Quad quad = one.quads().front();
+      if (triangle) quad[3] = quad[2];
+      list.addQuad(noise, quad);
+    }
+    ASSERT_EQ(list.batches().size(), 1) << what;
+    ASSERT_EQ(list.quads().size(), pictures.size()) << what;
+    driver.renderer().drawLevelsApart(false);
+    const Image whole = driver.renderer().capture(list, {960, 640});
+    EXPECT_EQ(driver.renderer().lastFrame().drawCalls, 1) << what;
+    driver.renderer().drawLevelsApart(true);
+    const Image apart = driver.renderer().capture(list, {960, 640});
+    EXPECT_EQ(driver.renderer().lastFrame().drawCalls, drawCalls) << what;
+    size_t differing = 0, shown = 0;
+    for (int y = 0; y < 640; ++y) {
+      for (int x = 0; x < 960; ++x) {
+        differing += !std::equal(apart.at(x, y), apart.at(x, y) + 4, whole.at(x, y));
+        shown += apart.at(x, y)[0] != 0 || apart.at(x, y)[1] != 0 || apart.at(x, y)[2] != 0;
+      }
+    }
+    EXPECT_GT(shown, 1000) << what;
+    EXPECT_EQ(differing, 0) << what;
+  }
 }
 
 // A frame cut to what shows of its picture, as the bake keeps the world's pictures, lands on the same pixels as the

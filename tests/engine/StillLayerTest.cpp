@@ -55,6 +55,8 @@ struct Frame {
   // A sign in the far corner, after the ground, which moves by `sign`.
   bool signed_ = false;
   float sign = 0;
+  // Beside the sign, in its run, a copy a tenth of its size, which the driver would draw from a smaller level.
+  bool smallSign = false;
   float flag = 0;
   bool added = false;
   // The picture added lies over the flag, before it.
@@ -90,6 +92,7 @@ struct Pictures {
     const Tint white{Color::White, 255};
     if (!frame.groundless) list.addPicture(ground, {0, 0, 32, 32}, {-3.3F + frame.ground, -2.1F, 487, 325}, {}, white);
     if (frame.signed_) list.addPicture(sign, {0, 0, 32, 32}, {10.3F + frame.sign, 250.6F, 40, 45}, {}, white);
+    if (frame.smallSign) list.addPicture(sign, {0, 0, 32, 32}, {60.3F, 250.6F, 4, 4.5F}, {}, white);
     if (!frame.houseless) {
       list.addPicture(house, {0, 0, 32, 32}, {100.2F + frame.house, 80.7F, 120, 90}, {}, white);
       list.addPicture(house, {4, 4, 20, 20}, {300, 150, 60, 60},
@@ -168,6 +171,12 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
   }};
   const Frame otherSize{.window = {500, 320}, .clip = 400 * 500 / 480.F};
   const Frame signed_{.signed_ = true};
+  // The sign's run drawn in parts of one level each, then whole, then in parts again.
+  const Frame inParts{.signed_ = true, .smallSign = true};
+  Frame drawnWhole = inParts;
+  drawnWhole.before = [](Renderer& renderer, Pictures&) { renderer.drawLevelsApart(false); };
+  Frame inPartsAgain = inParts;
+  inPartsAgain.before = [](Renderer& renderer, Pictures&) { renderer.drawLevelsApart(true); };
   struct Case {
     const char* what;
     std::vector<Frame> frames;
@@ -221,6 +230,11 @@ TEST_F(StillLayerTest, FramesDrawnFromTheLayerHaveThePixelsOfFramesDrawnWhole) {
        {same, same, {.house = 0.5F, .added = true}, {.house = 1, .added = true}, {.house = 1, .added = true}},
        {0, 5, 5, 6, 6},
        {0, 0, 1, 1, 0}},
+      // The same quads drawn whole round a few pixels otherwise than in parts: the layer draws the run again.
+      {"a run drawn in parts is drawn whole",
+       {inParts, inParts, drawnWhole, drawnWhole, inPartsAgain},
+       {0, 6, 6, 6, 6},
+       {0, 0, 1, 0, 1}},
       // The picture added overlaps the flag after it, which the layer lets go and takes back once both are as before.
       {"a run added before a held one drops it",
        {same, same, {.addedOnFlag = true}, {.addedOnFlag = true}},

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <span>
@@ -54,6 +55,15 @@ size_t exchangePackages(uint16_t port, std::string_view bytes, int packages, std
   }
   close(socket);
   return packages == 0 ? whole : 0;
+}
+
+// What a plain socket meets on the loopback port: 0 when it may, else the error.
+int errorOf(int (*call)(int, const sockaddr*, socklen_t), uint16_t port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const int error = call(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+  close(socket);
+  return error;
 }
 
 std::string chatRequest(std::string_view route, const Json& body) {
@@ -231,6 +241,23 @@ TEST_F(ServerSocket, AKilledServerComesBackWithEveryCommandItAnswered) {
   revived.start();
   logIn(firstWorld(revived.serverList()));
   EXPECT_LT(diamonds(), before);
+}
+
+TEST_F(ServerSocket, AServerThatIsDownRefusesConnectionsAndKeepsItsPortsForWhenItComesBack) {
+  LocalServer localServer({database});
+  const Json world = firstWorld(localServer.serverList());
+  const uint16_t port = wire::Address::parse(world["hostUrl"].asString()).value().port;
+  for (int round = 0; round < 2; ++round) {
+    localServer.setReachable(false);
+    localServer.setReachable(false);
+    EXPECT_EQ(errorOf(::connect, port), ECONNREFUSED);
+    EXPECT_EQ(errorOf(::bind, port), EADDRINUSE);
+    localServer.setReachable(true);
+    localServer.setReachable(true);
+    EXPECT_EQ(errorOf(::connect, port), 0);
+  }
+  localServer.start();
+  logIn(world);
 }
 
 TEST_F(ServerSocket, APortInUseOrADamagedFileIsAClearErrorThatTouchesNothing) {

@@ -314,8 +314,12 @@ const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, c
   glBufferSubData(GL_ARRAY_BUFFER, sizeof blank, listBytes, runs_.quads());
 
   // Opaque pixels skip the blend, and pictures whose every pixel the driver would take from one level are filtered from
-  // that level alone, without its choice at each pixel: in a software driver each is a good part of a pixel's cost.
+  // that level alone, without its choice at each pixel: in a software driver each is a good part of a pixel's cost. A
+  // run that would take several levels is drawn in parts of one level each, its quads reordered in the buffer.
   prepared_.clear();
+  levelParts_.clear();
+  // Quads closer than this may share a pixel once the driver has rounded their corners to its grid.
+  const Size margin{std::max(0.25F, 1 / pixelsPerPoint.width), std::max(0.25F, 1 / pixelsPerPoint.height)};
   for (const DrawRuns::Run& run : runs_.runs()) {
     // First, as the pixels can show that an opaque texture is not.
     if (run.texture) upload(*run.texture);
@@ -332,6 +336,19 @@ const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, c
                        pixelsPerPoint, run.texture->lastLevel_);
       if (level > 0 && !levelsFromAny_) level = kEveryLevel;
     }
+    const size_t firstPart = levelParts_.parts().size();
+    size_t partCount = 0;
+    if (level == kEveryLevel && levelsFromAny_ && levelsApart_) {
+      const size_t firstPartQuad = levelParts_.quads().size();
+      partCount =
+          levelParts_.split(runs_.quads() + run.firstQuad, run.quadCount, run.texture->getSize() * kPixelsPerPoint,
+                            pixelsPerPoint, run.texture->lastLevel_, margin);
+      if (partCount > 0) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>((1 + run.firstQuad) * sizeof(DrawList::Quad)),
+                        static_cast<GLsizeiptr>(run.quadCount * sizeof(DrawList::Quad)),
+                        levelParts_.quads().data() + firstPartQuad);
+      }
+    }
     prepared_.push_back({.picture = run.texture,
                          .upload = run.texture ? run.texture->upload_ : 0,
                          .texture = run.texture ? run.texture->handle_ : whiteTexture_,
@@ -340,7 +357,9 @@ const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, c
                          .tint = tint,
                          .scissor = pixelBoxOf(toPixels.apply(run.clip)),
                          .firstQuad = run.firstQuad,
-                         .quadCount = run.quadCount});
+                         .quadCount = run.quadCount,
+                         .firstPart = firstPart,
+                         .partCount = partCount});
   }
   glEnable(GL_BLEND);
   blending_ = true;
@@ -353,14 +372,25 @@ void Renderer::draw(const Prepared& prepared) {
     glUseProgram(tinting_ ? tinted_.handle : untinted_.handle);
   }
   glBindTexture(GL_TEXTURE_2D, prepared.texture);
-  if (prepared.picture && mipmapsAnySize_) useLevel(*prepared.picture, prepared.level);
   if (prepared.blend != blending_) {
     blending_ = prepared.blend;
     blending_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
   }
   pointAttributesAt(1 + prepared.firstQuad);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(prepared.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
-  ++lastFrame_.drawCalls;
+  if (prepared.partCount == 0) {
+    if (prepared.picture && mipmapsAnySize_) useLevel(*prepared.picture, prepared.level);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(prepared.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++lastFrame_.drawCalls;
+    return;
+  }
+  // Each part from where its quads' indices start.
+  for (size_t index = prepared.firstPart; index < prepared.firstPart + prepared.partCount; ++index) {
+    const LevelParts::Part& part = levelParts_.parts()[index];
+    useLevel(*prepared.picture, part.level);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.quadCount * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(part.firstQuad * 6 * sizeof(GLushort)));
+    ++lastFrame_.drawCalls;
+  }
 }
 
 void Renderer::blank(const PixelBox& box) {

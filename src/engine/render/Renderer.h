@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawRuns.h"
 #include "engine/render/Image.h"
+#include "engine/render/LevelParts.h"
 #include "engine/render/StillLayer.h"
 
 class Texture;
@@ -73,6 +74,12 @@ class Renderer : public Object {
   // false once none is left.
   bool warmUpNext();
 
+  // Whether a run whose quads the driver would draw from more than one level is drawn in parts of one level each (the
+  // default), or whole, with the driver's choice at each pixel: the two give the same pixels, but for a step of one
+  // colour in a few of them in the window's frame buffer, where a software driver's rounding depends on how a run is
+  // split into draw calls.
+  void drawLevelsApart(bool apart) { levelsApart_ = apart; }
+
   void upload(Texture& texture);
   void discard(Texture& texture);
 
@@ -120,6 +127,8 @@ class Renderer : public Object {
   // Whether a texture can be drawn from one of its smaller levels alone; otherwise only the full-size one is.
   bool levelsFromAny_ = false;
   DrawRuns runs_;
+  bool levelsApart_ = true;
+  LevelParts levelParts_;
   bool blending_ = false;
   bool tinting_ = true;
   std::vector<Prepared> prepared_;

@@ -79,4 +79,7 @@ struct Renderer::Prepared {
   rendering::PixelBox scissor;
   size_t firstQuad;
   size_t quadCount;
+  // The parts of one level each that it is drawn in, among `levelParts_`, if it is split.
+  size_t firstPart;
+  size_t partCount;
 };

@@ -16,14 +16,15 @@ using rendering::PixelBox;
 
 namespace {
 
-// Whether two runs draw the same pixels: the same upload of a picture, level, blend, tint and clip, and every quad the
-// same to the byte.
+// Whether two runs draw the same pixels: the same upload of a picture, level, blend, tint and clip, drawn whole or in
+// as many parts of one level each, and every quad the same to the byte. The same quads of the same upload split into
+// the same parts, and a run split rounds a few pixels otherwise than the same run drawn whole.
 bool drawsTheSame(const auto& one, const DrawList::Quad* oneQuads, const auto& other,
                   const DrawList::Quad* otherQuads) {
-  return one.upload == other.upload && one.level == other.level && one.blend == other.blend && one.tint == other.tint &&
-         one.scissor.left == other.scissor.left && one.scissor.bottom == other.scissor.bottom &&
-         one.scissor.right == other.scissor.right && one.scissor.top == other.scissor.top &&
-         one.quadCount == other.quadCount &&
+  return one.upload == other.upload && one.level == other.level && one.partCount == other.partCount &&
+         one.blend == other.blend && one.tint == other.tint && one.scissor.left == other.scissor.left &&
+         one.scissor.bottom == other.scissor.bottom && one.scissor.right == other.scissor.right &&
+         one.scissor.top == other.scissor.top && one.quadCount == other.quadCount &&
          std::memcmp(oneQuads + one.firstQuad, otherQuads + other.firstQuad, one.quadCount * sizeof(DrawList::Quad)) ==
              0;
 }
