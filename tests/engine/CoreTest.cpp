@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Format.h"
+#include "engine/core/LinePool.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Utf8.h"
+#include "engine/scene/Node.h"
 #include "tests/support/Paths.h"
 
 using testing::ElementsAre;
@@ -50,6 +53,87 @@ TEST(Callback, GuardedCallsEndWithTheirOwner) {
   counter.reset();
   for (const auto& callback : callbacks) callback(10);
   EXPECT_EQ(closureCalls, 1);
+}
+
+bool onLine(const void* memory) { return reinterpret_cast<uintptr_t>(memory) % LinePool::kLine == 0; }
+
+TEST(LinePool, ReusesASlotOnlyForObjectsOfItsSize) {
+  LinePool pool;
+  void* first = pool.take(100);
+  void* second = pool.take(100);
+  pool.give(first, 100);
+  // Sizes of the same whole lines share slots; others do not.
+  void* other = pool.take(200);
+  EXPECT_NE(other, first);
+  EXPECT_EQ(pool.take(128), first);
+  pool.give(second, 100);
+  pool.give(first, 128);
+  EXPECT_EQ(pool.take(65), first);
+  EXPECT_EQ(pool.take(90), second);
+  pool.give(first, 65);
+  pool.give(second, 90);
+  pool.give(other, 200);
+  EXPECT_EQ(pool.blockCount(), 1U);
+}
+
+TEST(LinePool, PutsEverySlotOnALineAndApart) {
+  LinePool pool;
+  struct Taken {
+    unsigned char* memory;
+    size_t size;
+  };
+  std::vector<Taken> taken;
+  // Each size, the ends of the pooled ones and past the largest, several times, each filled with its own byte.
+  for (const size_t size : {1, 8, 63, 64, 65, 127, 640, 4095, 4096, 4097, 10000}) {
+    for (int copy = 0; copy < 3; ++copy) {
+      auto* memory = static_cast<unsigned char*>(pool.take(size));
+      EXPECT_TRUE(onLine(memory)) << size;
+      std::memset(memory, static_cast<int>(taken.size()), size);
+      taken.push_back({memory, size});
+    }
+  }
+  for (size_t i = 0; i < taken.size(); ++i) {
+    const auto& [memory, size] = taken[i];
+    EXPECT_TRUE(std::all_of(memory, memory + size, [&](unsigned char byte) { return byte == i; })) << size;
+    pool.give(memory, size);
+  }
+}
+
+TEST(LinePool, GrowsByBlocksAndReusesThemAllBeforeAnother) {
+  LinePool pool;
+  constexpr size_t kSize = LinePool::kLargest;
+  constexpr size_t kInBlock = LinePool::kBlock / kSize;
+  std::vector<void*> taken;
+  for (size_t i = 0; i < 3 * kInBlock + 1; ++i) taken.push_back(pool.take(kSize));
+  EXPECT_EQ(pool.blockCount(), 4U);
+  // On Linux the kernel takes the advice; elsewhere the blocks serve all the same.
+  EXPECT_LE(pool.advisedCount(), pool.blockCount());
+  std::vector<void*> sorted = taken;
+  std::ranges::sort(sorted);
+  EXPECT_EQ(std::ranges::adjacent_find(sorted, [](void* a, void* b) {
+              return static_cast<char*>(b) - static_cast<char*>(a) < static_cast<ptrdiff_t>(kSize);
+            }),
+            sorted.end());
+  for (void* memory : taken) pool.give(memory, kSize);
+  for (size_t i = 0; i < taken.size(); ++i) pool.take(kSize);
+  EXPECT_EQ(pool.blockCount(), 4U);
+}
+
+TEST(LinePool, NodesAreDestroyedAndTheirMemoryTakenAgain) {
+  struct Watched : Node {
+    explicit Watched(bool& gone) : gone(gone) {}
+    ~Watched() override { gone = true; }
+    bool& gone;
+  };
+  bool gone = false;
+  const Watched* first = make<Watched>(gone);
+  EXPECT_TRUE(onLine(first));
+  ReleasePool::drain();
+  EXPECT_TRUE(gone);
+  bool alsoGone = false;
+  EXPECT_EQ(make<Watched>(alsoGone), first);
+  ReleasePool::drain();
+  EXPECT_TRUE(alsoGone);
 }
 
 TEST(Scheduler, FiresOnTheExpectedFrames) {

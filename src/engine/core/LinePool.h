@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Memory for the small objects of which a large scene has thousands and every frame reads each: nodes, actions and
+// timers. From the general heap they lie scattered over thousands of small pages, more than the processor keeps
+// the addresses of, so that a frame waits on the page table as well as on the memory. A pool keeps one kind of
+// object together, in blocks of 2 MB that the kernel is asked to back with huge pages: a battle's objects then lie
+// on a few pages. Where the kernel will not, the blocks still serve, on small pages.
+//
+// Every slot starts on a line of 64 bytes. Each size, in whole lines up to kLargest, has slots of its own, cut from
+// runs of kRun bytes of a block; a larger object comes from the general heap, on a line as well. A slot given back
+// is the next one taken of its size. A pool keeps its blocks until it is destroyed; the pools that objects use are
+// never destroyed, so an object may outlive the program's other statics. Main thread only.
+class LinePool {
+ public:
+  static constexpr size_t kLine = 64;
+  static constexpr size_t kBlock = size_t{2} << 20;
+  static constexpr size_t kRun = size_t{64} << 10;
+  static constexpr size_t kLargest = 4096;
+
+  LinePool() = default;
+  LinePool(const LinePool&) = delete;
+  LinePool& operator=(const LinePool&) = delete;
+  ~LinePool();
+
+  // Memory for an object of `size` bytes, which the caller gives back with the same size.
+  void* take(size_t size);
+  void give(void* memory, size_t size);
+
+  // How many blocks the pool has taken from the system so far, and how many of them the kernel agreed to back with
+  // huge pages (which it may still not do).
+  size_t blockCount() const { return blocks_.size(); }
+  size_t advisedCount() const { return advised_; }
+
+ private:
+  static constexpr size_t kSizes = kLargest / kLine;
+
+  struct FreeSlot {
+    FreeSlot* next;
+  };
+  // What is left to cut of the last run of one size, and the slots of that size given back.
+  struct Size {
+    char* next = nullptr;
+    char* end = nullptr;
+    FreeSlot* free = nullptr;
+  };
+
+  char* newRun();
+
+  Size sizes_[kSizes];
+  std::vector<char*> blocks_;
+  char* nextRun_ = nullptr;
+  char* blockEnd_ = nullptr;
+  size_t advised_ = 0;
+};
