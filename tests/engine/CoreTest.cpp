@@ -119,6 +119,16 @@ TEST(LinePool, GrowsByBlocksAndReusesThemAllBeforeAnother) {
   EXPECT_EQ(pool.blockCount(), 4U);
 }
 
+TEST(LinePool, ServesAListAsItGrowsPastThePool) {
+  std::vector<int, LineAllocator<int>> list;
+  for (int i = 0; i < 3000; ++i) {
+    list.push_back(i);
+    EXPECT_TRUE(onLine(list.data())) << list.size();
+  }
+  EXPECT_GT(list.size() * sizeof(int), LinePool::kLargest);
+  for (int i = 0; i < 3000; ++i) ASSERT_EQ(list[i], i);
+}
+
 TEST(LinePool, NodesAreDestroyedAndTheirMemoryTakenAgain) {
   struct Watched : Node {
     explicit Watched(bool& gone) : gone(gone) {}

@@ -35,6 +35,11 @@ void unpoison([[maybe_unused]] void* memory, [[maybe_unused]] size_t size) {
 
 }  // namespace
 
+LinePool& LinePool::lists() {
+  static auto& pool = *new LinePool;
+  return pool;
+}
+
 LinePool::~LinePool() {
   for (char* block : blocks_) {
     unpoison(block, kBlock);

@@ -34,6 +34,9 @@ class LinePool {
   size_t blockCount() const { return blocks_.size(); }
   size_t advisedCount() const { return advised_; }
 
+  // The pool of the lists that scene objects keep and a frame reads, through LineAllocator. Never destroyed.
+  static LinePool& lists();
+
  private:
   static constexpr size_t kSizes = kLargest / kLine;
 
@@ -54,4 +57,27 @@ class LinePool {
   char* nextRun_ = nullptr;
   char* blockEnd_ = nullptr;
   size_t advised_ = 0;
+};
+
+// A standard allocator on LinePool::lists(), for a list that a frame reads beside its owner: the records of shots,
+// the particles of a system. Its elements start on a line; a list of more than LinePool::kLargest bytes comes from
+// the heap.
+template <class T>
+struct LineAllocator {
+  using value_type = T;
+
+  LineAllocator() = default;
+  template <class U>
+  LineAllocator(const LineAllocator<U>& /*other*/) {}
+
+  T* allocate(size_t count) {
+    static_assert(alignof(T) <= LinePool::kLine);
+    return static_cast<T*>(LinePool::lists().take(count * sizeof(T)));
+  }
+  void deallocate(T* memory, size_t count) { LinePool::lists().give(memory, count * sizeof(T)); }
+
+  template <class U>
+  bool operator==(const LineAllocator<U>& /*other*/) const {
+    return true;
+  }
 };
