@@ -110,9 +110,11 @@ TEST(LinePool, GrowsByBlocksAndReusesThemAllBeforeAnother) {
   EXPECT_LE(pool.advisedCount(), pool.blockCount());
   std::vector<void*> sorted = taken;
   std::ranges::sort(sorted);
-  EXPECT_EQ(std::ranges::adjacent_find(sorted, [](void* a, void* b) {
-              return static_cast<char*>(b) - static_cast<char*>(a) < static_cast<ptrdiff_t>(kSize);
-            }),
+  EXPECT_EQ(std::ranges::adjacent_find(sorted,
+                                       [](void* a, void* b) {
+                                         return static_cast<char*>(b) - static_cast<char*>(a) <
+                                                static_cast<ptrdiff_t>(kSize);
+                                       }),
             sorted.end());
   for (void* memory : taken) pool.give(memory, kSize);
   for (size_t i = 0; i < taken.size(); ++i) pool.take(kSize);
