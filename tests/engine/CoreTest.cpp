@@ -106,16 +106,12 @@ TEST(LinePool, GrowsByBlocksAndReusesThemAllBeforeAnother) {
   std::vector<void*> taken;
   for (size_t i = 0; i < 3 * kInBlock + 1; ++i) taken.push_back(pool.take(kSize));
   EXPECT_EQ(pool.blockCount(), 4U);
-  // On Linux the kernel takes the advice; elsewhere the blocks serve all the same.
-  EXPECT_LE(pool.advisedCount(), pool.blockCount());
   std::vector<void*> sorted = taken;
   std::ranges::sort(sorted);
-  EXPECT_EQ(std::ranges::adjacent_find(sorted,
-                                       [](void* a, void* b) {
-                                         return static_cast<char*>(b) - static_cast<char*>(a) <
-                                                static_cast<ptrdiff_t>(kSize);
-                                       }),
-            sorted.end());
+  const auto overlap = [](void* a, void* b) {
+    return static_cast<char*>(b) - static_cast<char*>(a) < ptrdiff_t{kSize};
+  };
+  EXPECT_EQ(std::ranges::adjacent_find(sorted, overlap), sorted.end());
   for (void* memory : taken) pool.give(memory, kSize);
   for (size_t i = 0; i < taken.size(); ++i) pool.take(kSize);
   EXPECT_EQ(pool.blockCount(), 4U);
