@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -127,21 +128,35 @@ TEST(LinePool, ServesAListAsItGrowsPastThePool) {
   for (int i = 0; i < 3000; ++i) ASSERT_EQ(list[i], i);
 }
 
-TEST(LinePool, NodesAreDestroyedAndTheirMemoryTakenAgain) {
-  struct Watched : Node {
-    explicit Watched(bool& gone) : gone(gone) {}
-    ~Watched() override { gone = true; }
-    bool& gone;
-  };
+// A node that says when it is destroyed, with `kPadding` bytes more than a plain one.
+template <size_t kPadding>
+struct WatchedNode : Node {
+  explicit WatchedNode(bool& gone) : gone(gone) {}
+  ~WatchedNode() override { gone = true; }
+  bool& gone;
+  std::array<char, kPadding> padding{};
+};
+
+template <class Watched>
+void expectDestroyedAndTakenAgain(bool fromPool) {
   bool gone = false;
   const Watched* first = make<Watched>(gone);
   EXPECT_TRUE(onLine(first));
   ReleasePool::drain();
   EXPECT_TRUE(gone);
+  // Under the address sanitizer the heap holds a freed node's memory back for a while, so that a use after delete is
+  // caught.
   bool alsoGone = false;
-  EXPECT_EQ(make<Watched>(alsoGone), first);
+  EXPECT_EQ(make<Watched>(alsoGone) == first, fromPool && !LinePool::kObjectsFromHeap);
   ReleasePool::drain();
   EXPECT_TRUE(alsoGone);
+}
+
+TEST(LinePool, NodesAreDestroyedAndTheirMemoryTakenAgain) {
+  SCOPED_TRACE("of a slot's size");
+  expectDestroyedAndTakenAgain<WatchedNode<8>>(true);
+  SCOPED_TRACE("past the largest slot, from the heap");
+  expectDestroyedAndTakenAgain<WatchedNode<LinePool::kLargest>>(false);
 }
 
 TEST(Scheduler, FiresOnTheExpectedFrames) {

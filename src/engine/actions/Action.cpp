@@ -7,7 +7,7 @@ namespace {
 
 // Never destroyed, as actions may outlive the other statics.
 LinePool& actionMemory() {
-  static auto& pool = *new LinePool;
+  static auto& pool = *new LinePool(LinePool::ForObjects{});
   return pool;
 }
 

@@ -5,30 +5,22 @@
 #include <algorithm>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LINE_POOL_POISONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LINE_POOL_POISONS 1
-#endif
-#endif
-
-#ifdef LINE_POOL_POISONS
+#ifdef LINE_POOL_UNDER_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
 
 namespace {
 
-// Under the address sanitizer, memory that no object holds is poisoned, so that a use after delete is caught here as
-// it is in the general heap, at least until the slot is taken again.
+// Under the address sanitizer, the memory of a block that no slot holds is poisoned, so that a pool's own faults, an
+// overrun or a slot used once given back, are caught, at least until the slot is taken again.
 void poison([[maybe_unused]] void* memory, [[maybe_unused]] size_t size) {
-#ifdef LINE_POOL_POISONS
+#ifdef LINE_POOL_UNDER_ASAN
   ASAN_POISON_MEMORY_REGION(memory, size);
 #endif
 }
 
 void unpoison([[maybe_unused]] void* memory, [[maybe_unused]] size_t size) {
-#ifdef LINE_POOL_POISONS
+#ifdef LINE_POOL_UNDER_ASAN
   ASAN_UNPOISON_MEMORY_REGION(memory, size);
 #endif
 }
@@ -36,7 +28,7 @@ void unpoison([[maybe_unused]] void* memory, [[maybe_unused]] size_t size) {
 }  // namespace
 
 LinePool& LinePool::lists() {
-  static auto& pool = *new LinePool;
+  static auto& pool = *new LinePool(ForObjects{});
   return pool;
 }
 
@@ -48,7 +40,7 @@ LinePool::~LinePool() {
 }
 
 void* LinePool::take(size_t size) {
-  if (size > kLargest) return ::operator new (size, std::align_val_t{kLine});
+  if (size > kLargest || (kObjectsFromHeap && fromHeap_)) return ::operator new (size, std::align_val_t{kLine});
   size = std::max(size, sizeof(FreeSlot));
   const size_t index = (size - 1) / kLine;
   const size_t slot = (index + 1) * kLine;
@@ -70,8 +62,8 @@ void* LinePool::take(size_t size) {
 
 void LinePool::give(void* memory, size_t size) {
   if (!memory) return;
-  if (size > kLargest) {
-    ::operator delete (memory, std::align_val_t{kLine});
+  if (size > kLargest || (kObjectsFromHeap && fromHeap_)) {
+    ::operator delete (memory, size, std::align_val_t{kLine});
     return;
   }
   size = std::max(size, sizeof(FreeSlot));

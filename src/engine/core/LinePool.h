@@ -3,6 +3,14 @@
 #include <cstddef>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LINE_POOL_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LINE_POOL_UNDER_ASAN 1
+#endif
+#endif
+
 // Memory for the small objects of which a large scene has thousands and every frame reads each: nodes, actions and
 // timers. From the general heap they lie scattered over thousands of small pages, more than the processor keeps
 // the addresses of, so that a frame waits on the page table as well as on the memory. A pool keeps one kind of
@@ -13,14 +21,27 @@
 // runs of kRun bytes of a block; a larger object comes from the general heap, on a line as well. A slot given back
 // is the next one taken of its size. A pool keeps its blocks until it is destroyed; the pools that objects use are
 // never destroyed, so an object may outlive the program's other statics. Main thread only.
+//
+// Under the address sanitizer the pools that objects use pass every object to the general heap (kObjectsFromHeap):
+// its heap reports a leaked object at exit and a use after delete, where a pool's blocks would hold every leaked
+// object reachable and the next object of its size would take its slot at once.
 class LinePool {
  public:
   static constexpr size_t kLine = 64;
   static constexpr size_t kBlock = size_t{2} << 20;
   static constexpr size_t kRun = size_t{64} << 10;
   static constexpr size_t kLargest = 4096;
+#ifdef LINE_POOL_UNDER_ASAN
+  static constexpr bool kObjectsFromHeap = true;
+#else
+  static constexpr bool kObjectsFromHeap = false;
+#endif
 
   LinePool() = default;
+  // A pool of objects, which under the address sanitizer takes each from the general heap, on a line, and has no
+  // blocks.
+  struct ForObjects {};
+  explicit LinePool(ForObjects /*tag*/) : fromHeap_(kObjectsFromHeap) {}
   LinePool(const LinePool&) = delete;
   LinePool& operator=(const LinePool&) = delete;
   ~LinePool();
@@ -57,6 +78,7 @@ class LinePool {
   char* nextRun_ = nullptr;
   char* blockEnd_ = nullptr;
   size_t advised_ = 0;
+  bool fromHeap_ = false;
 };
 
 // A standard allocator on LinePool::lists(), for a list that a frame reads beside its owner: the records of shots,

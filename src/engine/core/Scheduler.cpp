@@ -9,7 +9,7 @@ namespace {
 
 // Never destroyed, as an owner may outlive the other statics.
 LinePool& timerMemory() {
-  static auto& pool = *new LinePool;
+  static auto& pool = *new LinePool(LinePool::ForObjects{});
   return pool;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 // Never destroyed, as nodes may outlive the other statics.
 LinePool& nodeMemory() {
-  static auto& pool = *new LinePool;
+  static auto& pool = *new LinePool(LinePool::ForObjects{});
   return pool;
 }
 
