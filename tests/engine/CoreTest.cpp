@@ -118,6 +118,40 @@ TEST(LinePool, GrowsByBlocksAndReusesThemAllBeforeAnother) {
   EXPECT_EQ(pool.blockCount(), 4U);
 }
 
+TEST(LinePool, KeepsEachSizesRunsInsideTheirBlocks) {
+  LinePool pool;
+  // The first slot starts the first block, which lies on a huge page of its own.
+  void* first = pool.take(1);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(first) % LinePool::kBlock, 0U);
+  pool.give(first, 1);
+  // Sizes whose slots do not fill a run exactly, taken in turn, nine runs of each: two blocks' worth of runs.
+  struct Taken {
+    uintptr_t start;
+    size_t slot;
+  };
+  std::vector<Taken> taken;
+  constexpr size_t kSizes[] = {100, 1000, 4032, LinePool::kLargest};
+  constexpr size_t kRuns = 9;
+  for (size_t round = 0; round < kRuns * LinePool::kRun / LinePool::kLine; ++round) {
+    for (const size_t size : kSizes) {
+      const size_t slot = (size + LinePool::kLine - 1) / LinePool::kLine * LinePool::kLine;
+      if (round < kRuns * (LinePool::kRun / slot)) {
+        taken.push_back({reinterpret_cast<uintptr_t>(pool.take(size)), slot});
+      }
+    }
+  }
+  EXPECT_EQ(pool.blockCount(), 2U);
+  std::ranges::sort(taken, {}, &Taken::start);
+  for (size_t i = 0; i < taken.size(); ++i) {
+    const auto& [start, slot] = taken[i];
+    EXPECT_EQ(start / LinePool::kBlock, (start + slot - 1) / LinePool::kBlock) << "a slot across two blocks";
+    if (i > 0) {
+      EXPECT_LE(taken[i - 1].start + taken[i - 1].slot, start) << "two slots overlap";
+    }
+  }
+  for (const auto& [start, slot] : taken) pool.give(reinterpret_cast<void*>(start), slot);
+}
+
 TEST(LinePool, ServesAListAsItGrowsPastThePool) {
   std::vector<int, LineAllocator<int>> list;
   for (int i = 0; i < 3000; ++i) {
