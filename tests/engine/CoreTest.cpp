@@ -179,9 +179,13 @@ void expectDestroyedAndTakenAgain(bool fromPool) {
   ReleasePool::drain();
   EXPECT_TRUE(gone);
   // Under the address sanitizer the heap holds a freed node's memory back for a while, so that a use after delete is
-  // caught.
+  // caught. What the heap does with a larger node's is its own affair.
   bool alsoGone = false;
-  EXPECT_EQ(make<Watched>(alsoGone) == first, fromPool && !LinePool::kObjectsFromHeap);
+  const Watched* second = make<Watched>(alsoGone);
+  EXPECT_TRUE(onLine(second));
+  if (fromPool) {
+    EXPECT_EQ(second == first, !LinePool::kObjectsFromHeap);
+  }
   ReleasePool::drain();
   EXPECT_TRUE(alsoGone);
 }
