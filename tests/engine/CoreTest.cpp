@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Format.h"
+#include "engine/core/LinePool.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Utf8.h"
+#include "engine/scene/Node.h"
 #include "tests/support/Paths.h"
 
 using testing::ElementsAre;
@@ -50,6 +54,147 @@ TEST(Callback, GuardedCallsEndWithTheirOwner) {
   counter.reset();
   for (const auto& callback : callbacks) callback(10);
   EXPECT_EQ(closureCalls, 1);
+}
+
+bool onLine(const void* memory) { return reinterpret_cast<uintptr_t>(memory) % LinePool::kLine == 0; }
+
+TEST(LinePool, ReusesASlotOnlyForObjectsOfItsSize) {
+  LinePool pool;
+  void* first = pool.take(100);
+  void* second = pool.take(100);
+  pool.give(first, 100);
+  // Sizes of the same whole lines share slots; others do not.
+  void* other = pool.take(200);
+  EXPECT_NE(other, first);
+  EXPECT_EQ(pool.take(128), first);
+  pool.give(second, 100);
+  pool.give(first, 128);
+  EXPECT_EQ(pool.take(65), first);
+  EXPECT_EQ(pool.take(90), second);
+  pool.give(first, 65);
+  pool.give(second, 90);
+  pool.give(other, 200);
+  EXPECT_EQ(pool.blockCount(), 1U);
+}
+
+TEST(LinePool, PutsEverySlotOnALineAndApart) {
+  LinePool pool;
+  struct Taken {
+    unsigned char* memory;
+    size_t size;
+  };
+  std::vector<Taken> taken;
+  // Each size, the ends of the pooled ones and past the largest, several times, each filled with its own byte.
+  for (const size_t size : {1, 8, 63, 64, 65, 127, 640, 4095, 4096, 4097, 10000}) {
+    for (int copy = 0; copy < 3; ++copy) {
+      auto* memory = static_cast<unsigned char*>(pool.take(size));
+      EXPECT_TRUE(onLine(memory)) << size;
+      std::memset(memory, static_cast<int>(taken.size()), size);
+      taken.push_back({memory, size});
+    }
+  }
+  for (size_t i = 0; i < taken.size(); ++i) {
+    const auto& [memory, size] = taken[i];
+    EXPECT_TRUE(std::all_of(memory, memory + size, [&](unsigned char byte) { return byte == i; })) << size;
+    pool.give(memory, size);
+  }
+}
+
+TEST(LinePool, GrowsByBlocksAndReusesThemAllBeforeAnother) {
+  LinePool pool;
+  constexpr size_t kSize = LinePool::kLargest;
+  constexpr size_t kInBlock = LinePool::kBlock / kSize;
+  std::vector<void*> taken;
+  for (size_t i = 0; i < 3 * kInBlock + 1; ++i) taken.push_back(pool.take(kSize));
+  EXPECT_EQ(pool.blockCount(), 4U);
+  std::vector<void*> sorted = taken;
+  std::ranges::sort(sorted);
+  const auto overlap = [](void* a, void* b) {
+    return static_cast<char*>(b) - static_cast<char*>(a) < ptrdiff_t{kSize};
+  };
+  EXPECT_EQ(std::ranges::adjacent_find(sorted, overlap), sorted.end());
+  for (void* memory : taken) pool.give(memory, kSize);
+  for (size_t i = 0; i < taken.size(); ++i) pool.take(kSize);
+  EXPECT_EQ(pool.blockCount(), 4U);
+}
+
+TEST(LinePool, KeepsEachSizesRunsInsideTheirBlocks) {
+  LinePool pool;
+  // The first slot starts the first block, which lies on a huge page of its own.
+  void* first = pool.take(1);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(first) % LinePool::kBlock, 0U);
+  pool.give(first, 1);
+  // Sizes whose slots do not fill a run exactly, taken in turn, nine runs of each: two blocks' worth of runs.
+  struct Taken {
+    uintptr_t start;
+    size_t slot;
+  };
+  std::vector<Taken> taken;
+  constexpr size_t kSizes[] = {100, 1000, 4032, LinePool::kLargest};
+  constexpr size_t kRuns = 9;
+  for (size_t round = 0; round < kRuns * LinePool::kRun / LinePool::kLine; ++round) {
+    for (const size_t size : kSizes) {
+      const size_t slot = (size + LinePool::kLine - 1) / LinePool::kLine * LinePool::kLine;
+      if (round < kRuns * (LinePool::kRun / slot)) {
+        taken.push_back({reinterpret_cast<uintptr_t>(pool.take(size)), slot});
+      }
+    }
+  }
+  EXPECT_EQ(pool.blockCount(), 2U);
+  std::ranges::sort(taken, {}, &Taken::start);
+  for (size_t i = 0; i < taken.size(); ++i) {
+    const auto& [start, slot] = taken[i];
+    EXPECT_EQ(start / LinePool::kBlock, (start + slot - 1) / LinePool::kBlock) << "a slot across two blocks";
+    if (i > 0) {
+      EXPECT_LE(taken[i - 1].start + taken[i - 1].slot, start) << "two slots overlap";
+    }
+  }
+  for (const auto& [start, slot] : taken) pool.give(reinterpret_cast<void*>(start), slot);
+}
+
+TEST(LinePool, ServesAListAsItGrowsPastThePool) {
+  std::vector<int, LineAllocator<int>> list;
+  for (int i = 0; i < 3000; ++i) {
+    list.push_back(i);
+    EXPECT_TRUE(onLine(list.data())) << list.size();
+  }
+  EXPECT_GT(list.size() * sizeof(int), LinePool::kLargest);
+  for (int i = 0; i < 3000; ++i) ASSERT_EQ(list[i], i);
+}
+
+// A node that says when it is destroyed, with `kPadding` bytes more than a plain one.
+template <size_t kPadding>
+struct WatchedNode : Node {
+  explicit WatchedNode(bool& gone) : gone(gone) {}
+  ~WatchedNode() override { gone = true; }
+  bool& gone;
+  std::array<char, kPadding> padding{};
+};
+
+template <class Watched>
+void expectDestroyedAndTakenAgain(bool fromPool) {
+  bool gone = false;
+  const Watched* first = make<Watched>(gone);
+  EXPECT_TRUE(onLine(first));
+  ReleasePool::drain();
+  EXPECT_TRUE(gone);
+  // Under the address sanitizer the heap holds a freed node's memory back for a while, so that a use after delete is
+  // caught. What the heap does with a larger node's is its own affair.
+  bool alsoGone = false;
+  const Watched* second = make<Watched>(alsoGone);
+  EXPECT_TRUE(onLine(second));
+  if (fromPool) {
+    EXPECT_EQ(second == first, !LinePool::kObjectsFromHeap);
+  }
+  ReleasePool::drain();
+  EXPECT_TRUE(alsoGone);
+}
+
+TEST(LinePool, NodesAreDestroyedAndTheirMemoryTakenAgain) {
+  SCOPED_TRACE("of a slot's size");
+  expectDestroyedAndTakenAgain<WatchedNode<8>>(true);
+  SCOPED_TRACE("past the largest slot, from the heap");
+  expectDestroyedAndTakenAgain<WatchedNode<LinePool::kLargest>>(false);
 }
 
 TEST(Scheduler, FiresOnTheExpectedFrames) {

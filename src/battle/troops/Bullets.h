@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/records/UnitBean.h"
+#include "engine/core/LinePool.h"
 #include "engine/scene/Sprite.h"
 
 class MyBattleBuilding;
@@ -91,7 +92,7 @@ class BulletLayer : public Node {
   MyBattleMap& map_;
   std::deque<Kind> kinds_;
   // Every record that the layer has made; those in the pool are spent.
-  std::deque<Bullet> records_;
+  std::deque<Bullet, LineAllocator<Bullet>> records_;
   std::vector<Bullet*> pool_;
   // In the order of firing, with the spent ones that are not yet swept.
   std::vector<Bullet*> drawn_;

@@ -1,6 +1,21 @@
 #include "engine/actions/Action.h"
 
+#include "engine/core/LinePool.h"
 #include "engine/scene/Node.h"
+
+namespace {
+
+// Never destroyed, as actions may outlive the other statics.
+LinePool& actionMemory() {
+  static auto& pool = *new LinePool(LinePool::ForObjects{});
+  return pool;
+}
+
+}  // namespace
+
+void* Action::operator new(size_t size) { return actionMemory().take(size); }
+
+void Action::operator delete(void* action, size_t size) { actionMemory().give(action, size); }
 
 void Action::start(Node* target) {
   target_ = target;

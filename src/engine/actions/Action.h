@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Object.h"
 
 class Node;
@@ -8,6 +10,11 @@ class Node;
 // override the hooks; engine/actions/Actions.h has the common ones ready.
 class Action : public Object {
  public:
+  // Actions come from a pool of their own (LinePool), which keeps them together on few pages: the action pass of a
+  // large battle steps thousands.
+  static void* operator new(size_t size);
+  static void operator delete(void* action, size_t size);
+
   // A fresh action that does the same.
   virtual Action* clone() const = 0;
 

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/LinePool.h"
 #include "engine/core/Singleton.h"
 
 namespace {
+
+// Never destroyed, as an owner may outlive the other statics.
+LinePool& timerMemory() {
+  static auto& pool = *new LinePool(LinePool::ForObjects{});
+  return pool;
+}
 
 // Sixty steps of 1/60 s add up to a hair under a second.
 constexpr float kRoundingSlack = 1e-4F;
@@ -83,6 +90,10 @@ void TimerOwner::updateMembership() {
   }
   if (keptByScheduler_) Scheduler::getInstance()->keep(this, any);
 }
+
+void* TimerOwner::Timers::operator new(size_t size) { return timerMemory().take(size); }
+
+void TimerOwner::Timers::operator delete(void* timers, size_t size) { timerMemory().give(timers, size); }
 
 void TimerOwner::Timers::push(Timer timer) {
   if (count == 0) {

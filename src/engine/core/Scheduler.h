@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -107,6 +108,9 @@ class TimerOwner : public Object {
   // one timer.
   struct alignas(64) Timers {
     explicit Timers(TimerOwner& owner) : paused(owner.paused_), owner(&owner) {}
+    // From a pool of their own (LinePool), side by side on few pages, as the pass reads every owner's.
+    static void* operator new(size_t size);
+    static void operator delete(void* timers, size_t size);
     Timer& operator[](size_t i) { return i == 0 ? first : rest[i - 1]; }
     void push(Timer timer);
     // Drops the dead, keeping the order of the rest.

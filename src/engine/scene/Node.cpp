@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/LinePool.h"
 #include "engine/render/DrawList.h"
 
 namespace {
+
+// Never destroyed, as nodes may outlive the other statics.
+LinePool& nodeMemory() {
+  static auto& pool = *new LinePool(LinePool::ForObjects{});
+  return pool;
+}
 
 uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
 
@@ -14,6 +21,10 @@ Color multiply(Color a, Color b) {
 }
 
 }  // namespace
+
+void* Node::operator new(size_t size) { return nodeMemory().take(size); }
+
+void Node::operator delete(void* node, size_t size) { nodeMemory().give(node, size); }
 
 Node* Node::create() { return make<Node>(); }
 

@@ -52,8 +52,9 @@ class Node : public TimerOwner, public ActionStepper {
 
   // Every node starts on a line of memory, so that what the walk reads of it, its first two lines and then what a
   // picture's draw reads straight behind the node, spans as few lines as it can: a battle's walk meets thousands.
-  static void* operator new(size_t size) { return ::operator new (size, std::align_val_t{kLine}); }
-  static void operator delete(void* node, size_t size) { ::operator delete (node, size, std::align_val_t{kLine}); }
+  // Nodes come from a pool of their own (LinePool), which keeps them together on few pages.
+  static void* operator new(size_t size);
+  static void operator delete(void* node, size_t size);
 
   // Placement
 

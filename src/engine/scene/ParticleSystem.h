@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/LinePool.h"
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
@@ -60,7 +61,7 @@ class ParticleSystem : public Node {
   // carry a copy of its own to be read every frame. A system that is changed has a copy in ownRecipe_.
   const ParticleRecipe* recipe_;
   std::unique_ptr<ParticleRecipe> ownRecipe_;
-  std::vector<Particle> particles_;
+  std::vector<Particle, LineAllocator<Particle>> particles_;
   // Its own, so that effects do not disturb the game's random numbers.
   RandomStream random_;
   Ref<Texture> texture_;
