@@ -679,6 +679,36 @@ TEST_F(DrawingTest, PicturesDrawnInRunsKeepTheirOrder) {
   EXPECT_LE(*shrunkStripes.rbegin(), 130);
 }
 
+// A run longer than the driver draws cheaply in one call goes in several, each from its own quads, in order.
+TEST_F(DrawingTest, ALongRunIsDrawnInCallsThatKeepItsQuadsAndTheirOrder) {
+  const OffscreenRenderer driver({960, 640});
+  Texture* white = createPlain(Color::White);
+  for (const size_t count :
+       {Renderer::kQuadsPerCall, 2 * Renderer::kQuadsPerCall + 1, 5 * Renderer::kQuadsPerCall - 7}) {
+    DrawList list;
+    list.reset({960, 640});
+    // Each quad a colour of its own in a grid of 20 points; the last one also over the first's corner.
+    const auto colourOf = [](size_t quad) { return Color{uint8_t(quad + 1), uint8_t(255 - quad), uint8_t(quad * 7)}; };
+    const auto cornerOf = [](size_t quad) { return Point{quad % 40 * 20.0F + 5, quad / 40 * 20.0F + 5}; };
+    for (size_t quad = 0; quad < count; ++quad) {
+      list.addPicture(white, {0, 0, 1, 1}, {cornerOf(quad), {10, 10}}, {}, {colourOf(quad), 255});
+    }
+    list.addPicture(white, {0, 0, 1, 1}, {cornerOf(0), {5, 5}}, {}, {colourOf(count), 255});
+    ASSERT_EQ(list.batches().size(), 1);
+
+    const Image image = driver.renderer().capture(list, {960, 640});
+    EXPECT_EQ(driver.renderer().lastFrame().drawCalls, (count + Renderer::kQuadsPerCall) / Renderer::kQuadsPerCall);
+    size_t wrong = 0;
+    for (size_t quad = 0; quad <= count; ++quad) {
+      const Point at = cornerOf(quad == count ? 0 : quad) + Point{2, quad == 0 ? 8.0F : 2};
+      const uint8_t* pixel = image.at(int(at.x), 639 - int(at.y));
+      const Color colour = colourOf(quad);
+      wrong += pixel[0] != colour.r || pixel[1] != colour.g || pixel[2] != colour.b;
+    }
+    EXPECT_EQ(wrong, 0) << count << " quads";
+  }
+}
+
 namespace {
 
 // The picture of every tile of a map's layer "tiled" drawn whole, row after row from the top.

@@ -379,16 +379,22 @@ void Renderer::draw(const Prepared& prepared) {
   pointAttributesAt(1 + prepared.firstQuad);
   if (prepared.partCount == 0) {
     if (prepared.picture && mipmapsAnySize_) useLevel(*prepared.picture, prepared.level);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(prepared.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++lastFrame_.drawCalls;
+    drawQuads(0, prepared.quadCount);
     return;
   }
   // Each part from where its quads' indices start.
   for (size_t index = prepared.firstPart; index < prepared.firstPart + prepared.partCount; ++index) {
     const LevelParts::Part& part = levelParts_.parts()[index];
     useLevel(*prepared.picture, part.level);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.quadCount * 6), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(part.firstQuad * 6 * sizeof(GLushort)));
+    drawQuads(part.firstQuad, part.quadCount);
+  }
+}
+
+void Renderer::drawQuads(size_t firstQuad, size_t quadCount) {
+  for (size_t first = firstQuad; first < firstQuad + quadCount; first += kQuadsPerCall) {
+    const size_t count = std::min(kQuadsPerCall, firstQuad + quadCount - first);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(GLushort)));
     ++lastFrame_.drawCalls;
   }
 }

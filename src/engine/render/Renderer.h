@@ -89,6 +89,10 @@ class Renderer : public Object {
   static constexpr float kLevelBias = -0.6F;
   // A run drawn with the driver's choice of level at each pixel, rather than from one level alone.
   static constexpr int kEveryLevel = -1;
+  // The most quads of one draw call. Mesa's software driver draws the triangles of a longer call dearer: the home
+  // drawn whole took 53.05 M instructions a frame in calls of up to 494 quads, 53.60 M in calls of at most 256,
+  // 47.35 M of at most 128 and 46.67 M of at most 64.
+  static constexpr size_t kQuadsPerCall = 64;
   // The level, of a texture of this many texels with levels 0 to `lastLevel`, that the driver would take for every
   // pixel of these quads, drawn at this many pixels a point; or kEveryLevel where it could take more than one.
   static int levelFor(const DrawList::Quad* quads, size_t quadCount, Size texels, Size pixelsPerPoint, int lastLevel);
@@ -98,6 +102,8 @@ class Renderer : public Object {
   // Hands the list's pictures to the driver, and its quads, and tells how each batch is to be drawn.
   const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
   void draw(const Prepared& batch);
+  // Draws quads of the bound attributes, from this one on, in calls of at most kQuadsPerCall.
+  void drawQuads(size_t firstQuad, size_t quadCount);
   // Fills these pixels of the frame buffer bound with the clear colour.
   void blank(const rendering::PixelBox& box);
   // Brings the still layer up to date for these runs of a list of this size in points, drawing it again where runs
