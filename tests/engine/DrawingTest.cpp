@@ -327,6 +327,16 @@ TEST_F(DrawingTest, ARunOfSeveralLevelsDrawnInPartsDrawsWhatTheDriversChoiceDraw
     // Drawn as the triangle of its first three corners, its last corner repeated, as a progress timer draws.
     bool triangle = false;
   };
+  // More pictures of one level than one draw call takes, each a little past the one before, between two of another.
+  const auto longPart = [] {
+    std::vector<Picture> pictures{{3, {20, 20}}};
+    const size_t count = Renderer::kQuadsPerCall + 6;
+    for (size_t index = 0; index < count; ++index) {
+      pictures.push_back({6, {300 + float(index % 10) * 8, 100 + float(index / 10) * 8}});
+    }
+    pictures.push_back({3, {20, 300}});
+    return pictures;
+  }();
   const struct {
     const char* what;
     std::vector<Picture> pictures;
@@ -346,6 +356,7 @@ TEST_F(DrawingTest, ARunOfSeveralLevelsDrawnInPartsDrawsWhatTheDriversChoiceDraw
       {"one that shares a column with the one before", {{3, {20, 20}}, {6, {190, 20}}, {3, {274.4F, 20}}}, 3},
       {"one that shares a row with the one before", {{3, {20, 20}}, {6, {20, 190}}, {3, {20, 274.4F}}}, 3},
       {"a triangle over the one before", {{3, {20, 20}}, {6, {400, 20}}, {3, {420, 40}, true}}, 3},
+      {"a part longer than a draw call", longPart, 3},
   };
   for (const auto& [what, pictures, drawCalls] : cases) {
     DrawList list;
@@ -363,7 +374,9 @@ TEST_F(DrawingTest, ARunOfSeveralLevelsDrawnInPartsDrawsWhatTheDriversChoiceDraw
     ASSERT_EQ(list.quads().size(), pictures.size()) << what;
     driver.renderer().drawLevelsApart(false);
     const Image whole = driver.renderer().capture(list, {960, 640});
-    EXPECT_EQ(driver.renderer().lastFrame().drawCalls, 1) << what;
+    EXPECT_EQ(driver.renderer().lastFrame().drawCalls,
+              (pictures.size() + Renderer::kQuadsPerCall - 1) / Renderer::kQuadsPerCall)
+        << what;
     driver.renderer().drawLevelsApart(true);
     const Image apart = driver.renderer().capture(list, {960, 640});
     EXPECT_EQ(driver.renderer().lastFrame().drawCalls, drawCalls) << what;
