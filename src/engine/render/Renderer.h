@@ -89,9 +89,8 @@ class Renderer : public Object {
   static constexpr float kLevelBias = -0.6F;
   // A run drawn with the driver's choice of level at each pixel, rather than from one level alone.
   static constexpr int kEveryLevel = -1;
-  // The most quads of one draw call. Mesa's software driver draws the triangles of a longer call dearer: the home
-  // drawn whole took 53.05 M instructions a frame in calls of up to 494 quads, 53.60 M in calls of at most 256,
-  // 47.35 M of at most 128 and 46.67 M of at most 64.
+  // The most quads of one draw call. Mesa's software driver draws the triangles of a longer call dearer: drawn whole,
+  // the home took an eighth less with calls of at most 64 quads than with a call a run (docs/performance.md).
   static constexpr size_t kQuadsPerCall = 64;
   // The level, of a texture of this many texels with levels 0 to `lastLevel`, that the driver would take for every
   // pixel of these quads, drawn at this many pixels a point; or kEveryLevel where it could take more than one.
