@@ -14,6 +14,8 @@
 #include "framework/util/Sounds.h"
 #include "framework/util/TQUtil.h"
 #include "net/ChatUtil.h"
+#include "net/PushTrigger.h"
+#include "net/connection/MyHttpConnection.h"
 #include "shell/resources/GarbageResourceCollection.h"
 #include "shell/resources/ResourceUtil.h"
 #include "shell/transition/Targets.h"
@@ -45,13 +47,26 @@ void reloadHome() {
   TransitonScene::switchTo(SceneCode::Home);
 }
 
+// Where the home base itself did not come, asking for it again would end on the same tip for as long as the server
+// fails it: the way on is the login scene, from which the player logs in again or picks another server. The
+// connection goes first, and quietly: the login scene takes one left open as another account's and ends the game, and
+// a reconnect, under way or due, would log in behind it.
+void backToLogin() {
+  playClick();
+  auto* server = MyHttpConnection::getInstance();
+  server->abandonConnect();
+  PushTrigger::getInstance()->disconnectReason = DisconnectReason::LoginFailed;
+  if (MyHttpConnection::isConn()) server->channel().cut();
+  TransitonScene::switchTo(SceneCode::Login);
+}
+
 // Gives the back key to the way back, once there is one.
 class BackKeyLayer : public Layer {
  public:
   explicit BackKeyLayer(TransitonScene* scene) : scene_(scene) { setKeysEnabled(true); }
 
   void onBackKey() override {
-    if (scene_ && scene_->isAbandoned()) reloadHome();
+    if (scene_ && scene_->isAbandoned()) scene_->leave();
   }
 
  private:
@@ -96,8 +111,10 @@ void TransitonScene::showNetworkTip() {
   abandoned_ = true;
   // Nothing is loading any more.
   removeChildByTag(DialogTag::kWait);
-  addChild(MyUtil::getCommonTipDialog("你的网络不给力啊~!", reloadHome), 10);
+  addChild(MyUtil::getCommonTipDialog("你的网络不给力啊~!", guarded(this, &TransitonScene::leave)), 10);
 }
+
+void TransitonScene::leave() { homeFailed_ ? backToLogin() : reloadHome(); }
 
 void TransitonScene::awaitBacklog() {
   if (!MyMessageManage::getInstance()->hasLeft(backlog_)) return;
@@ -114,6 +131,7 @@ void TransitonScene::giveUp() {
 void TransitonScene::endWaiting() {
   unschedule(&TransitonScene::awaitBacklog);
   unschedule(&TransitonScene::giveUp);
+  homeFailed_ = code_ == SceneCode::Home;
   showNetworkTip();
   gaveUp_ = true;
 }

@@ -59,10 +59,13 @@ class TransitonScene : public TQBaseScene {
   // False when it has not asked yet, or has all that it waits for.
   bool requestAgain();
   // The tip of a bad network, for an expired session or a target that does not come: in time, or at all. The target
-  // is then no longer built, nor asked for again, and the tip's button, or the back key, leads home. Once the wait
-  // has ended so, an expired session adds no second tip.
+  // is then no longer built, nor asked for again, and the tip's button, or the back key, leads home; where the home
+  // base is the target that did not come, to the login scene. Once the wait has ended so, an expired session adds no
+  // second tip.
   void showNetworkTip();
   bool isAbandoned() const { return abandoned_; }
+  // The tip's way on.
+  void leave();
 
   void onEnterTransitionFinished() override;
 
@@ -85,7 +88,8 @@ class TransitonScene : public TQBaseScene {
   bool sheetsLoaded_ = false;
   bool abandoned_ = false;
   bool gaveUp_ = false;
-  uint64_t backlog_ = 0;  // the last message that the bus held when the scene entered
+  bool homeFailed_ = false;  // the wait for the home base ended on the tip
+  uint64_t backlog_ = 0;     // the last message that the bus held when the scene entered
   Ref<Node> tip_;
   TriggerRegistration trigger_;
 };

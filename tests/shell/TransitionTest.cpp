@@ -123,19 +123,19 @@ TEST_F(TransitionTest, AnExpiredSessionEndsTheWaitAtOnce) {
 }
 
 // Whatever keeps the target from coming, the tip of a bad network ends the wait in 20 s, and its button or the back
-// key leads home.
+// key leads home; where home is what did not come, to the login scene, with the connection that failed it closed.
 TEST_F(TransitionTest, AWaitThatNothingWillEndEndsWithTheNetworkTip) {
   // A reply that cannot be read at all breaks the connection instead, as the connection's own tests show.
-  const std::pair<int, std::string> cases[] = {
-      {1018, ""},             // a code with no target
-      {SceneCode::Home, ""},  // a server that never sends the base
+  const int codes[] = {
+      1018,            // a code with no target
+      SceneCode::Home  // a server that never sends the base
   };
   for (const bool byKey : {false, true}) {
-    for (const auto& [code, reply] : cases) {
-      SCOPED_TRACE(reply);
+    for (const int code : codes) {
+      SCOPED_TRACE(code);
+      if (!MyHttpConnection::isConn()) connectGame(peer);
       TransitonScene::switchTo(code);
       seconds(2);
-      if (!reply.empty()) peer.write(*wire::frameReply(reply));
       if (code == SceneCode::Home) peer.write(*wire::frameReply(R"({"cmd":"union.getByMovraId","succ":true})"));
       seconds(17);
       EXPECT_TRUE(findShown("努力加载中"));
@@ -145,8 +145,16 @@ TEST_F(TransitionTest, AWaitThatNothingWillEndEndsWithTheNetworkTip) {
       EXPECT_FALSE(findShown("努力加载中"));
       byKey ? KeyDispatcher::getInstance()->dispatch(KeyDispatcher::Key::Back) : tap("dialogkonw.png");
       seconds(0.5F);
-      ASSERT_TRUE(as<TransitonScene>(runningScene()));
-      EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Home);
+      if (code != SceneCode::Home) {
+        ASSERT_TRUE(as<TransitonScene>(runningScene()));
+        EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Home);
+        continue;
+      }
+      // Home again would wait as long, and end on the same tip, for as long as the server keeps silent.
+      seconds(3);
+      ASSERT_TRUE(as<ServerScene>(runningScene()));
+      EXPECT_FALSE(findShown("服务器连接异常"));
+      EXPECT_FALSE(MyHttpConnection::isConn());
     }
   }
 }

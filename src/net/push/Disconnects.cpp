@@ -108,7 +108,7 @@ void resume(bool reloadHome) {
   if (reloadHome) {
     TransitonScene::switchTo(SceneCode::Home);
   } else if (transition && transition->isAbandoned()) {
-    // Its target will not be built, so nothing is asked for it; the tip's button leads home.
+    // Its target will not be built, so nothing is asked for it; the tip's button leads on.
   } else if (!transition || !transition->requestAgain()) {
     server().sendCacheCmd();
     // A reply that was on its way died with the connection, and nothing else would end the wait for it.
