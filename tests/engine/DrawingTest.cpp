@@ -22,6 +22,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TileMap.h"
+#include "engine/text/Font.h"
 #include "engine/text/GlyphLabels.h"
 #include "engine/text/Label.h"
 #include "tests/support/Paths.h"
@@ -113,6 +114,42 @@ TEST_F(DrawingTest, PixelsLandWhereTheSceneSays) {
     const uint8_t* pixel = image.at(static_cast<int>(place.x), 639 - static_cast<int>(place.y));
     EXPECT_THAT(std::vector(pixel, pixel + 3), testing::ElementsAre(color.r, color.g, color.b)) << what;
   }
+}
+
+std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// A text far longer than its texture, as a server may send, paints just what the texture holds: the same pixels as a
+// text that ends within reach, down to the line and the glyph that the texture's edge cuts.
+TEST_F(DrawingTest, ATextLongerThanItsTexturePaintsWhatTheTextureHolds) {
+  // Glyphs of 40 pixels on a line, the 26th of which the edge cuts.
+  Font* font = Font::ofSize(40);
+  Image cut({1020, 50});
+  font->paint(font->breakLines(repeated("长", 20'000), 0).front(), cut, 0, 0);
+  Image whole({1040, 50});
+  font->paint(font->breakLines(repeated("长", 26), 0).front(), whole, 0, 0);
+  for (int row = 0; row < 50; ++row) {
+    ASSERT_TRUE(std::equal(cut.at(0, row), cut.at(0, row) + 4 * 1020, whole.at(0, row))) << "row " << row;
+  }
+
+  // Lines of 47 pixels in a box of 270, the sixth of which it cuts: as the top of the first six lines whole.
+  const auto paint = [](Label* label) {
+    runningScene()->removeAllChildren();
+    runningScene()->add(label, {480, 320})->setColor(Color::Red);
+    Image pixels;
+    Director::getInstance()->draw().batches().front().texture->readOnUpload(
+        {.read = [&](Texture&, int, const Image& image) { pixels = image; }});
+    OffscreenRenderer({960, 640}).screenshot();
+    return pixels;
+  };
+  const Image boxed = paint(Label::create(repeated("长", 20'000), 20, {270, 135}, Align::Left));
+  const Image sixLines = paint(Label::create(repeated("长", 13 * 6), 20, {270, 0}, Align::Left));
+  ASSERT_EQ(boxed.size, (PixelSize{540, 270}));
+  ASSERT_EQ(sixLines.size, (PixelSize{540, 282}));
+  EXPECT_TRUE(std::equal(boxed.pixels.begin(), boxed.pixels.end(), sixLines.pixels.begin()));
 }
 
 TEST_F(DrawingTest, SpritesOfOneTextureShareABatchAndOffScreenOnesAreDropped) {

@@ -106,6 +106,8 @@ std::vector<Font::Line> Font::breakLines(std::string_view text, int maxWidth) {
 
 void Font::paint(const Line& line, Image& image, int x, int y) {
   for (const char32_t character : line.text) {
+    // A glyph paints from its pen position rightwards, so none after this one reaches the image.
+    if (x >= image.size.width) break;
     // An 8-bit surface whose values are the glyph's coverage.
     const bool drawn = character > ' ' && !Utf8::isInvisibleControl(character);
     const Surface glyph(drawn ? TTF_RenderGlyph32_Shaded(face_->font, character, {255, 255, 255, 255}, {}) : nullptr);
