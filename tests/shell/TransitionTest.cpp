@@ -110,16 +110,23 @@ TEST_F(TransitionTest, ElsewhereAReconnectEndsAWaitThatNoReplyWillEnd) {
   EXPECT_FALSE(findShown("正在加载排名"));
 }
 
+// Its tip leads home, the home base's own wait included: the base did not fail to come.
 TEST_F(TransitionTest, AnExpiredSessionEndsTheWaitAtOnce) {
-  TransitonScene::switchTo(SceneCode::Attack, 7);
-  seconds(2);
-  EXPECT_TRUE(findShown("努力加载中"));
+  for (const int code : {SceneCode::Attack, SceneCode::Home}) {
+    SCOPED_TRACE(code);
+    TransitonScene::switchTo(code, 7);
+    seconds(2);
+    EXPECT_TRUE(findShown("努力加载中"));
+    const Ref<Scene> waiting = runningScene();
 
-  receive(R"({"cmd": "push.sessionExpired"})");
-  tap("dialogkonw.png");
-  seconds(0.5F);
-  ASSERT_TRUE(as<TransitonScene>(runningScene()));
-  EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Home);
+    receive(R"({"cmd": "push.sessionExpired"})");
+    tap("dialogkonw.png");
+    seconds(0.5F);
+    ASSERT_TRUE(as<TransitonScene>(runningScene()));
+    EXPECT_NE(runningScene(), waiting.get());
+    EXPECT_EQ(as<TransitonScene>(runningScene())->getCode(), SceneCode::Home);
+    EXPECT_TRUE(MyHttpConnection::isConn());
+  }
 }
 
 // Whatever keeps the target from coming, the tip of a bad network ends the wait in 20 s, and its button or the back
