@@ -114,7 +114,10 @@ void TransitonScene::showNetworkTip() {
   addChild(MyUtil::getCommonTipDialog("你的网络不给力啊~!", guarded(this, &TransitonScene::leave)), 10);
 }
 
-void TransitonScene::leave() { homeFailed_ ? backToLogin() : reloadHome(); }
+void TransitonScene::leave() {
+  if (gaveUp_ && code_ == SceneCode::Home) return backToLogin();
+  reloadHome();
+}
 
 void TransitonScene::awaitBacklog() {
   if (!MyMessageManage::getInstance()->hasLeft(backlog_)) return;
@@ -131,7 +134,6 @@ void TransitonScene::giveUp() {
 void TransitonScene::endWaiting() {
   unschedule(&TransitonScene::awaitBacklog);
   unschedule(&TransitonScene::giveUp);
-  homeFailed_ = code_ == SceneCode::Home;
   showNetworkTip();
   gaveUp_ = true;
 }

@@ -87,9 +87,8 @@ class TransitonScene : public TQBaseScene {
   unsigned arrived_ = 0;
   bool sheetsLoaded_ = false;
   bool abandoned_ = false;
-  bool gaveUp_ = false;
-  bool homeFailed_ = false;  // the wait for the home base ended on the tip
-  uint64_t backlog_ = 0;     // the last message that the bus held when the scene entered
+  bool gaveUp_ = false;   // the wait ended on the tip: out of time, or with nothing to build
+  uint64_t backlog_ = 0;  // the last message that the bus held when the scene entered
   Ref<Node> tip_;
   TriggerRegistration trigger_;
 };
