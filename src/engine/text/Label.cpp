@@ -92,7 +92,7 @@ void Label::layOut() {
   texture_ = makeRef<Texture>("", size, [font, lines = std::move(lines), size, top, align = align_] {
     Image image(size);
     int y = top;
-    // Rows below the texture hold nothing of it, however long the text.
+    // A line that starts below the texture's bottom edge paints nothing in it, and neither does any after it.
     for (const Font::Line& line : lines) {
       if (y >= size.height) break;
       font->paint(line, image, inset(align, size.width, line.width), y);
