@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/ui/Displays.h"
+#include "framework/effects/TQActions.h"
 #include "framework/timers/CountDownFunc.h"
 #include "framework/timers/TQTimer.h"
 #include "framework/timers/WidgetTimers.h"
@@ -103,6 +106,35 @@ TEST_F(WidgetKitTest, ABarIsCroppedWithinItsSize) {
     bar->updatePercentage(fraction);
     EXPECT_FLOAT_EQ(bar->getUpSprite()->getBoundingBox().size.width, width) << fraction;
   }
+}
+
+TEST_F(WidgetKitTest, AShakeStaysInItsRangeAndComesBackToItsBase) {
+  const Point base{0.5F, 0.25F};
+  Node* node = scene->add(Node::create(), {});
+  // As a tank shakes: six frames a round, eased, over and over.
+  node->runAction(act::repeatForever(act::easeInOut(TQShakeAction::create(0.1F, 0.3F, 0.1F, base), 0.8F)));
+  std::set<float> middles;
+  for (int frame = 1; frame <= 60; ++frame) {
+    frames(1);
+    const Point offset = node->getAnchorPoint() - base;
+    EXPECT_LE(std::abs(offset.x), 0.3F) << frame;
+    EXPECT_LE(std::abs(offset.y), 0.1F) << frame;
+    if (frame % 6 == 0) {
+      EXPECT_EQ(offset, Point{}) << frame;
+    } else if (frame % 6 == 3) {
+      middles.insert(offset.x);
+    }
+  }
+  // Each round shakes to an offset of its own.
+  EXPECT_GT(middles.size(), 5U);
+
+  // Stopped halfway, it puts the anchor back.
+  node->stopAllActions();
+  node->runAction(TQShakeAction::create(0.1F, 0.3F, 0.1F, base));
+  frames(2);
+  EXPECT_NE(node->getAnchorPoint(), base);
+  node->stopAllActions();
+  EXPECT_EQ(node->getAnchorPoint(), base);
 }
 
 TEST_F(WidgetKitTest, ANumberRollsByFifthsAndLandsExactly) {
