@@ -318,6 +318,9 @@ TEST_F(SceneTest, ActionsStartedByAnActionInItsStepRunFromTheNextFrame) {
   frames(3);
   EXPECT_THAT(trace, ElementsAre("first"));
   EXPECT_EQ(node->getActionCount(), 2);
+  EXPECT_EQ(node->getPositionX(), 0);
+  frames(1);
+  EXPECT_NEAR(node->getPositionX(), 5, 1e-3);
   seconds(0.2F);
   EXPECT_THAT(trace, ElementsAre("first", "third"));
   EXPECT_NEAR(node->getPositionX(), 30, 1e-3);

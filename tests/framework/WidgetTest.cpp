@@ -128,11 +128,21 @@ TEST_F(WidgetKitTest, AShakeStaysInItsRangeAndComesBackToItsBase) {
   // Each round shakes to an offset of its own.
   EXPECT_GT(middles.size(), 5U);
 
-  // Stopped halfway, it puts the anchor back.
+  // Alone, it goes out to its offset by half time and back: a third, two thirds, all of it, two thirds. Stopped before
+  // its end, it puts the anchor back.
   node->stopAllActions();
   node->runAction(TQShakeAction::create(0.1F, 0.3F, 0.1F, base));
-  frames(2);
-  EXPECT_NE(node->getAnchorPoint(), base);
+  std::vector<Point> way;
+  for (int frame = 1; frame <= 4; ++frame) {
+    frames(1);
+    way.push_back(node->getAnchorPoint() - base);
+  }
+  const Point peak = way[2];
+  ASSERT_NE(peak, Point{});
+  for (const auto& [frame, share] : {std::pair{0, 1.F / 3}, {1, 2.F / 3}, {3, 2.F / 3}}) {
+    EXPECT_NEAR(way[frame].x, peak.x * share, 1e-5F) << frame;
+    EXPECT_NEAR(way[frame].y, peak.y * share, 1e-5F) << frame;
+  }
   node->stopAllActions();
   EXPECT_EQ(node->getAnchorPoint(), base);
 }
