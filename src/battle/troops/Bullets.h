@@ -59,7 +59,7 @@ class BulletLayer : public Node {
 
   // What the action pass and the layer's draw read of a shot lies in its first line of memory, and a record takes
   // whole lines, so that each shot costs a frame one line: a large battle has thousands in the air.
-  struct alignas(64) Bullet final : ActionStepper {
+  struct alignas(LinePool::kLine) Bullet final : ActionStepper {
     enum class Phase { Flying, Exploding, Spent };
 
     explicit Bullet(BulletLayer& owner) : layer(&owner) {}
