@@ -8,6 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Format.h"
+#include "engine/core/InlineList.h"
 #include "engine/core/LinePool.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Utf8.h"
@@ -160,6 +161,40 @@ TEST(LinePool, ServesAListAsItGrowsPastThePool) {
   }
   EXPECT_GT(list.size() * sizeof(int), LinePool::kLargest);
   for (int i = 0; i < 3000; ++i) ASSERT_EQ(list[i], i);
+}
+
+TEST(InlineList, KeepsOrderAndReferencesInPlaceAndOnTheHeap) {
+  for (const int count : {0, 1, 2, 3, 5}) {
+    SCOPED_TRACE(count);
+    std::vector<Ref<Counter>> held;
+    for (int i = 0; i < count; ++i) held.push_back(makeRef<Counter>());
+    {
+      InlineList<Ref<Counter>> list;
+      for (int i = 0; i < count; ++i) list.emplace_back(held[i]).get()->ticks = i;
+      ASSERT_EQ(list.size(), static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i) EXPECT_EQ(list[i].get(), held[i].get());
+      for (const Ref<Counter>& one : held) EXPECT_EQ(one->referenceCount(), 2);
+
+      // Every other one goes, and the rest keep their order.
+      list.eraseIf([](Counter* counter) { return counter->ticks % 2 == 0; });
+      std::vector<int> left;
+      for (Counter* counter : list) left.push_back(counter->ticks);
+      std::vector<int> odd;
+      for (int i = 1; i < count; i += 2) odd.push_back(i);
+      EXPECT_EQ(left, odd);
+      for (int i = 0; i < count; ++i) EXPECT_EQ(held[i]->referenceCount(), i % 2 == 0 ? 1 : 2) << i;
+
+      list.eraseIf([](Counter* /*counter*/) { return true; });
+      EXPECT_TRUE(list.empty());
+      for (const Ref<Counter>& one : held) EXPECT_EQ(one->referenceCount(), 1);
+      // It grows again after it was emptied, in place or not.
+      list.emplace_back(held.empty() ? makeRef<Counter>() : held[0]);
+      list.emplace_back(makeRef<Counter>());
+      EXPECT_EQ(list.size(), 2U);
+    }
+    // And lets go of what it held when it goes.
+    for (const Ref<Counter>& one : held) EXPECT_EQ(one->referenceCount(), 1);
+  }
 }
 
 // A node that says when it is destroyed, with `kPadding` bytes more than a plain one.

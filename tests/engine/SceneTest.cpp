@@ -307,6 +307,26 @@ TEST_F(SceneTest, AStopHookRunsOnceHoweverItsActionEnds) {
   }
 }
 
+TEST_F(SceneTest, ActionsStartedByAnActionInItsStepRunFromTheNextFrame) {
+  // A node keeps a lone action in place and moves its list to the heap for a second, here in the middle of a step.
+  Node* node = scene->add(Node::create(), {});
+  node->runAction(act::sequence({act::delay(0.05F), act::call([this](Node* self) {
+                                   trace.push_back("first");
+                                   self->runAction(act::moveBy(0.1F, {30, 0}));
+                                   self->runAction(act::sequence({act::delay(0.1F), note("third")}));
+                                 })}));
+  frames(3);
+  EXPECT_THAT(trace, ElementsAre("first"));
+  EXPECT_EQ(node->getActionCount(), 2);
+  EXPECT_EQ(node->getPositionX(), 0);
+  frames(1);
+  EXPECT_NEAR(node->getPositionX(), 5, 1e-3);
+  seconds(0.2F);
+  EXPECT_THAT(trace, ElementsAre("first", "third"));
+  EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+  EXPECT_EQ(node->getActionCount(), 0);
+}
+
 TEST_F(SceneTest, ASequenceEndsWhenAStepDestroysItsNode) {
   Node* node = scene->add(Node::create(), {});
   node->runAction(act::sequence({act::call([](Node* self) { self->removeFromParent(); }), note("too late")}));

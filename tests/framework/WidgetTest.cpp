@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/ui/Displays.h"
+#include "framework/effects/TQActions.h"
 #include "framework/timers/CountDownFunc.h"
 #include "framework/timers/TQTimer.h"
 #include "framework/timers/WidgetTimers.h"
@@ -103,6 +106,45 @@ TEST_F(WidgetKitTest, ABarIsCroppedWithinItsSize) {
     bar->updatePercentage(fraction);
     EXPECT_FLOAT_EQ(bar->getUpSprite()->getBoundingBox().size.width, width) << fraction;
   }
+}
+
+TEST_F(WidgetKitTest, AShakeStaysInItsRangeAndComesBackToItsBase) {
+  const Point base{0.5F, 0.25F};
+  Node* node = scene->add(Node::create(), {});
+  // As a tank shakes: six frames a round, eased, over and over.
+  node->runAction(act::repeatForever(act::easeInOut(TQShakeAction::create(0.1F, 0.3F, 0.1F, base), 0.8F)));
+  std::set<float> middles;
+  for (int frame = 1; frame <= 60; ++frame) {
+    frames(1);
+    const Point offset = node->getAnchorPoint() - base;
+    EXPECT_LE(std::abs(offset.x), 0.3F) << frame;
+    EXPECT_LE(std::abs(offset.y), 0.1F) << frame;
+    if (frame % 6 == 0) {
+      EXPECT_EQ(offset, Point{}) << frame;
+    } else if (frame % 6 == 3) {
+      middles.insert(offset.x);
+    }
+  }
+  // Each round shakes to an offset of its own.
+  EXPECT_GT(middles.size(), 5U);
+
+  // Alone, it goes out to its offset by half time and back: a third, two thirds, all of it, two thirds. Stopped before
+  // its end, it puts the anchor back.
+  node->stopAllActions();
+  node->runAction(TQShakeAction::create(0.1F, 0.3F, 0.1F, base));
+  std::vector<Point> way;
+  for (int frame = 1; frame <= 4; ++frame) {
+    frames(1);
+    way.push_back(node->getAnchorPoint() - base);
+  }
+  const Point peak = way[2];
+  ASSERT_NE(peak, Point{});
+  for (const auto& [frame, share] : {std::pair{0, 1.F / 3}, {1, 2.F / 3}, {3, 2.F / 3}}) {
+    EXPECT_NEAR(way[frame].x, peak.x * share, 1e-5F) << frame;
+    EXPECT_NEAR(way[frame].y, peak.y * share, 1e-5F) << frame;
+  }
+  node->stopAllActions();
+  EXPECT_EQ(node->getAnchorPoint(), base);
 }
 
 TEST_F(WidgetKitTest, ANumberRollsByFifthsAndLandsExactly) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -56,7 +57,9 @@ class BulletLayer : public Node {
     std::vector<Look> explosion;
   };
 
-  struct Bullet final : ActionStepper {
+  // What the action pass and the layer's draw read of a shot lies in its first line of memory, and a record takes
+  // whole lines, so that each shot costs a frame one line: a large battle has thousands in the air.
+  struct alignas(LinePool::kLine) Bullet final : ActionStepper {
     enum class Phase { Flying, Exploding, Spent };
 
     explicit Bullet(BulletLayer& owner) : layer(&owner) {}
@@ -69,18 +72,19 @@ class BulletLayer : public Node {
     void showExplosion(float dt);
     void spend();
 
-    BulletLayer* layer;
     const Kind* kind = nullptr;
-    Ref<MyBattleBuilding> target;
-    float damage = 0;
-    Phase phase = Phase::Flying;
-    // The time of the flight, then of the explosion.
-    float elapsed = 0;
-    size_t nextFrame = 0;
     const Look* shown = nullptr;
     Point from;
     Point mark;
     Point position;
+    // The time of the flight, then of the explosion.
+    float elapsed = 0;
+    Phase phase = Phase::Flying;
+    uint32_t nextFrame = 0;
+    // Read only as it strikes, or as the layer takes it back.
+    BulletLayer* layer;
+    Ref<MyBattleBuilding> target;
+    float damage = 0;
     ActionStepper::Pass::Slot slot{this};
   };
 

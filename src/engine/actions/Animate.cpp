@@ -6,7 +6,9 @@
 Animate* Animate::create(Animation animation) { return make<Animate>(std::move(animation)); }
 
 Animate::Animate(Animation animation)
-    : ActionOf(animation.delay * static_cast<float>(animation.frames.size())), animation_(std::move(animation)) {}
+    : ActionOf(animation.delay * static_cast<float>(animation.frames.size())),
+      frameCount_(static_cast<uint32_t>(animation.frames.size())),
+      animation_(std::move(animation)) {}
 
 void Animate::onStart() {
   sprite_ = as<Sprite>(&target());
@@ -20,8 +22,8 @@ void Animate::update(float fraction) {
 }
 
 bool Animate::showDueFrame(float fraction) {
-  const size_t count = animation_.frames.size();
-  if (!sprite_ || nextFrame_ >= count || fraction * static_cast<float>(count) < static_cast<float>(nextFrame_)) {
+  if (!sprite_ || nextFrame_ >= frameCount_ ||
+      fraction * static_cast<float>(frameCount_) < static_cast<float>(nextFrame_)) {
     return false;
   }
   sprite_->setFrame(animation_.frames[nextFrame_]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -34,8 +35,11 @@ class Animate : public ActionOf<Animate> {
   virtual void onFrameShown(int /*index*/) {}
 
  private:
-  Animation animation_;
+  // What a step that shows no new frame reads lies in the action's first line of memory, beside the base's: a battle
+  // steps thousands of animations a frame, and most of their steps show none.
   Sprite* sprite_ = nullptr;  // the target, if it is one
+  uint32_t nextFrame_ = 0;
+  uint32_t frameCount_;  // animation_'s
+  Animation animation_;
   Ref<SpriteFrame> originalFrame_;
-  size_t nextFrame_ = 0;
 };

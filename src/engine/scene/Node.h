@@ -9,6 +9,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/InlineList.h"
 #include "engine/core/Scheduler.h"
 
 class Action;
@@ -283,8 +284,12 @@ class Node : public TimerOwner, public ActionStepper {
   mutable std::vector<Ref<Node>> children_;
   mutable uint32_t sortedCount_ = 0;
   mutable uint32_t holes_ = 0;
+  // An action that has stopped leaves a null here until the end of the node's next step. The list lies in the second
+  // line, beside the flags, and holds a lone action in place: the action pass reads the node's first two lines, and
+  // then the actions.
+  InlineList<Ref<Action>> actions_;
 
-  // A stale transform is made anew from these, which a moving node reads beside its actions.
+  // A stale transform is made anew from these.
   Point position_;
   Point anchor_;
   Size contentSize_;
@@ -292,8 +297,6 @@ class Node : public TimerOwner, public ActionStepper {
   float scaleY_ = 1;
   float rotation_ = 0;
   int z_ = 0;
-  // An action that has stopped leaves a null here until the end of the node's next step.
-  std::vector<Ref<Action>> actions_;
   ActionStepper::Pass::Slot actionSlot_{this};
 
   mutable std::vector<Order> order_;

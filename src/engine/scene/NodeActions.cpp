@@ -63,15 +63,15 @@ void Node::resumeSchedulerAndActions() {
 }
 
 void Node::advanceAllActions(float dt) {
-  // A node's step reads its header, its flags and its actions, the stepper's first three lines; a shot's record is
-  // smaller, and a line fetched past it does no harm. The sums are of addresses as numbers, as a hole is null.
-  ActionStepper::pass().forEach([dt](ActionStepper& member) { member.stepActions(dt); },
-                                [](const ActionStepper* later) {
-                                  const auto address = reinterpret_cast<uintptr_t>(later);
-                                  __builtin_prefetch(later);
-                                  __builtin_prefetch(reinterpret_cast<const void*>(address + kLine));
-                                  __builtin_prefetch(reinterpret_cast<const void*>(address + 2 * kLine));
-                                });
+  // A node's step reads its header, its flags and its list of actions, which lie in the stepper's first two lines. A
+  // shot's step reads only the first, and the second line fetched for it costs far less than a node's missed. The sum
+  // is of addresses as numbers, as a hole is null.
+  ActionStepper::pass().forEach(
+      [dt](ActionStepper& member) { member.stepActions(dt); },
+      [](const ActionStepper* later) {
+        __builtin_prefetch(later);
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(later) + kLine));
+      });
 }
 
 void Node::stepActions(float dt) {
@@ -82,6 +82,6 @@ void Node::stepActions(float dt) {
     action->step(dt);
     if (actions_[i] == action && action->isDone()) stopAction(action);
   }
-  std::erase_if(actions_, [](Action* action) { return !action; });
+  actions_.eraseIf([](Action* action) { return !action; });
   if (actions_.empty()) actionSlot_.leave();
 }

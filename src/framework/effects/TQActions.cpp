@@ -14,6 +14,30 @@ float randomOffset(float limit) {
   return steps > 0 ? static_cast<float>(Random::below(steps)) / 1000 - limit : 0;
 }
 
+// One action whose step reads one line of memory, rather than a tween and a hook around it, each with closures of
+// their own: every tank of a battle shakes in every frame.
+class Shake : public ActionOf<Shake> {
+ public:
+  Shake(float seconds, float maxDx, float maxDy, Point base)
+      : ActionOf(seconds), base_(base), maxDx_(maxDx), maxDy_(maxDy) {}
+
+  void update(float fraction) override { target().setAnchorPoint(base_ + offset_ * (1 - std::abs(2 * fraction - 1))); }
+
+ private:
+  // Each round shakes to a new offset.
+  void onStart() override {
+    target().setAnchorPoint(base_);
+    offset_ = {randomOffset(maxDx_), randomOffset(maxDy_)};
+  }
+
+  void onStop(Node& target) override { target.setAnchorPoint(base_); }
+
+  Point base_;
+  Point offset_;
+  float maxDx_;
+  float maxDy_;
+};
+
 }  // namespace
 
 Action* TQFadeTo::create(float seconds, uint8_t target, uint8_t origin) {
@@ -54,13 +78,7 @@ Action* TQRemoveFromParentsAction::create() {
 }
 
 Action* TQShakeAction::create(float seconds, float maxDx, float maxDy, Point base) {
-  Action* shake = act::tween(seconds, [=](Node& node) {
-    node.setAnchorPoint(base);
-    return [&node, base, offset = Point{randomOffset(maxDx), randomOffset(maxDy)}](float t) {
-      node.setAnchorPoint(base + offset * (1 - std::abs(2 * t - 1)));
-    };
-  });
-  return act::whenStopped(shake, [base](Node& node) { node.setAnchorPoint(base); });
+  return make<Shake>(seconds, maxDx, maxDy, base);
 }
 
 Action* TQPlayAudioEffectAction::create(const std::string& name) {
