@@ -309,22 +309,22 @@ TEST_F(StillLayerTest, AFrameDrawsOnlyTheRunsThatTheLayerDoesNotHold) {
     renderer.render(pictures.listOf(frame), frame.viewport);
     return std::pair(renderer.lastFrame().drawCalls, renderer.lastFrame().stillRuns);
   };
-  // The second frame draws every run into the layer; the house takes two draw calls, one for its turned copy. Where
-  // the flag changes, the layer is drawn again within its box alone: filled with the clear colour, then the ground, the
-  // house and the flag as it now is, the runs that reach the box; the glass and the glow do not.
+  // The second frame draws every run into the layer. Where the flag changes, the layer is drawn again within its box
+  // alone: filled with the clear colour, then the ground, the house and the flag as it now is, the runs that reach the
+  // box; the glass and the glow do not.
   const std::tuple<Frame, size_t, size_t> frames[] = {
-      {{}, 6, 0},
-      {{}, 6, 5},
+      {{}, 5, 0},
+      {{}, 5, 5},
       {{}, 0, 5},
-      {{.flag = 1}, 5, 5},
-      {{.flag = 2}, 5, 5},
+      {{.flag = 1}, 4, 5},
+      {{.flag = 2}, 4, 5},
       {{.flag = 2}, 0, 5},
       // The glass changes: within its box the layer draws the ground, the house, the glass and the glow over it.
-      {{.glass = 1, .flag = 2}, 6, 5},
-      {{.glass = 2, .flag = 2}, 6, 5},
+      {{.glass = 1, .flag = 2}, 5, 5},
+      {{.glass = 2, .flag = 2}, 5, 5},
       // Across the whole viewport the layer is made again instead, and holds nothing, as every run lies over the
       // ground that it leaves out.
-      {{.ground = 1, .glass = 2, .flag = 2}, 6, 0},
+      {{.ground = 1, .glass = 2, .flag = 2}, 5, 0},
   };
   for (size_t index = 0; index < std::size(frames); ++index) {
     const auto& [frame, calls, still] = frames[index];
@@ -341,7 +341,7 @@ TEST_F(StillLayerTest, AFrameDrawsOnlyTheRunsThatTheLayerDoesNotHold) {
   ASSERT_EQ(areas.size(), 1);
   areas.front() = Renderer::pixelsCovering(areas.front(), after.window(), kLetterbox);
   renderer.render(after, kLetterbox, areas);
-  EXPECT_EQ(std::pair(renderer.lastFrame().drawCalls, renderer.lastFrame().stillRuns), std::pair(size_t{5}, size_t{5}));
+  EXPECT_EQ(std::pair(renderer.lastFrame().drawCalls, renderer.lastFrame().stillRuns), std::pair(size_t{4}, size_t{5}));
 }
 
 // Drawing only the window's small areas, the layer takes the ground, which covers the viewport, only once the areas

@@ -138,15 +138,13 @@ void pointAttributesAt(size_t firstQuad) {
   glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, tint)));
 }
 
-// Whether a quad is an upright rectangle with no corner past the edge of a list of this size in points.
-bool isUprightWithin(const DrawList::Quad& quad, Size window) {
-  const Point a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
-  const bool upright =
-      (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) || (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
-  // Then a and c are opposite corners.
-  const auto within = [](float value, float size) { return value >= 0 && value <= size; };
-  return upright && within(a.x, window.width) && within(c.x, window.width) && within(a.y, window.height) &&
-         within(c.y, window.height);
+// Whether no corner of a quad lies past the edge of a list of this size in points, which the vertex shader maps onto
+// the edges of the clip volume.
+bool isWithin(const DrawList::Quad& quad, Size window) {
+  return std::all_of(quad.begin(), quad.end(), [window](const DrawList::Vertex& corner) {
+    const Point at = corner.position;
+    return at.x >= 0 && at.x <= window.width && at.y >= 0 && at.y <= window.height;
+  });
 }
 
 bool isUntinted(const DrawList& list, const DrawList::Batch& batch) {
@@ -406,10 +404,10 @@ void Renderer::draw(const Prepared& prepared) {
 void Renderer::drawQuads(const DrawList::Quad* quads, size_t firstQuad, size_t quadCount) {
   const size_t end = firstQuad + quadCount;
   for (size_t first = firstQuad; first < end;) {
-    // One quad of the other kind would have the driver draw every triangle of the call the dearer way.
-    const bool upright = isUprightWithin(quads[first], points_);
+    // One quad past the edge would have the driver draw every triangle of the call the dearer way.
+    const bool within = isWithin(quads[first], points_);
     size_t last = first + 1;
-    while (last < end && last - first < kQuadsPerCall && isUprightWithin(quads[last], points_) == upright) ++last;
+    while (last < end && last - first < kQuadsPerCall && isWithin(quads[last], points_) == within) ++last;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * 6), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(first * 6 * sizeof(GLushort)));
     ++lastFrame_.drawCalls;

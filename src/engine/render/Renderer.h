@@ -89,8 +89,8 @@ class Renderer : public Object {
   static constexpr float kLevelBias = -0.6F;
   // A run drawn with the driver's choice of level at each pixel, rather than from one level alone.
   static constexpr int kEveryLevel = -1;
-  // The most quads of one draw call: 1,020 indices. Mesa's software driver draws a call of upright rectangles within
-  // the window cheaper, but only up to 1,024 indices (docs/performance.md).
+  // The most quads of one draw call: 1,020 indices. Mesa's software driver draws the upright rectangles of a call
+  // cheaper when no quad of the call reaches past the window's edge, but only up to 1,024 indices (docs/performance.md).
   static constexpr size_t kQuadsPerCall = 170;
   // The level, of a texture of this many texels with levels 0 to `lastLevel`, that the driver would take for every
   // pixel of these quads, drawn at this many pixels a point; or kEveryLevel where it could take more than one.
@@ -102,8 +102,8 @@ class Renderer : public Object {
   const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
   void draw(const Prepared& batch);
   // Draws quads of the bound attributes, from this one of the run on, in calls of at most kQuadsPerCall that each hold
-  // only upright rectangles within the list's window or only other quads; `quads` are the run's, as the buffer holds
-  // them.
+  // only quads within the list's window or only quads that reach past its edge; `quads` are the run's, as the buffer
+  // holds them.
   void drawQuads(const DrawList::Quad* quads, size_t firstQuad, size_t quadCount);
   // Fills these pixels of the frame buffer bound with the clear colour.
   void blank(const rendering::PixelBox& box);
