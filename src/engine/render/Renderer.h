@@ -90,7 +90,7 @@ class Renderer : public Object {
   // A run drawn with the driver's choice of level at each pixel, rather than from one level alone.
   static constexpr int kEveryLevel = -1;
   // The most quads of one draw call: 1,020 indices. Mesa's software driver draws the upright rectangles of a call
-  // cheaper when no quad of the call reaches past the window's edge, but only up to 1,024 indices (docs/performance.md).
+  // cheaper when none of its quads reaches past the window's edge, but only up to 1,024 indices (docs/performance.md).
   static constexpr size_t kQuadsPerCall = 170;
   // The level, of a texture of this many texels with levels 0 to `lastLevel`, that the driver would take for every
   // pixel of these quads, drawn at this many pixels a point; or kEveryLevel where it could take more than one.
