@@ -374,17 +374,21 @@ TEST_F(DrawingTest, ARunOfSeveralLevelsDrawnInPartsDrawsWhatTheDriversChoiceDraw
     pictures.push_back({3, {20, 300}});
     return pictures;
   }();
+  // The draw calls of the run drawn in parts, and whole: a picture past the window's edge takes a call apart from the
+  // others.
   const struct {
     const char* what;
     std::vector<Picture> pictures;
     size_t drawCalls;
+    size_t wholeCalls = 1;
   } cases[] = {
       {"two sizes apart", {{3, {20, 20}}, {6, {400, 20}}}, 2},
       {"each over the one before", {{3, {20, 20}}, {6, {100, 100}}, {3, {150, 150}}}, 3},
       {"a later one before one that it does not touch", {{3, {20, 20}}, {6, {150, 20}}, {3, {20, 250}}}, 2},
       {"three levels over each other, twice",
        {{1, {0, 0}}, {3, {200, 100}}, {6, {300, 150}}, {1, {320, 160}}, {3, {330, 170}}, {6, {340, 180}}},
-       6},
+       6,
+       3},
       {"one that straddles a step keeps the driver's choice", {{3, {20, 20}}, {4.375F, {400, 20}}, {6, {20, 300}}}, 3},
       {"one that draws nothing goes anywhere", {{0, {300, 300}}, {3, {20, 20}}, {0, {300, 300}}, {6, {400, 20}}}, 2},
       {"small ones stay with the driver's choice", {{24, {20, 20}}, {48, {400, 20}}, {24, {100, 20}}}, 1},
@@ -393,9 +397,13 @@ TEST_F(DrawingTest, ARunOfSeveralLevelsDrawnInPartsDrawsWhatTheDriversChoiceDraw
       {"one that shares a column with the one before", {{3, {20, 20}}, {6, {190, 20}}, {3, {274.4F, 20}}}, 3},
       {"one that shares a row with the one before", {{3, {20, 20}}, {6, {20, 190}}, {3, {20, 274.4F}}}, 3},
       {"a triangle over the one before", {{3, {20, 20}}, {6, {400, 20}}, {3, {420, 40}, true}}, 3},
-      {"a part longer than a draw call", longPart, 3},
+      {"a part longer than a draw call", longPart, 3, 2},
+      {"one past the window's edge between two of another level",
+       {{6, {20, 20}}, {3, {800, 20}}, {6, {100, 20}}},
+       2,
+       3},
   };
-  for (const auto& [what, pictures, drawCalls] : cases) {
+  for (const auto& [what, pictures, drawCalls, wholeCalls] : cases) {
     DrawList list;
     list.reset({960, 640});
     for (const auto& [stretch, corner, triangle] : pictures) {
@@ -411,9 +419,7 @@ TEST_F(DrawingTest, ARunOfSeveralLevelsDrawnInPartsDrawsWhatTheDriversChoiceDraw
     ASSERT_EQ(list.quads().size(), pictures.size()) << what;
     driver.renderer().drawLevelsApart(false);
     const Image whole = driver.renderer().capture(list, {960, 640});
-    EXPECT_EQ(driver.renderer().lastFrame().drawCalls,
-              (pictures.size() + Renderer::kQuadsPerCall - 1) / Renderer::kQuadsPerCall)
-        << what;
+    EXPECT_EQ(driver.renderer().lastFrame().drawCalls, wholeCalls) << what;
     driver.renderer().drawLevelsApart(true);
     const Image apart = driver.renderer().capture(list, {960, 640});
     EXPECT_EQ(driver.renderer().lastFrame().drawCalls, drawCalls) << what;
@@ -756,6 +762,77 @@ TEST_F(DrawingTest, ALongRunIsDrawnInCallsThatKeepItsQuadsAndTheirOrder) {
       wrong += pixel[0] != colour.r || pixel[1] != colour.g || pixel[2] != colour.b;
     }
     EXPECT_EQ(wrong, 0) << count << " quads";
+  }
+}
+
+// The driver draws every triangle of a call the dearer way once one of its quads reaches past the window's edge, so
+// such quads are drawn in calls apart from the others; the quads and their order stay as they were.
+TEST_F(DrawingTest, ARunIsCutIntoCallsWhereItsQuadsReachPastTheWindow) {
+  const OffscreenRenderer driver({960, 640});
+  Texture* white = createPlain(Color::White);
+  // A quad a letter: within the window (.), past its right edge (e), its left (l) or its bottom (b), past its top by a
+  // rounding (r), turned within it (t), with corners on the window's edges (w), or wholly past its right edge (o, which
+  // shows nothing).
+  const struct {
+    std::string kinds;
+    size_t drawCalls;
+  } cases[] = {
+      {"..........", 1},
+      {"....e.....", 3},
+      {"....r.....", 3},
+      {"....t.....", 1},
+      {"....et....", 3},
+      {"e........t", 2},
+      {"l........b", 3},
+      {"....w.....", 1},
+      {std::string(Renderer::kQuadsPerCall + 1, '.'), 2},
+      {std::string(Renderer::kQuadsPerCall + 1, 'o'), 2},
+  };
+  for (const auto& [kinds, drawCalls] : cases) {
+    DrawList list;
+    list.reset({960, 640});
+    const auto colourOf = [](size_t quad) { return Color{uint8_t(quad + 1), uint8_t(255 - quad), uint8_t(quad * 7)}; };
+    // Where each quad that shows is seen, and its colour.
+    std::vector<std::pair<Point, Color>> probes;
+    for (size_t quad = 0; quad < kinds.size(); ++quad) {
+      Point corner{quad % 20 * 45.0F + 10, quad / 20 * 45.0F + 20};
+      Size side{30, 30};
+      if (kinds[quad] == 'e') corner.x = 945;
+      if (kinds[quad] == 'l') corner.x = -15;
+      if (kinds[quad] == 'b') corner.y = -15;
+      if (kinds[quad] == 'r') side.height = std::nextafter(640.0F, 700.0F) - (corner.y = 610);
+      if (kinds[quad] == 'w') corner = {930, 610};
+      const Tint tint{colourOf(quad), 255};
+      DrawList one;
+      one.reset({960, 640});
+      one.addPicture(white, {0, 0, 1, 1}, {corner, side}, {}, tint);
+      DrawList::Quad corners = one.quads().front();
+      const Point middle = corner + Point{side.width / 2, side.height / 2};
+      // Moved past the edge here: the list leaves out a picture that it would not show.
+      if (kinds[quad] == 'o') {
+        for (DrawList::Vertex& vertex : corners) vertex.position.x += 1000;
+      }
+      if (kinds[quad] == 't') {
+        for (DrawList::Vertex& vertex : corners) {
+          const Point away = vertex.position - middle;
+          vertex.position = middle + Point{away.x * 0.98F - away.y * 0.17F, away.x * 0.17F + away.y * 0.98F};
+        }
+      }
+      list.addQuad(white, corners);
+      // A quad that is turned, or whose corner is past the window, is seen at its middle.
+      const bool atMiddle = kinds[quad] == 't' || kinds[quad] == 'l' || kinds[quad] == 'b';
+      if (kinds[quad] != 'o') probes.emplace_back(atMiddle ? middle : corner + Point{2, 2}, colourOf(quad));
+    }
+    ASSERT_EQ(list.batches().size(), 1) << kinds;
+
+    const Image image = driver.renderer().capture(list, {960, 640});
+    EXPECT_EQ(driver.renderer().lastFrame().drawCalls, drawCalls) << kinds;
+    size_t wrong = 0;
+    for (const auto& [at, colour] : probes) {
+      const uint8_t* pixel = image.at(int(at.x), 639 - int(at.y));
+      wrong += pixel[0] != colour.r || pixel[1] != colour.g || pixel[2] != colour.b;
+    }
+    EXPECT_EQ(wrong, 0) << kinds;
   }
 }
 

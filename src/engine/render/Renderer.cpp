@@ -138,6 +138,15 @@ void pointAttributesAt(size_t firstQuad) {
   glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, tint)));
 }
 
+// Whether no corner of a quad lies past the edge of a list of this size in points, which the vertex shader maps onto
+// the edges of the clip volume.
+bool isWithin(const DrawList::Quad& quad, Size window) {
+  return std::all_of(quad.begin(), quad.end(), [window](const DrawList::Vertex& corner) {
+    const Point at = corner.position;
+    return at.x >= 0 && at.x <= window.width && at.y >= 0 && at.y <= window.height;
+  });
+}
+
 bool isUntinted(const DrawList& list, const DrawList::Batch& batch) {
   const auto* quad = &list.quads()[batch.firstQuad];
   return std::all_of(quad, quad + batch.quadCount, [](const DrawList::Quad& corners) {
@@ -292,6 +301,7 @@ Renderer::~Renderer() {
 const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, const Rect& viewport) {
   pixelBoxOf(viewport).apply(glViewport);
   const Size window = list.window();
+  points_ = window;
   const Transform toPixels = toPixelsOf(window, viewport);
   const Size pixelsPerPoint{toPixels.a, toPixels.d};
   for (const Program* program : {&untinted_, &tinted_}) {
@@ -338,8 +348,8 @@ const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, c
     }
     const size_t firstPart = levelParts_.parts().size();
     size_t partCount = 0;
+    const size_t firstPartQuad = levelParts_.quads().size();
     if (level == kEveryLevel && levelsFromAny_ && levelsApart_) {
-      const size_t firstPartQuad = levelParts_.quads().size();
       partCount =
           levelParts_.split(runs_.quads() + run.firstQuad, run.quadCount, run.texture->getSize() * kPixelsPerPoint,
                             pixelsPerPoint, run.texture->lastLevel_, margin);
@@ -359,7 +369,8 @@ const std::vector<Renderer::Prepared>& Renderer::prepare(const DrawList& list, c
                          .firstQuad = run.firstQuad,
                          .quadCount = run.quadCount,
                          .firstPart = firstPart,
-                         .partCount = partCount});
+                         .partCount = partCount,
+                         .firstPartQuad = firstPartQuad});
   }
   glEnable(GL_BLEND);
   blending_ = true;
@@ -379,23 +390,28 @@ void Renderer::draw(const Prepared& prepared) {
   pointAttributesAt(1 + prepared.firstQuad);
   if (prepared.partCount == 0) {
     if (prepared.picture && mipmapsAnySize_) useLevel(*prepared.picture, prepared.level);
-    drawQuads(0, prepared.quadCount);
+    drawQuads(runs_.quads() + prepared.firstQuad, 0, prepared.quadCount);
     return;
   }
   // Each part from where its quads' indices start.
   for (size_t index = prepared.firstPart; index < prepared.firstPart + prepared.partCount; ++index) {
     const LevelParts::Part& part = levelParts_.parts()[index];
     useLevel(*prepared.picture, part.level);
-    drawQuads(part.firstQuad, part.quadCount);
+    drawQuads(levelParts_.quads().data() + prepared.firstPartQuad, part.firstQuad, part.quadCount);
   }
 }
 
-void Renderer::drawQuads(size_t firstQuad, size_t quadCount) {
-  for (size_t first = firstQuad; first < firstQuad + quadCount; first += kQuadsPerCall) {
-    const size_t count = std::min(kQuadsPerCall, firstQuad + quadCount - first);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+void Renderer::drawQuads(const DrawList::Quad* quads, size_t firstQuad, size_t quadCount) {
+  const size_t end = firstQuad + quadCount;
+  for (size_t first = firstQuad; first < end;) {
+    // One quad past the edge would have the driver draw every triangle of the call the dearer way.
+    const bool within = isWithin(quads[first], points_);
+    size_t last = first + 1;
+    while (last < end && last - first < kQuadsPerCall && isWithin(quads[last], points_) == within) ++last;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * 6), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(first * 6 * sizeof(GLushort)));
     ++lastFrame_.drawCalls;
+    first = last;
   }
 }
 

@@ -89,9 +89,9 @@ class Renderer : public Object {
   static constexpr float kLevelBias = -0.6F;
   // A run drawn with the driver's choice of level at each pixel, rather than from one level alone.
   static constexpr int kEveryLevel = -1;
-  // The most quads of one draw call. Mesa's software driver draws the triangles of a longer call dearer: drawn whole,
-  // the home took an eighth less with calls of at most 64 quads than with a call a run (docs/performance.md).
-  static constexpr size_t kQuadsPerCall = 64;
+  // The most quads of one draw call: 1,020 indices. Mesa's software driver draws the upright rectangles of a call
+  // cheaper when none of its quads reaches past the window's edge, but only up to 1,024 indices (docs/performance.md).
+  static constexpr size_t kQuadsPerCall = 170;
   // The level, of a texture of this many texels with levels 0 to `lastLevel`, that the driver would take for every
   // pixel of these quads, drawn at this many pixels a point; or kEveryLevel where it could take more than one.
   static int levelFor(const DrawList::Quad* quads, size_t quadCount, Size texels, Size pixelsPerPoint, int lastLevel);
@@ -101,8 +101,10 @@ class Renderer : public Object {
   // Hands the list's pictures to the driver, and its quads, and tells how each batch is to be drawn.
   const std::vector<Prepared>& prepare(const DrawList& list, const Rect& viewport);
   void draw(const Prepared& batch);
-  // Draws quads of the bound attributes, from this one on, in calls of at most kQuadsPerCall.
-  void drawQuads(size_t firstQuad, size_t quadCount);
+  // Draws quads of the bound attributes, from this one of the run on, in calls of at most kQuadsPerCall that each hold
+  // only quads within the list's window or only quads that reach past its edge; `quads` are the run's, as the buffer
+  // holds them.
+  void drawQuads(const DrawList::Quad* quads, size_t firstQuad, size_t quadCount);
   // Fills these pixels of the frame buffer bound with the clear colour.
   void blank(const rendering::PixelBox& box);
   // Brings the still layer up to date for these runs of a list of this size in points, drawing it again where runs
@@ -134,6 +136,8 @@ class Renderer : public Object {
   DrawRuns runs_;
   bool levelsApart_ = true;
   LevelParts levelParts_;
+  // The size in points of the list prepared, which the vertex shader maps onto the viewport.
+  Size points_;
   bool blending_ = false;
   bool tinting_ = true;
   std::vector<Prepared> prepared_;

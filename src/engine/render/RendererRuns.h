@@ -79,7 +79,9 @@ struct Renderer::Prepared {
   rendering::PixelBox scissor;
   size_t firstQuad;
   size_t quadCount;
-  // The parts of one level each that it is drawn in, among `levelParts_`, if it is split.
+  // The parts of one level each that it is drawn in, among `levelParts_`, if it is split, and where its quads start
+  // among the parts' quads.
   size_t firstPart;
   size_t partCount;
+  size_t firstPartQuad;
 };
