@@ -20,6 +20,7 @@
 #include "framework/bus/MyCallbackUtil.h"
 #include "home/HomeHud.h"
 #include "home/HudBadges.h"
+#include "home/Shop.h"
 #include "net/connection/ReplyRouting.h"
 #include "shell/transition/SheetGroups.h"
 #include "tests/support/StageTest.h"
@@ -186,6 +187,36 @@ TEST_F(StartSceneTest, APriceBelowZeroIsRefusedWhenBuyingAndWhenCharged) {
   receive(R"({"cmd": "store.buyNewStore", "succ": true, "msg": "5:-177"})");
   EXPECT_TRUE(findShown("数据异常"));
   EXPECT_EQ(player.getResource(ResourceType::kDiamond), 50);
+}
+
+// The thanks for a first top-up arrive while the poster that asked for it is still up, and the tip takes every touch:
+// drawn behind the poster, it would leave the player before a close button that does nothing.
+TEST_F(StartSceneTest, TheThanksForATopUpShowInFrontOfThePoster) {
+  MyGameInfo::getInstance()->vipExperience = 0;
+  enter();
+  Shop::toDisplayCharge(home);
+  seconds(0.5F);
+  Node* poster = findShown("ui/chargePost.png");
+  ASSERT_TRUE(poster);
+  receive(R"({"cmd": "push.diamond", "succ": true, "msg": "600钻石已经送到，您现在是VIP1。",
+             "details": {"diamond": 800, "vipexperience": 60, "isFirst": 1}})");
+  Node* thanks = findShown("钻石已经送到");
+  ASSERT_TRUE(thanks);
+
+  const auto onScene = [this](Node* node) {
+    while (node->getParent() != home.get()) node = node->getParent();
+    return node;
+  };
+  const auto& drawn = home->getChildren();
+  const auto place = [&](Node* node) {
+    return std::ranges::find_if(drawn, [top = onScene(node)](const Ref<Node>& child) { return child.get() == top; }) -
+           drawn.begin();
+  };
+  EXPECT_GT(place(thanks), place(poster));
+  tap("dialogkonw.png");
+  EXPECT_FALSE(findShown("钻石已经送到"));
+  tap("uiUnionCancelButton.png");
+  EXPECT_FALSE(findShown("ui/chargePost.png"));
 }
 
 TEST_F(StartSceneTest, TheFoldedMenuRepeatsABadgeUntilItIsSpread) {

@@ -48,7 +48,10 @@ UnionTrigger::UnionTrigger(StartScene* scene) : HomeTrigger(scene) {
 
 void UnionTrigger::addSessionRoutes() {
   using enum MessageType;
-  routes_.on(OtherPush, "diamond", [](StartScene* scene, const TQMessage& push) { scene->showTip(push.msg, 10); });
+  // The diamonds of a first top-up arrive while its poster is still up, and the tip takes every touch: behind the
+  // poster it would leave its close button dead.
+  routes_.on(OtherPush, "diamond",
+             [](StartScene* scene, const TQMessage& push) { scene->showTip(push.msg, Shop::kChargePageZ + 1); });
   routes_.on(OtherPush, "orderId", [](StartScene*, const TQMessage& push) {
     MyHttpConnection::getInstance()->sendResendGameDataListArray(Decimal::toInt(push.msg));
   });
