@@ -15,8 +15,6 @@ void toDisplayHot(StartScene* scene, const std::vector<ShopOffer>& offers);
 // A purchase has gone through: takes its price. Any scene will do.
 void sureBuyResourceCallBack(Node* scene, int resourceType, int amount);
 void toDisplayCharge(StartScene* scene);
-// Where the charge page stands on the home scene: what answers a top-up must stand above it.
-constexpr int kChargePageZ = 15;
 
 void addRoutes(ReplyRoutes& routes);
 

@@ -48,10 +48,9 @@ UnionTrigger::UnionTrigger(StartScene* scene) : HomeTrigger(scene) {
 
 void UnionTrigger::addSessionRoutes() {
   using enum MessageType;
-  // The diamonds of a first top-up arrive while its poster is still up, and the tip takes every touch: behind the
-  // poster it would leave its close button dead.
-  routes_.on(OtherPush, "diamond",
-             [](StartScene* scene, const TQMessage& push) { scene->showTip(push.msg, Shop::kChargePageZ + 1); });
+  // The diamonds of a top-up arrive while what asked for them may still be up (the charge poster, or the mail frame
+  // whose resource bar stays at hand), and the tip takes every touch: it stands above them all, or their buttons die.
+  routes_.on(OtherPush, "diamond", [](StartScene* scene, const TQMessage& push) { scene->showTip(push.msg); });
   routes_.on(OtherPush, "orderId", [](StartScene*, const TQMessage& push) {
     MyHttpConnection::getInstance()->sendResendGameDataListArray(Decimal::toInt(push.msg));
   });

@@ -46,5 +46,5 @@ void Shop::toDisplayCharge(StartScene* scene) {
   page->add(MyPriorityMenu::create(TouchPriority::Prize), winCenter())
       ->add(createButton({"uiUnionCancelButton.png", "uiUnionCancelButtonP.png"}, StartScene::cancelTipDialog),
             {440, 288});
-  scene->addChild(page, Shop::kChargePageZ, kChargePageTag);
+  scene->addChild(page, 15, kChargePageTag);
 }
