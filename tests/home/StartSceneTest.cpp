@@ -195,6 +195,7 @@ TEST_F(StartSceneTest, APriceBelowZeroIsRefusedWhenBuyingAndWhenCharged) {
 TEST_F(StartSceneTest, TipsOfPushesShowInFrontOfWhatIsOpen) {
   constexpr const char* kThanks = R"({"cmd": "push.diamond", "succ": true, "msg": "600钻石已经送到，您现在是VIP1。",
                                       "details": {"diamond": 800, "vipexperience": 60, "isFirst": 1}})";
+  constexpr const char* kExpired = R"({"cmd": "push.sessionExpired"})";
   struct Case {
     int vipExperience;
     bool mailOpen;
@@ -207,6 +208,7 @@ TEST_F(StartSceneTest, TipsOfPushesShowInFrontOfWhatIsOpen) {
            Case{0, false, true, kThanks, "钻石已经送到"},
            // Later ones go straight to the host, here from the resource bar that stays at hand beside the mail frame.
            Case{60, true, true, kThanks, "钻石已经送到"},
+           Case{60, true, false, kExpired, "你的网络不给力啊"},
        }) {
     MyGameInfo::getInstance()->vipExperience = vipExperience;
     enter();

@@ -55,7 +55,8 @@ void UnionTrigger::addSessionRoutes() {
     MyHttpConnection::getInstance()->sendResendGameDataListArray(Decimal::toInt(push.msg));
   });
   routes_.on(OtherPush, "sessionExpired", [this](StartScene* scene, const TQMessage&) {
-    scene->addChild(MyUtil::getCommonTipDialog("你的网络不给力啊!", [scene] { scene->toRefreshStartScene(); }), 10);
+    // It may come while any dialog is up: its button, the only way on, must not lie behind one.
+    scene->addChild(MyUtil::getCommonTipDialog("你的网络不给力啊!", [scene] { scene->toRefreshStartScene(); }));
     expiryShown_ = true;
   });
   for (const char* login : {"login", "loginNoRegister"}) {
