@@ -20,6 +20,8 @@
 #include "framework/bus/MyCallbackUtil.h"
 #include "home/HomeHud.h"
 #include "home/HudBadges.h"
+#include "home/Mail.h"
+#include "home/Shop.h"
 #include "net/connection/ReplyRouting.h"
 #include "shell/transition/SheetGroups.h"
 #include "tests/support/StageTest.h"
@@ -186,6 +188,48 @@ TEST_F(StartSceneTest, APriceBelowZeroIsRefusedWhenBuyingAndWhenCharged) {
   receive(R"({"cmd": "store.buyNewStore", "succ": true, "msg": "5:-177"})");
   EXPECT_TRUE(findShown("数据异常"));
   EXPECT_EQ(player.getResource(ResourceType::kDiamond), 50);
+}
+
+// A push may show its tip while a page or a dialog is up, and the tip takes every touch: drawn behind them, it would
+// leave the player before buttons that do nothing.
+TEST_F(StartSceneTest, TipsOfPushesShowInFrontOfWhatIsOpen) {
+  constexpr const char* kThanks = R"({"cmd": "push.diamond", "succ": true, "msg": "600钻石已经送到，您现在是VIP1。",
+                                      "details": {"diamond": 800, "vipexperience": 60, "isFirst": 1}})";
+  constexpr const char* kExpired = R"({"cmd": "push.sessionExpired"})";
+  struct Case {
+    int vipExperience;
+    bool mailOpen;
+    bool charging;
+    const char* push;
+    const char* tip;
+  };
+  for (const auto& [vipExperience, mailOpen, charging, push, tip] : {
+           // A first top-up: its poster stays up while the host takes the payment.
+           Case{0, false, true, kThanks, "钻石已经送到"},
+           // Later ones go straight to the host, here from the resource bar that stays at hand beside the mail frame.
+           Case{60, true, true, kThanks, "钻石已经送到"},
+           Case{60, true, false, kExpired, "你的网络不给力啊"},
+       }) {
+    MyGameInfo::getInstance()->vipExperience = vipExperience;
+    enter();
+    if (mailOpen) Mail::toDisplaySessionDetailInstant(home, 7, "老王");
+    if (charging) Shop::toDisplayCharge(home);
+    seconds(0.5F);
+    const char* opened = mailOpen ? "与『老王』的会话" : "ui/chargePost.png";
+    Node* below = findShown(opened);
+    ASSERT_TRUE(below) << opened;
+    receive(push);
+    Node* above = findShown(tip);
+    ASSERT_TRUE(above) << tip;
+
+    const auto& drawn = home->getChildren();
+    const auto place = [&](Node* node) {
+      while (node->getParent() != home.get()) node = node->getParent();
+      return std::ranges::find_if(drawn, [node](const Ref<Node>& child) { return child.get() == node; }) -
+             drawn.begin();
+    };
+    EXPECT_GT(place(above), place(below)) << tip << " over " << opened;
+  }
 }
 
 TEST_F(StartSceneTest, TheFoldedMenuRepeatsABadgeUntilItIsSpread) {

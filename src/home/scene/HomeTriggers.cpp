@@ -48,12 +48,15 @@ UnionTrigger::UnionTrigger(StartScene* scene) : HomeTrigger(scene) {
 
 void UnionTrigger::addSessionRoutes() {
   using enum MessageType;
-  routes_.on(OtherPush, "diamond", [](StartScene* scene, const TQMessage& push) { scene->showTip(push.msg, 10); });
+  // The diamonds of a top-up arrive while what asked for them may still be up (the charge poster, or the mail frame
+  // whose resource bar stays at hand), and the tip takes every touch: it stands above them all, or their buttons die.
+  routes_.on(OtherPush, "diamond", [](StartScene* scene, const TQMessage& push) { scene->showTip(push.msg); });
   routes_.on(OtherPush, "orderId", [](StartScene*, const TQMessage& push) {
     MyHttpConnection::getInstance()->sendResendGameDataListArray(Decimal::toInt(push.msg));
   });
   routes_.on(OtherPush, "sessionExpired", [this](StartScene* scene, const TQMessage&) {
-    scene->addChild(MyUtil::getCommonTipDialog("你的网络不给力啊!", [scene] { scene->toRefreshStartScene(); }), 10);
+    // It may come while any dialog is up: its button, the only way on, must not lie behind one.
+    scene->addChild(MyUtil::getCommonTipDialog("你的网络不给力啊!", [scene] { scene->toRefreshStartScene(); }));
     expiryShown_ = true;
   });
   for (const char* login : {"login", "loginNoRegister"}) {

@@ -30,6 +30,18 @@ std::optional<TQChatMsg> MyJsonUtil::parseChat(std::string_view text) {
   return TQChatMsg{line["from"].asString(), line["msg"].asString(), line["target"].asInt(), line["uid"].asInt()};
 }
 
+std::string TQChatMsg::nickname() const {
+  std::string_view name = from;
+  if (const size_t channelEnd = name.find("] "); name.starts_with('[') && channelEnd != std::string_view::npos) {
+    name.remove_prefix(channelEnd + 2);
+  }
+  // The rank is the last mark: a nickname may hold brackets of its own.
+  if (const size_t rank = name.rfind('['); name.ends_with(']') && rank != std::string_view::npos && rank > 0) {
+    name = name.substr(0, rank);
+  }
+  return std::string(name);
+}
+
 std::optional<TQChatInfoBean> MyJsonUtil::parseChatInfoBean(const wire::TQChatPackage& package) {
   if (package.type == wire::PackageType::Handshake) return parseHandshake(package.body);
   if (package.type != wire::PackageType::Data) return std::nullopt;

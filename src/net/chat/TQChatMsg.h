@@ -12,6 +12,9 @@ struct TQChatMsg {
   std::string msg;
   int channel = 0;  // 0 and 2 are the world
   int uid = -1;
+
+  // The sender's nickname alone, out of "[channel] nickname[rank]"; a text without those marks as it stands.
+  std::string nickname() const;
 };
 
 namespace MyJsonUtil {

@@ -203,11 +203,11 @@ ui::Widget* ChatPanel::createChatItem(const TQChatMsg& line, bool own) {
 
   if (own) return item;
   item->setTouchable(true);
-  item->onTap([this, line](ui::Widget* sender) { showPopup(sender->getTouch().location, line.uid, line.from); });
+  item->onTap([this, line](ui::Widget* sender) { showPopup(sender->getTouch().location, line.uid, line.nickname()); });
   return item;
 }
 
-void ChatPanel::showPopup(Point at, int userId, const std::string& name) {
+void ChatPanel::showPopup(Point at, int userId, const std::string& nickname) {
   removePopup();
   ui::Widget* popup = itemModels_->find("popup_item")->clone();
   popup_ = add(popup, at + Point{0, popup->getHeight() / 2});
@@ -215,9 +215,9 @@ void ChatPanel::showPopup(Point at, int userId, const std::string& name) {
     closeAtOnce();
     TransitonScene::switchTo(SceneCode::ViewPlayer, userId);
   });
-  popup->find("btn_chat")->onTap([this, userId, name] {
+  popup->find("btn_chat")->onTap([this, userId, nickname] {
     close();
-    if (StartScene* home = StartScene::running()) Mail::toDisplaySessionDetailInstant(home, userId, name);
+    if (StartScene* home = StartScene::running()) Mail::toDisplaySessionDetailInstant(home, userId, nickname);
   });
 }
 

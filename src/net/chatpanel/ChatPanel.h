@@ -35,7 +35,7 @@ class ChatPanel : public ui::TouchGroup {
   ui::ListView* listOf(ChatChannel channel) const;
 
   ui::Widget* createChatItem(const TQChatMsg& line, bool own);
-  void showPopup(Point at, int userId, const std::string& name);
+  void showPopup(Point at, int userId, const std::string& nickname);
   void removePopup();
 
   Ref<ui::Widget> drawer_;

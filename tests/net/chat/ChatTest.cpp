@@ -85,6 +85,18 @@ class ChatSocket : public testing::Test {
   TQChatHandler& chat = *TQChatHandler::getInstance();
 };
 
+// A line names its sender as the sender wrote it, with channel and rank; a mail goes to the nickname alone.
+TEST(ChatLine, NamesItsSenderByTheNicknameWithinTheMarks) {
+  for (const auto& [from, nickname] : std::vector<std::pair<std::string, std::string>>{
+           {"[世界] 老\"李[列兵]", "老\"李"},
+           {"[联盟] [前哨]王[二][少将]", "[前哨]王[二]"},
+           {"系统", "系统"},
+           {"[世界] 无军衔", "无军衔"},
+       }) {
+    EXPECT_EQ(TQChatMsg{.from = from}.nickname(), nickname) << from;
+  }
+}
+
 TEST_F(ChatSocket, PassesTheGateEntersAndCarriesLines) {
   std::vector<TQChatMsg> lines;
   chat.setLineListener([&](const TQChatMsg& line) { lines.push_back(line); });
