@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 // The objects that want a call each frame, in the order they asked. Members may join and leave during a pass; one
@@ -31,7 +32,7 @@ class TickList {
 
     // The addresses that the member's next calls will read first beyond its own lines; a null one is none. Kept until
     // the member names others or leaves.
-    void setAhead(const std::array<const void*, Ahead>& addresses) {
+    void setAhead(const std::array<const void*, Ahead>& addresses) requires(Ahead > 0) {
       if (list_) list_->entries_[index_].ahead = addresses;
     }
 
@@ -74,7 +75,9 @@ class TickList {
       if (i + kAhead < count) {
         const Entry& later = entries_[i + kAhead];
         fetch(later.member);
-        for (const void* address : later.ahead) __builtin_prefetch(address);
+        if constexpr (Ahead > 0) {
+          for (const void* address : later.ahead) __builtin_prefetch(address);
+        }
       }
       if (T* member = entries_[i].member) function(*member);
     }
@@ -84,12 +87,18 @@ class TickList {
   }
 
  private:
+  // Nothing, in a list whose members name no addresses: an empty array of the standard library still takes a byte,
+  // and so a word of every entry.
+  struct NoAddresses {};
+  using Addresses = std::conditional_t<Ahead == 0, NoAddresses, std::array<const void*, Ahead>>;
+
   // The member beside its slot, so that a pass reads no slot.
   struct Entry {
     T* member = nullptr;
     Slot* slot = nullptr;
-    [[no_unique_address]] std::array<const void*, Ahead> ahead{};
+    [[no_unique_address]] Addresses ahead{};
   };
+  static_assert(Ahead > 0 || sizeof(Entry) == 2 * sizeof(void*));
 
   void closeHoles() {
     const auto gone = [](const Entry& entry) { return !entry.slot; };
