@@ -92,11 +92,13 @@ void Node::stepActions(float dt) {
     action->step(dt);
     if (actions_[i] == action && action->isDone()) stopAction(action);
   }
-  const size_t count = actions_.size();
+  // Closing the holes that stopped actions left moves the actions behind them: the pass is told where the first two
+  // now lie.
+  const size_t withHoles = actions_.size();
   actions_.eraseIf([](Action* action) { return !action; });
   if (actions_.empty()) {
     actionSlot_.leave();
-  } else if (actions_.size() != count) {
+  } else if (actions_.size() != withHoles) {
     noteActionsAhead();
   }
 }
