@@ -36,6 +36,12 @@ struct Clip : Node {
   Rect rect;
 };
 
+struct ClippedSprite : Sprite {
+  explicit ClippedSprite(const Rect& area) : rect(area) {}
+  std::optional<Rect> getClipRect() const override { return rect; }
+  Rect rect;
+};
+
 // 40 points square: red over green on the left, blue over white on the right.
 Sprite* createQuarters(bool opaque = false) {
   Texture* texture = make<Texture>(
@@ -160,6 +166,24 @@ TEST_F(DrawingTest, SpritesOfOneTextureShareABatchAndOffScreenOnesAreDropped) {
   const DrawList& list = Director::getInstance()->draw();
   EXPECT_EQ(list.quads().size(), 10);
   EXPECT_EQ(list.batches().size(), 1);
+}
+
+// A node without children, the most common in a walk, still ends its clip before its siblings, drawn or not.
+TEST_F(DrawingTest, AClipEndsWithTheNodeThatCutsToIt) {
+  SpriteFrame* frame = createQuarters()->getFrame();
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "drawn" : "faded out");
+    scene->removeAllChildren();
+    auto* clipped = scene->add(make<ClippedSprite>(Rect{0, 0, 100, 100}), {50, 50});
+    clipped->setFrame(frame);
+    clipped->setOpacity(shown ? 255 : 0);
+    scene->add(Sprite::create(frame), {300, 300});
+
+    const DrawList& list = Director::getInstance()->draw();
+    ASSERT_EQ(list.batches().size(), shown ? 2 : 1);
+    EXPECT_EQ(list.batches().front().clip, (shown ? Rect{0, 0, 100, 100} : Rect{{}, list.window()}));
+    EXPECT_EQ(list.batches().back().clip, (Rect{{}, list.window()}));
+  }
 }
 
 TEST_F(DrawingTest, EvictionSparesPinnedFramesAndLiveSprites) {

@@ -156,7 +156,10 @@ Scheduler::~Scheduler() {
 
 void Scheduler::update(float dt) {
   ++pass_;
-  owners_.forEach([this, dt](TimerOwner::Timers& timers) { timers.advance(dt, pass_); });
+  // A large battle's owners have taken and given back their blocks in any order, so the pass has each block fetched a
+  // few owners ahead.
+  owners_.forEach([this, dt](TimerOwner::Timers& timers) { timers.advance(dt, pass_); },
+                  [](const TimerOwner::Timers* later) { __builtin_prefetch(later); });
 }
 
 void Scheduler::keep(TimerOwner* owner, bool kept) {

@@ -328,6 +328,12 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
                         multiply(opacity_, inherited.opacity)};
   const auto clip = getClipRect();
   if (clip) list.pushClip(*clip);
+  // Most nodes that a battle's walk meets, its troops and their bars, have no children.
+  if (children_.empty()) {
+    if (state.opacity > 0) draw(list, state);
+    if (clip) list.popClip();
+    return;
+  }
 
   const DrawState handedDown = stateForChildren(state);
   // A child's drawing should not remove a sibling, but if it does, it leaves a hole.

@@ -23,10 +23,11 @@ struct DrawState {
 };
 
 // Whatever the action pass of each frame steps, in the order in which it joined the pass: every node that runs actions,
-// and flat records that keep time with them without being nodes.
+// and flat records that keep time with them without being nodes. A node names its list of actions and its first
+// two actions to the pass, which has them fetched with the node (TickList::Slot::setAhead).
 class ActionStepper {
  public:
-  using Pass = TickList<ActionStepper>;
+  using Pass = TickList<ActionStepper, 3>;
   // The one pass. A member that joins during it is first stepped in the next.
   static Pass& pass();
 
@@ -261,6 +262,8 @@ class Node : public TimerOwner, public ActionStepper {
   void mergeUnsortedTail(size_t begin) const;
   void announceVisibility();
   void stepActions(float dt) override;
+  // Tells the pass where the list of actions and the first two actions now lie.
+  void noteActionsAhead();
 
   // What every frame's walk reads comes first, side by side, straight behind the bases: a battle's walk meets
   // thousands of nodes, and each line of memory that one of them spans is fetched again every frame. With the timers

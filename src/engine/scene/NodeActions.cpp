@@ -12,6 +12,7 @@ Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
   if (std::find(actions_.begin(), actions_.end(), action) == actions_.end()) actions_.emplace_back(action);
   if (!actionsPaused_) actionSlot_.join(ActionStepper::pass());
+  noteActionsAhead();
   action->start(this);
   return action;
 }
@@ -59,13 +60,22 @@ void Node::pauseSchedulerAndActions() {
 void Node::resumeSchedulerAndActions() {
   resumeTimers();
   actionsPaused_ = false;
-  if (!actions_.empty()) actionSlot_.join(ActionStepper::pass());
+  if (actions_.empty()) return;
+  actionSlot_.join(ActionStepper::pass());
+  noteActionsAhead();
+}
+
+void Node::noteActionsAhead() {
+  actionSlot_.setAhead({actions_.begin(), actions_.empty() ? nullptr : actions_[0].get(),
+                        actions_.size() < 2 ? nullptr : actions_[1].get()});
 }
 
 void Node::advanceAllActions(float dt) {
-  // A node's step reads its header, its flags and its list of actions, which lie in the stepper's first two lines. A
-  // shot's step reads only the first, and the second line fetched for it costs far less than a node's missed. The sum
-  // is of addresses as numbers, as a hole is null.
+  // A node's step reads its header, its flags and its list of actions, which lie in the stepper's first two lines, and
+  // then the list's block, where it holds more than one action, and its first actions: a walking troop runs its walk
+  // and its animation. The pass fetches those with the node, from what the node named. A shot's step reads only the
+  // first line, and the second fetched for it costs far less than a node's missed. The sum is of addresses as numbers,
+  // as a hole is null.
   ActionStepper::pass().forEach(
       [dt](ActionStepper& member) { member.stepActions(dt); },
       [](const ActionStepper* later) {
@@ -82,6 +92,13 @@ void Node::stepActions(float dt) {
     action->step(dt);
     if (actions_[i] == action && action->isDone()) stopAction(action);
   }
+  // Closing the holes that stopped actions left moves the actions behind them: the pass is told where the first two
+  // now lie.
+  const size_t withHoles = actions_.size();
   actions_.eraseIf([](Action* action) { return !action; });
-  if (actions_.empty()) actionSlot_.leave();
+  if (actions_.empty()) {
+    actionSlot_.leave();
+  } else if (actions_.size() != withHoles) {
+    noteActionsAhead();
+  }
 }
